@@ -1,0 +1,91 @@
+#include "Ostrel/Foundation/SharedContainer.h"
+
+#include "Platform/AppGroup.h"
+#include "Platform/Log.h"
+
+#include <QClipboard>
+#include <QGuiApplication>
+#include <QMimeData>
+#include <QRegularExpression>
+
+namespace ostrel {
+namespace {
+const platform::Logger& logger()
+{
+    static const platform::Logger log(platform::subsystem::framework, "UserDefaults");
+    return log;
+}
+
+QString number(double v) { return QString::number(v, 'g', 17); }
+
+// The numbers found in the text, in order, as the platform's geometry parsers read them.
+QList<double> numbersIn(const QString& text)
+{
+    static const QRegularExpression pattern(QStringLiteral("[-+]?(?:\\d+\\.?\\d*|\\.\\d+)(?:[eE][-+]?\\d+)?"));
+    QList<double> out;
+    auto it = pattern.globalMatch(text);
+    while (it.hasNext()) out << it.next().captured().toDouble();
+    return out;
+}
+
+std::optional<QList<double>> storedNumbers(const platform::UserDefaults& defaults, const QString& key, int count)
+{
+    const auto bytes = defaults.dataValue(key);
+    if (!bytes) return std::nullopt;
+    QList<double> values = numbersIn(QString::fromUtf8(*bytes));
+    while (values.size() < count) values << 0.0;
+    return values;
+}
+} // namespace
+
+std::optional<QString> appGroupURL(const QString& identifier) { return platform::containerPath(identifier); }
+
+platform::UserDefaults& appGroup(const QString& name)
+{
+    if (auto* suite = platform::UserDefaults::suite(name)) return *suite;
+    logger().error(platform::fmt("Unable to determine appGroup named '%s'", name));
+    return platform::UserDefaults::standard();
+}
+
+QString stringFromPoint(const QPointF& p) { return "{" + number(p.x()) + ", " + number(p.y()) + "}"; }
+QString stringFromSize(const QSizeF& s) { return "{" + number(s.width()) + ", " + number(s.height()) + "}"; }
+QString stringFromRect(const QRectF& r) { return "{" + stringFromPoint(r.topLeft()) + ", " + stringFromSize(r.size()) + "}"; }
+
+std::optional<QPointF> cgPoint(const platform::UserDefaults& defaults, const QString& key)
+{
+    const auto v = storedNumbers(defaults, key, 2);
+    if (!v) return std::nullopt;
+    return QPointF((*v)[0], (*v)[1]);
+}
+
+std::optional<QSizeF> cgSize(const platform::UserDefaults& defaults, const QString& key)
+{
+    const auto v = storedNumbers(defaults, key, 2);
+    if (!v) return std::nullopt;
+    return QSizeF((*v)[0], (*v)[1]);
+}
+
+std::optional<QRectF> cgRect(const platform::UserDefaults& defaults, const QString& key)
+{
+    const auto v = storedNumbers(defaults, key, 4);
+    if (!v) return std::nullopt;
+    return QRectF((*v)[0], (*v)[1], (*v)[2], (*v)[3]);
+}
+
+void setPoint(platform::UserDefaults& d, const QPointF& p, const QString& key) { d.set(key, stringFromPoint(p).toUtf8()); }
+void setSize(platform::UserDefaults& d, const QSizeF& s, const QString& key) { d.set(key, stringFromSize(s).toUtf8()); }
+void setRect(platform::UserDefaults& d, const QRectF& r, const QString& key) { d.set(key, stringFromRect(r).toUtf8()); }
+
+bool writeToPasteboard(const QString& text)
+{
+    auto* app = qobject_cast<QGuiApplication*>(QCoreApplication::instance());
+    if (!app) return false;
+    QClipboard* clipboard = QGuiApplication::clipboard();
+    if (!clipboard) return false;
+    auto* mime = new QMimeData;
+    mime->setText(text);
+    clipboard->setMimeData(mime, QClipboard::Clipboard);
+    return true;
+}
+
+} // namespace ostrel

@@ -1,0 +1,51 @@
+#pragma once
+// A map of typed values persisted as one readable JSON file. Every change is
+// written at once and atomically (QSaveFile); a change another process made to
+// the file is merged before writing and announced through externallyChanged().
+// A malformed file is moved aside with an error line; it is never overwritten.
+#include <QByteArray>
+#include <QFileSystemWatcher>
+#include <QObject>
+#include <QStringList>
+#include <QVariantMap>
+
+namespace platform {
+
+class KeyValueFile : public QObject {
+    Q_OBJECT
+public:
+    // An empty path keeps the values in memory only.
+    explicit KeyValueFile(const QString& path, QObject* parent = nullptr);
+
+    QString path() const { return m_path; }
+    QVariant value(const QString& key) const { return m_values.value(key); }
+    bool contains(const QString& key) const { return m_values.contains(key); }
+    QVariantMap values() const { return m_values; }
+    QStringList keys() const { return m_values.keys(); }
+
+    // False when the value is of no storable kind (nothing changes then).
+    bool setValue(const QString& key, const QVariant& value);
+    void remove(const QString& key);
+    void clear();
+
+    // Re-reads the file now; emits externallyChanged for keys that differ.
+    void reload();
+
+signals:
+    void externallyChanged(const QStringList& keys);
+
+private:
+    bool parse(const QByteArray& bytes, QVariantMap& out) const;
+    void load(bool initial);
+    void mergeFromDisk();
+    void write();
+    void moveAside(const QString& reason);
+    void watch();
+
+    QString m_path;
+    QVariantMap m_values;
+    QByteArray m_lastSeen; // the file's bytes as we last read or wrote them
+    QFileSystemWatcher m_watcher;
+};
+
+} // namespace platform

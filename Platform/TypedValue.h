@@ -1,0 +1,34 @@
+#pragma once
+// The value kinds a defaults store keeps apart: Bool, integer, double, string,
+// date, data, array and dictionary. Values travel as QVariant of exactly one of
+// the meta types below; typed JSON ({"integer": 5}, {"date": "..."}) keeps the
+// kinds distinct on disk while staying readable.
+#include <QDateTime>
+#include <QJsonValue>
+#include <QVariant>
+#include <optional>
+
+namespace platform {
+
+enum class ValueKind { none, boolean, integer, real, string, date, data, array, dictionary };
+
+ValueKind kindOf(const QVariant& value);
+// Brings a value into one of the stored kinds (int -> qint64, float -> double,
+// QStringList -> list of strings, QDate/QTime refused); an unsupported value gives an invalid QVariant.
+QVariant normalized(const QVariant& value);
+
+QJsonValue encodeTyped(const QVariant& value);
+// Invalid QVariant when the JSON is not a typed value.
+QVariant decodeTyped(const QJsonValue& json);
+
+// Strict reads: the value only when it is of that kind.
+std::optional<bool> asBool(const QVariant& value);
+std::optional<qint64> asInteger(const QVariant& value);
+std::optional<double> asDouble(const QVariant& value);
+std::optional<QString> asString(const QVariant& value);
+std::optional<QDateTime> asDate(const QVariant& value);
+std::optional<QByteArray> asData(const QVariant& value);
+std::optional<QVariantList> asArray(const QVariant& value);
+std::optional<QVariantMap> asDictionary(const QVariant& value);
+
+} // namespace platform

@@ -1,0 +1,18 @@
+<?xml version="1.0" encoding="utf-8"?>
+<!DOCTYPE TS>
+<TS version="2.1" language="en">
+<context>
+    <name>CommonLocalizable</name>
+    <message><source>appearance_system</source><translation>System</translation></message>
+    <message><source>appearance_light</source><translation>Light</translation></message>
+    <message><source>appearance_dark</source><translation>Dark</translation></message>
+</context>
+<context>
+    <name>ColorLocalizable</name>
+    <message><source>color_red</source><translation>Red</translation></message>
+</context>
+<context>
+    <name>UpdaterLocalizable</name>
+    <message><source>check_for_updates</source><translation>Check for Updates</translation></message>
+</context>
+</TS>

@@ -1,0 +1,82 @@
+# glyphary_module(<target> SOURCES ... DEPENDS ...)
+# A static library for one module; its headers are included by path from the
+# repository root ("Platform/Log.h", "Ostrel/Foundation/Queuer.h").
+function(glyphary_module target)
+  cmake_parse_arguments(ARG "" "" "SOURCES;DEPENDS" ${ARGN})
+  add_library(${target} STATIC ${ARG_SOURCES})
+  target_include_directories(${target} PUBLIC ${CMAKE_SOURCE_DIR})
+  target_link_libraries(${target} PUBLIC ${ARG_DEPENDS})
+endfunction()
+
+# glyphary_test(<name> SOURCES ... DEPENDS ... [DISPLAY])
+# One GoogleTest executable per module, registered with CTest. Tests run on
+# Qt's offscreen platform with every XDG directory in a fresh temporary folder;
+# DISPLAY marks the ones that need a real X server (run under Xvfb).
+function(glyphary_test name)
+  cmake_parse_arguments(ARG "DISPLAY" "TIMEOUT" "SOURCES;DEPENDS" ${ARGN})
+  add_executable(${name} ${ARG_SOURCES} ${CMAKE_SOURCE_DIR}/tests/TestMain.cpp)
+  target_link_libraries(${name} PRIVATE ${ARG_DEPENDS} GTest::gtest GTest::gmock Qt6::Test)
+  target_include_directories(${name} PRIVATE ${CMAKE_SOURCE_DIR})
+  target_compile_definitions(${name} PRIVATE GLYPHARY_SOURCE_DIR="${CMAKE_SOURCE_DIR}" GLYPHARY_BINARY_DIR="${CMAKE_BINARY_DIR}")
+  add_test(NAME ${name} COMMAND ${name})
+  if(NOT ARG_TIMEOUT)
+    set(ARG_TIMEOUT 300)
+  endif()
+  if(ARG_DISPLAY)
+    set_tests_properties(${name} PROPERTIES LABELS display TIMEOUT ${ARG_TIMEOUT})
+  else()
+    set_tests_properties(${name} PROPERTIES ENVIRONMENT "QT_QPA_PLATFORM=offscreen" TIMEOUT ${ARG_TIMEOUT})
+  endif()
+endfunction()
+
+# glyphary_module_glob(<target> <folder>... DEPENDS ...)
+# A module's library from every .cpp/.h below its folders.
+function(glyphary_module_glob target)
+  cmake_parse_arguments(ARG "" "" "FOLDERS;DEPENDS" ${ARGN})
+  set(sources)
+  foreach(folder ${ARG_FOLDERS})
+    file(GLOB_RECURSE found CONFIGURE_DEPENDS ${folder}/*.cpp ${folder}/*.h)
+    list(APPEND sources ${found})
+  endforeach()
+  glyphary_module(${target} SOURCES ${sources} DEPENDS ${ARG_DEPENDS})
+endfunction()
+
+# glyphary_test_glob(<name> FOLDER <dir> DEPENDS ... [DISPLAY])
+function(glyphary_test_glob name)
+  cmake_parse_arguments(ARG "DISPLAY" "FOLDER;TIMEOUT" "DEPENDS" ${ARGN})
+  file(GLOB_RECURSE found CONFIGURE_DEPENDS ${ARG_FOLDER}/*.cpp ${ARG_FOLDER}/*.h)
+  set(extra)
+  if(ARG_DISPLAY)
+    set(extra DISPLAY)
+  endif()
+  if(ARG_TIMEOUT)
+    list(APPEND extra TIMEOUT ${ARG_TIMEOUT})
+  endif()
+  glyphary_test(${name} SOURCES ${found} DEPENDS ${ARG_DEPENDS} testsupport ${extra})
+endfunction()
+
+# glyphary_bundle(<target> <source folder> <destination under share/glyphary>)
+# Copies a resource folder into the build's share/glyphary and compiles every
+# Qt Linguist .ts file in it into a .qm beside it.
+function(glyphary_bundle target source destination)
+  file(GLOB_RECURSE files CONFIGURE_DEPENDS RELATIVE ${source} ${source}/*)
+  set(outputs)
+  foreach(file ${files})
+    get_filename_component(ext ${file} LAST_EXT)
+    set(in ${source}/${file})
+    if(ext STREQUAL ".ts")
+      string(REGEX REPLACE "\\.ts$" ".qm" qm ${file})
+      set(out ${GLYPHARY_SHARE_DIR}/${destination}/${qm})
+      add_custom_command(OUTPUT ${out}
+        COMMAND Qt6::lrelease -silent ${in} -qm ${out}
+        DEPENDS ${in} VERBATIM)
+    else()
+      set(out ${GLYPHARY_SHARE_DIR}/${destination}/${file})
+      add_custom_command(OUTPUT ${out}
+        COMMAND ${CMAKE_COMMAND} -E copy_if_different ${in} ${out}
+        DEPENDS ${in} VERBATIM)
+    endif()
+    list(APPEND outputs ${out})
+  endforeach()
+  add_custom_target(${target} ALL DEPENDS ${outputs})
+endfunction()

@@ -1,0 +1,92 @@
+#include "TestSupport.h"
+
+#include <QThread>
+
+namespace testsupport {
+namespace {
+struct Record { QtMsgType type; QString category; QString message; };
+QMutex g_mutex;
+QList<Record> g_records;
+LogCapture* g_active = nullptr;
+
+QString levelName(QtMsgType type)
+{
+    switch (type) {
+    case QtDebugMsg: return QStringLiteral("debug");
+    case QtInfoMsg: return QStringLiteral("default");
+    case QtWarningMsg: return QStringLiteral("error");
+    case QtCriticalMsg:
+    case QtFatalMsg: return QStringLiteral("fault");
+    }
+    return {};
+}
+} // namespace
+
+LogCapture::LogCapture() : m_previous(qInstallMessageHandler(&LogCapture::handler)) { g_active = this; }
+LogCapture::~LogCapture()
+{
+    qInstallMessageHandler(m_previous);
+    g_active = nullptr;
+    QMutexLocker lock(&g_mutex);
+    g_records.clear();
+}
+
+void LogCapture::handler(QtMsgType type, const QMessageLogContext& context, const QString& message)
+{
+    QMutexLocker lock(&g_mutex);
+    g_records.append({type, QString::fromUtf8(context.category ? context.category : ""), message});
+}
+
+QStringList LogCapture::messages() const
+{
+    QMutexLocker lock(&g_mutex);
+    QStringList out;
+    for (const auto& r : g_records) out << r.message;
+    return out;
+}
+
+bool LogCapture::contains(const QString& text) const
+{
+    const auto all = messages();
+    for (const auto& m : all) if (m.contains(text)) return true;
+    return false;
+}
+
+QStringList LogCapture::lines(const QString& category, const QString& level) const
+{
+    QMutexLocker lock(&g_mutex);
+    QStringList out;
+    for (const auto& r : g_records)
+        if (r.category == category && (level.isEmpty() || levelName(r.type) == level)) out << r.message;
+    return out;
+}
+
+void LogCapture::clear()
+{
+    QMutexLocker lock(&g_mutex);
+    g_records.clear();
+}
+
+bool waitUntil(const std::function<bool()>& predicate, int timeoutMs)
+{
+    QElapsedTimer timer;
+    timer.start();
+    while (!predicate()) {
+        if (timer.elapsed() > timeoutMs) return predicate();
+        QCoreApplication::processEvents(QEventLoop::AllEvents, 5);
+        QThread::msleep(1);
+    }
+    return true;
+}
+
+void spin(int ms)
+{
+    QElapsedTimer timer;
+    timer.start();
+    while (timer.elapsed() < ms) {
+        QCoreApplication::processEvents(QEventLoop::AllEvents, 5);
+        QThread::msleep(1);
+    }
+}
+
+} // namespace testsupport

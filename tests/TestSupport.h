@@ -1,0 +1,33 @@
+#pragma once
+// Helpers shared by the test executables: log capture and event-loop waits.
+#include <QCoreApplication>
+#include <QElapsedTimer>
+#include <QMutex>
+#include <QStringList>
+#include <QtGlobal>
+#include <functional>
+
+namespace testsupport {
+
+// Captures every Qt message (the platform logger writes through them) while alive.
+class LogCapture {
+public:
+    LogCapture();
+    ~LogCapture();
+    QStringList messages() const;
+    bool contains(const QString& text) const;
+    // Lines of one category ("<subsystem>.<category>") and level ("debug", "default", "error", "fault").
+    QStringList lines(const QString& category, const QString& level = {}) const;
+    void clear();
+
+private:
+    static void handler(QtMsgType type, const QMessageLogContext& context, const QString& message);
+    QtMessageHandler m_previous;
+};
+
+// Runs the event loop until the predicate holds or the timeout passes; returns the predicate.
+bool waitUntil(const std::function<bool()>& predicate, int timeoutMs = 3000);
+// Runs the event loop for the given time.
+void spin(int ms);
+
+} // namespace testsupport
