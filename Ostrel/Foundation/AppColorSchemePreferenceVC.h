@@ -1,0 +1,40 @@
+#pragma once
+// The persisted colour-scheme choice: read from "app.appearance" at construction,
+// written one second after the last change, re-read when the desktop's theme changes.
+#include "Ostrel/Foundation/AppColorSchemePreference.h"
+#include "Ostrel/Foundation/Queuer.h"
+
+#include <QObject>
+#include <functional>
+
+namespace ostrel {
+
+class AppColorSchemePreferenceVC : public QObject {
+    Q_OBJECT
+    Q_PROPERTY(int preference READ preferenceRawValue NOTIFY preferenceChanged)
+public:
+    explicit AppColorSchemePreferenceVC(std::optional<AppColorSchemePreference> defaultValue = std::nullopt,
+        std::function<void()> didSetCompletion = {}, QObject* parent = nullptr);
+    static AppColorSchemePreferenceVC& shared();
+
+    AppColorSchemePreference preference() const { return m_preference; }
+    int preferenceRawValue() const { return rawValue(m_preference); }
+    // Publishes the value and queues its write (also when it equals the old one).
+    void setPreference(AppColorSchemePreference preference);
+    std::optional<AppColorSchemePreference> defaultValue() const { return m_defaultValue; }
+    Queuer& updateQueuer() { return m_updateQueuer; }
+
+    // The desktop switched between light and dark.
+    void macAppearanceChanged();
+
+signals:
+    void preferenceChanged(int rawValue);
+
+private:
+    Queuer m_updateQueuer;
+    std::optional<AppColorSchemePreference> m_defaultValue;
+    std::function<void()> m_didSetCompletion;
+    AppColorSchemePreference m_preference;
+};
+
+} // namespace ostrel

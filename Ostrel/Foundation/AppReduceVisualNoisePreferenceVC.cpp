@@ -1,0 +1,29 @@
+#include "Ostrel/Foundation/AppReduceVisualNoisePreferenceVC.h"
+
+#include "Ostrel/Foundation/AppColorSchemePreference.h"
+#include "Platform/UserDefaults.h"
+
+namespace ostrel {
+
+using namespace std::chrono_literals;
+
+AppReduceVisualNoisePreferenceVC::AppReduceVisualNoisePreferenceVC(std::optional<bool> defaultValue,
+    std::function<void()> didSetCompletion, QObject* parent)
+    : QObject(parent)
+    , m_updateQueuer(1000ms, this)
+    , m_didSetCompletion(std::move(didSetCompletion))
+    , m_preference(platform::UserDefaults::standard().boolValue(QString::fromLatin1(appReduceVisualNoiseKey)).value_or(defaultValue.value_or(false)))
+{
+}
+
+void AppReduceVisualNoisePreferenceVC::setPreference(bool preference)
+{
+    m_preference = preference;
+    emit preferenceChanged(preference);
+    m_updateQueuer.queue([this] {
+        platform::UserDefaults::standard().set(QString::fromLatin1(appReduceVisualNoiseKey), m_preference);
+        if (m_didSetCompletion) m_didSetCompletion();
+    });
+}
+
+} // namespace ostrel

@@ -1,0 +1,31 @@
+#pragma once
+#include "Ostrel/Foundation/Queuer.h"
+
+#include <QObject>
+#include <functional>
+#include <optional>
+
+namespace ostrel {
+
+// Whether the host reduces visual noise: "app.reduce.visual.noise", written one second after the last change.
+class AppReduceVisualNoisePreferenceVC : public QObject {
+    Q_OBJECT
+    Q_PROPERTY(bool preference READ preference WRITE setPreference NOTIFY preferenceChanged)
+public:
+    explicit AppReduceVisualNoisePreferenceVC(std::optional<bool> defaultValue = std::nullopt,
+        std::function<void()> didSetCompletion = {}, QObject* parent = nullptr);
+
+    bool preference() const { return m_preference; }
+    void setPreference(bool preference);
+    Queuer& updateQueuer() { return m_updateQueuer; }
+
+signals:
+    void preferenceChanged(bool value);
+
+private:
+    Queuer m_updateQueuer;
+    std::function<void()> m_didSetCompletion;
+    bool m_preference;
+};
+
+} // namespace ostrel
