@@ -113,16 +113,19 @@ std::optional<platform::Bundle> Corvale::locateFrameworkBundle(const QStringList
     return std::nullopt;
 }
 
+platform::Bundle Corvale::requireFrameworkBundle(const QStringList& candidates)
+{
+    auto found = locateFrameworkBundle(candidates);
+    if (!found) {
+        logger().fault(QStringLiteral("unable to find bundle named Ostrel_Ostrel"));
+        qFatal("unable to find bundle named Ostrel_Ostrel");
+    }
+    return *found;
+}
+
 const platform::Bundle& frameworkBundle()
 {
-    static const platform::Bundle bundle = [] {
-        auto found = Corvale::locateFrameworkBundle(Corvale::frameworkBundleCandidates());
-        if (!found) {
-            logger().fault(QStringLiteral("unable to find bundle named Ostrel_Ostrel"));
-            qFatal("unable to find bundle named Ostrel_Ostrel");
-        }
-        return *found;
-    }();
+    static const platform::Bundle bundle = Corvale::requireFrameworkBundle(Corvale::frameworkBundleCandidates());
     return bundle;
 }
 

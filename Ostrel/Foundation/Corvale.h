@@ -24,6 +24,8 @@ public:
     // bundle's resources, the folder of the framework's code, the main bundle's own folder.
     static std::optional<platform::Bundle> locateFrameworkBundle(const QStringList& candidates);
     static QStringList frameworkBundleCandidates();
+    // The located bundle; stops the process with "unable to find bundle named Ostrel_Ostrel" when there is none.
+    static platform::Bundle requireFrameworkBundle(const QStringList& candidates);
 };
 
 // The framework resource bundle, located once; the process stops with

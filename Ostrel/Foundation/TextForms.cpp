@@ -38,7 +38,7 @@ QStringList utf32Values(const QString& text)
 
 std::optional<qint64> decimalValue(const QString& text)
 {
-    static const QRegularExpression pattern(QStringLiteral("^[+-]?[0-9a-fA-F]+$"));
+    static const QRegularExpression pattern(QRegularExpression::anchoredPattern(QStringLiteral("[+-]?[0-9a-fA-F]+")));
     if (!pattern.match(text).hasMatch()) return std::nullopt;
     bool ok = false;
     const qint64 value = text.toLongLong(&ok, 16);
@@ -55,7 +55,7 @@ QString addLeadingZeros(const QString& text, int minLength)
 
 bool conformsToHexPattern(const QString& text)
 {
-    static const QRegularExpression pattern(QStringLiteral("^[a-fA-F0-9]+$"));
+    static const QRegularExpression pattern(QRegularExpression::anchoredPattern(QStringLiteral("[a-fA-F0-9]+")));
     return pattern.match(text).hasMatch();
 }
 

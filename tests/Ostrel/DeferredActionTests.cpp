@@ -1,0 +1,153 @@
+#include "Ostrel/Foundation/Debouncer.h"
+#include "Ostrel/Foundation/Queuer.h"
+#include "TestSupport.h"
+
+#include <QElapsedTimer>
+#include <gtest/gtest.h>
+#include <memory>
+
+using namespace std::chrono_literals;
+using ostrel::Debouncer;
+using ostrel::Queuer;
+using ostrel::Throttler;
+
+TEST(Queuer, OnlyTheLastActionOfABurstRunsDelayAfterTheLastCall)
+{
+    Queuer queuer(60ms);
+    QStringList ran;
+    QElapsedTimer clock;
+    clock.start();
+    qint64 ranAt = -1;
+    queuer.queue([&] { ran << "first"; });
+    testsupport::spin(20);
+    const qint64 lastCall = clock.elapsed();
+    queuer.queue([&] { ran << "second"; ranAt = clock.elapsed(); });
+    ASSERT_TRUE(testsupport::waitUntil([&] { return !ran.isEmpty(); }));
+    testsupport::spin(80);
+    EXPECT_EQ(ran, QStringList{"second"});
+    EXPECT_GE(ranAt - lastCall, 59);
+}
+
+TEST(Queuer, FinishedItemStaysAndANewCallSchedulesNormally)
+{
+    Queuer queuer(10ms);
+    int runs = 0;
+    queuer.queue([&] { ++runs; });
+    ASSERT_TRUE(testsupport::waitUntil([&] { return runs == 1; }));
+    ASSERT_TRUE(queuer.workItem());
+    EXPECT_TRUE(queuer.workItem()->hasRun());
+    queuer.queue([&] { ++runs; });
+    ASSERT_TRUE(testsupport::waitUntil([&] { return runs == 2; }));
+}
+
+TEST(Queuer, ClearingTheWorkItemDoesNotCancelIt)
+{
+    Queuer queuer(10ms);
+    bool ran = false;
+    queuer.queue([&] { ran = true; });
+    queuer.setWorkItem(nullptr);
+    EXPECT_TRUE(testsupport::waitUntil([&] { return ran; }));
+}
+
+TEST(Queuer, APendingActionNeverOutlivesItsQueuerButCanBeFlushed)
+{
+    bool ran = false;
+    {
+        Queuer queuer(10ms);
+        queuer.queue([&] { ran = true; });
+    }
+    testsupport::spin(40);
+    EXPECT_FALSE(ran) << "the action would touch an owner that is gone";
+
+    Queuer queuer(10s);
+    int runs = 0;
+    queuer.queue([&] { ++runs; });
+    EXPECT_TRUE(queuer.isPending());
+    queuer.flush();
+    EXPECT_EQ(runs, 1);
+    EXPECT_FALSE(queuer.isPending());
+    queuer.flush();
+    EXPECT_EQ(runs, 1);
+}
+
+TEST(Debouncer, CallsEveryFewMillisecondsRunTheActionOnceAfterTheLast)
+{
+    QObject queue;
+    auto debouncer = Debouncer::create(30ms, &queue);
+    int runs = 0;
+    auto call = debouncer->debounce([&] { ++runs; });
+    auto other = debouncer->debounce([&] { runs += 100; });
+    for (int i = 0; i < 8; ++i) {
+        call();
+        testsupport::spin(10);
+    }
+    other(); // shares the one pending slot: cancels the pending call
+    testsupport::spin(80);
+    EXPECT_EQ(runs, 100);
+
+    debouncer.reset();
+    call();
+    testsupport::spin(50);
+    EXPECT_EQ(runs, 100) << "a closure that outlives its debouncer does nothing";
+}
+
+// Times in tenths of the throttler's delay, on an injected wall clock.
+TEST(Throttler, FirstFireRuleDropsAndWaits)
+{
+    QObject queue;
+    double now = 0.0;
+    auto throttler = Throttler::create(0.1, &queue, [&] { return now; });
+    QStringList ran;
+    auto call = [&](const QString& name) { return throttler->throttle([&ran, name] { ran << name; }); };
+
+    now = 0.05; // within the delay of the creation: waits the full delay
+    call("a")();
+    now = 0.06;
+    call("dropped")();
+    testsupport::spin(40);
+    EXPECT_TRUE(ran.isEmpty());
+    ASSERT_TRUE(testsupport::waitUntil([&] { return ran.size() == 1; }));
+    EXPECT_EQ(ran, QStringList{"a"});
+
+    now = 10.0; // long after the last run: runs at once
+    call("b")();
+    testsupport::spin(5);
+    EXPECT_EQ(ran, (QStringList{"a", "b"}));
+
+    auto weak = std::weak_ptr<Throttler>(throttler);
+    auto closure = call("late");
+    throttler.reset();
+    closure();
+    testsupport::spin(20);
+    EXPECT_TRUE(weak.expired());
+    EXPECT_EQ(ran.size(), 2);
+}
+
+TEST(Throttler, APendingRunKeepsItsThrottlerAlive)
+{
+    QObject queue;
+    double now = 0.0;
+    auto throttler = Throttler::create(0.03, &queue, [&] { return now; });
+    bool ran = false;
+    auto closure = throttler->throttle([&] { ran = true; });
+    closure();
+    std::weak_ptr<Throttler> weak = throttler;
+    throttler.reset();
+    EXPECT_FALSE(weak.expired());
+    ASSERT_TRUE(testsupport::waitUntil([&] { return ran; }));
+    testsupport::spin(5);
+    EXPECT_TRUE(weak.expired());
+}
+
+TEST(Throttler, ZeroDelayRunsWheneverAnyTimeHasPassed)
+{
+    QObject queue;
+    double now = 0.0;
+    auto throttler = Throttler::create(0.0, &queue, [&] { return now; });
+    int runs = 0;
+    auto closure = throttler->throttle([&] { ++runs; });
+    now = 0.001;
+    closure();
+    testsupport::spin(5);
+    EXPECT_EQ(runs, 1);
+}

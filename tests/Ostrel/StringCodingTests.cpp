@@ -1,0 +1,105 @@
+#include "Ostrel/Foundation/StringCoding.h"
+
+#include <QLocale>
+#include <gtest/gtest.h>
+
+using namespace ostrel;
+
+TEST(StringCoding, JsonArraysAreCompactEscapeTheSlashAndKeepUtf8)
+{
+    struct Case { QStringList strings; QByteArray json; };
+    const Case cases[] = {
+        {{}, "[]"},
+        {{"a", "b"}, R"(["a","b"])"},
+        {{"a/b"}, R"(["a\/b"])"},
+        {{"ä"}, "[\"\xc3\xa4\"]"},
+        {{"say \"hi\"\\", "line\nbreak\t\x01"}, R"(["say \"hi\"\\","line\nbreak\t\u0001"])"},
+        {{"&#x1F468;", "\\u{1F468}"}, R"(["&#x1F468;","\\u{1F468}"])"},
+        {{QString::fromUtf8("\xF0\x9F\x98\x80")}, "[\"\xF0\x9F\x98\x80\"]"},
+    };
+    for (const auto& c : cases) {
+        EXPECT_EQ(data(c.strings), c.json) << c.json.constData();
+        EXPECT_EQ(jsonString(c.strings), QString::fromUtf8(c.json));
+        EXPECT_EQ(stringArrayFrom(c.json), c.strings) << "round trip of " << c.json.constData();
+    }
+    EXPECT_FALSE(data({QString(QChar(0xD800))})) << "an unpaired surrogate is not text";
+}
+
+TEST(StringCoding, DecodingIsStrict)
+{
+    EXPECT_EQ(stringArrayFrom(R"(["a","a"])"), (QStringList{"a", "a"}));
+    EXPECT_EQ(stringArrayFrom(" [ ] "), QStringList{});
+    for (const QByteArray& bad : {QByteArray(R"(["a",1])"), QByteArray(R"({"a":"b"})"), QByteArray(R"("a")"), QByteArray(),
+             QByteArray("[\"a\""), QByteArray("\xff\xfe"), QByteArray(R"([["a"]])"), QByteArray(R"([null])"), QByteArray("1")})
+        EXPECT_FALSE(stringArrayFrom(bad)) << bad.constData();
+}
+
+TEST(StringCoding, SearchableFormattedFoldsTrimsAndReplacesFullStops)
+{
+    struct Case { QString input; QString expected; };
+    const Case cases[] = {
+        {"  Äpfel.Birne ", "apfel birne"},
+        {QString(QChar(0xFF25)), "e"},            // full-width capital E
+        {QString::fromUtf8("ｱ"), QString::fromUtf8("ア")}, // half-width katakana
+        {"x.", "x "},
+        {".x", " x"},
+        {"", ""},
+        {" \t\n ", ""},
+        {"U+1F600", "u+1f600"},
+        {QString::fromUtf8("Crème Brûlée"), "creme brulee"},
+        {QString::fromUtf8("a  b"), "a  b"},
+        {QString::fromUtf8("ÅNGSTRÖM"), "angstrom"},
+        {QString::fromUtf8("一"), QString::fromUtf8("一")},
+        {QString::fromUtf8("\xF0\x9F\x98\x80 face"), QString::fromUtf8("\xF0\x9F\x98\x80 face")},
+    };
+    for (const auto& c : cases) EXPECT_EQ(searchableFormatted(c.input), c.expected) << c.input.toStdString();
+    const QString huge(200000, u'A');
+    EXPECT_EQ(searchableFormatted(huge), QString(200000, u'a'));
+}
+
+TEST(StringCoding, SearchableFormattedUsesTheCurrentLocaleForCase)
+{
+    const QLocale saved;
+    QLocale::setDefault(QLocale(QLocale::Turkish, QLocale::Turkey));
+    const QString turkish = searchableFormatted(QStringLiteral("I"));
+    QLocale::setDefault(saved);
+    EXPECT_EQ(turkish, QString(QChar(0x0131))) << "dotless i in Turkish";
+    EXPECT_EQ(searchableFormatted(QStringLiteral("I")), "i");
+}
+
+TEST(StringCoding, FileNamesWordsAndCase)
+{
+    EXPECT_EQ(fileNameFormatted("a:b/c?.txt"), "abc txt");
+    EXPECT_EQ(fileNameFormatted("line\nbreak\ttab"), "linebreaktab");
+    EXPECT_EQ(fileNameFormatted(" <>|*\" "), "");
+    EXPECT_EQ(camelCasesSeperated(""), "");
+    EXPECT_EQ(camelCasesSeperated("a"), "a");
+    EXPECT_EQ(camelCasesSeperated("aB"), "a B");
+    EXPECT_EQ(camelCasesSeperated("ABC"), "A B C");
+    EXPECT_EQ(camelCasesSeperated("cjkUnifiedIdeographsExtensionA"), "cjk Unified Ideographs Extension A");
+    EXPECT_EQ(numbersSeperated(camelCasesSeperated("latin1Supplement")), "latin 1 Supplement");
+    EXPECT_EQ(numbersSeperated("area51"), "area 5 1");
+    const QString flag = QString::fromUtf8("\xF0\x9F\x87\xA9\xF0\x9F\x87\xAA"); // two scalars, one character
+    EXPECT_EQ(camelCasesSeperated(flag), flag);
+    EXPECT_EQ(uppercaseFirst(QString::fromUtf8("ßa")), "SSa");
+    EXPECT_EQ(lowercaseFirst("ABC"), "aBC");
+    EXPECT_EQ(uppercaseFirst(""), "");
+}
+
+TEST(StringCoding, TruncationAndTheLanguageDependentEllipsis)
+{
+    const QLocale saved;
+    EXPECT_EQ(truncated("Hello", 5), "Hello");
+    EXPECT_EQ(truncated("Hello", 4), QString::fromUtf8("Hell…"));
+    EXPECT_EQ(truncated("Hello", 0), QString::fromUtf8("…"));
+    const QString flags = QString::fromUtf8("\xF0\x9F\x87\xA9\xF0\x9F\x87\xAA\xF0\x9F\x87\xAB\xF0\x9F\x87\xB7");
+    EXPECT_EQ(truncated(flags, 1), flags.left(4) + QString::fromUtf8("…"));
+    EXPECT_EQ(truncated(flags, 2), flags);
+    QLocale::setDefault(QLocale(QLocale::German, QLocale::Germany));
+    EXPECT_EQ(smartEllipsis(), QString::fromUtf8("\u00A0…"));
+    EXPECT_EQ(truncated("Hello", 4), QString::fromUtf8("Hell\u00A0…"));
+    QLocale::setDefault(QLocale(QLocale::English, QLocale::UnitedStates));
+    EXPECT_EQ(smartEllipsis(), QString::fromUtf8("…"));
+    QLocale::setDefault(saved);
+    EXPECT_EQ(chars::shrug.toUcs4().size(), 9);
+}
