@@ -7,39 +7,45 @@
 
 namespace ostrel {
 
+std::optional<QByteArray> jsonStringLiteral(const QString& s)
+{
+    QByteArray out("\"");
+    for (qsizetype i = 0; i < s.size(); ++i) {
+        const QChar c = s.at(i);
+        const char16_t u = c.unicode();
+        if (c.isHighSurrogate()) {
+            if (i + 1 >= s.size() || !s.at(i + 1).isLowSurrogate()) return std::nullopt;
+            out += QString(s.mid(i, 2)).toUtf8();
+            ++i;
+            continue;
+        }
+        if (c.isLowSurrogate()) return std::nullopt;
+        switch (u) {
+        case u'"': out += "\\\""; break;
+        case u'\\': out += "\\\\"; break;
+        case u'/': out += "\\/"; break;
+        case u'\n': out += "\\n"; break;
+        case u'\r': out += "\\r"; break;
+        case u'\t': out += "\\t"; break;
+        case u'\b': out += "\\b"; break;
+        case u'\f': out += "\\f"; break;
+        default:
+            if (u < 0x20) out += QByteArray("\\u") + QByteArray::number(u, 16).rightJustified(4, '0');
+            else out += QString(c).toUtf8();
+        }
+    }
+    out += '"';
+    return out;
+}
+
 std::optional<QByteArray> data(const QStringList& strings)
 {
     QByteArray out("[");
-    bool first = true;
-    for (const QString& s : strings) {
-        if (!first) out += ',';
-        first = false;
-        out += '"';
-        for (qsizetype i = 0; i < s.size(); ++i) {
-            const QChar c = s.at(i);
-            const char16_t u = c.unicode();
-            if (c.isHighSurrogate()) {
-                if (i + 1 >= s.size() || !s.at(i + 1).isLowSurrogate()) return std::nullopt;
-                out += QString(s.mid(i, 2)).toUtf8();
-                ++i;
-                continue;
-            }
-            if (c.isLowSurrogate()) return std::nullopt;
-            switch (u) {
-            case u'"': out += "\\\""; break;
-            case u'\\': out += "\\\\"; break;
-            case u'/': out += "\\/"; break;
-            case u'\n': out += "\\n"; break;
-            case u'\r': out += "\\r"; break;
-            case u'\t': out += "\\t"; break;
-            case u'\b': out += "\\b"; break;
-            case u'\f': out += "\\f"; break;
-            default:
-                if (u < 0x20) out += QByteArray("\\u") + QByteArray::number(u, 16).rightJustified(4, '0');
-                else out += QString(c).toUtf8();
-            }
-        }
-        out += '"';
+    for (qsizetype i = 0; i < strings.size(); ++i) {
+        const auto literal = jsonStringLiteral(strings.at(i));
+        if (!literal) return std::nullopt;
+        if (i > 0) out += ',';
+        out += *literal;
     }
     out += ']';
     return out;

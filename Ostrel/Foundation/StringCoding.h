@@ -13,6 +13,8 @@ namespace ostrel {
 // [String].data: compact JSON array, non-ASCII as UTF-8, "/" written as "\/".
 // Nothing when a string holds an unpaired surrogate.
 std::optional<QByteArray> data(const QStringList& strings);
+// One JSON string literal, quotes included, escaped as data() escapes its elements.
+std::optional<QByteArray> jsonStringLiteral(const QString& text);
 // [String].jsonString: the same as text.
 std::optional<QString> jsonString(const QStringList& strings);
 // [String].from(data:): a top-level JSON array whose every element is a string;

@@ -1,0 +1,23 @@
+#pragma once
+// Writes the catalogue rows into an SQLite file with the EntityItem table, left
+// in WAL mode with its -wal and -shm files kept, and reads them back.
+#include "Catalogue/CatalogueRow.h"
+
+#include <QString>
+#include <optional>
+#include <vector>
+
+namespace catalogue {
+
+class CatalogueDatabase {
+public:
+    // Replaces "<directory>/Storage.sqlite" and its companions; false with `error` on any failure.
+    static bool write(const QString& directory, const std::vector<CatalogueRow>& rows, QString* error);
+    // Every row of the EntityItem table, in rowid order.
+    static std::optional<std::vector<CatalogueRow>> read(const QString& databasePath, QString* error);
+    static QString databasePath(const QString& directory);
+    // Removes Storage.sqlite, -wal and -shm from the directory.
+    static void remove(const QString& directory);
+};
+
+} // namespace catalogue

@@ -1,0 +1,418 @@
+#include "Lumbra/Lumbra.h"
+
+#include "Lumbra/Module.h"
+#include "Ostrel/Foundation/Queuer.h"
+#include "Platform/Log.h"
+#include "Platform/NotificationCenter.h"
+#include "Platform/TypedValue.h"
+#include "Platform/UserDefaults.h"
+
+#include <QCoreApplication>
+#include <QDesktopServices>
+#include <QFile>
+#include <QStringDecoder>
+#include <QTimer>
+#include <QUuid>
+#include <cstdlib>
+
+namespace lumbra {
+namespace {
+const platform::Logger& logger()
+{
+    static const platform::Logger log(platform::subsystem::assistant, "Lumbra");
+    return log;
+}
+
+const QString kPresentAssistantKey = QStringLiteral("app.present.assistant");
+const QString kTermsConsentKey = QStringLiteral("app.terms.consent");
+const QString kTermsConsentDateKey = QStringLiteral("app.terms.consent.date");
+const QString kAnalyticsConsentKey = QStringLiteral("app.analytics.consent");
+const QString kAnalyticsConsentDateKey = QStringLiteral("app.analytics.consent.date");
+const QString kUserUUIDKey = QStringLiteral("app.uid");
+const QString kLegacyOnboardingKey = QStringLiteral("showOnboardingWindowOnLaunch");
+
+platform::UserDefaults& defaults() { return platform::UserDefaults::standard(); }
+
+QUrl webPage(const char* text)
+{
+    const QUrl url(QString::fromLatin1(text), QUrl::StrictMode);
+    return url.isValid() && !url.scheme().isEmpty() ? url : QUrl::fromLocalFile(QString());
+}
+
+struct AcknowledgementsSlot {
+    bool loaded = false;
+    std::optional<QString> text;
+};
+
+AcknowledgementsSlot& acknowledgementsSlot()
+{
+    static AcknowledgementsSlot slot;
+    return slot;
+}
+
+QString boolText(bool value) { return value ? QStringLiteral("true") : QStringLiteral("false"); }
+} // namespace
+
+Lumbra::Lumbra(std::optional<LumbraConfig> config, LumbraTiming timing, QObject* parent)
+    : QObject(parent),
+      m_timing(std::move(timing)),
+      m_launchAssistantQueuer(new ostrel::Queuer(m_timing.storeDelay, this)),
+      m_termsConsentQueuer(new ostrel::Queuer(m_timing.storeDelay, this)),
+      m_userDidAgreeToTerms(storedTermsConsent()),
+      m_analyticsConsentQueuer(new ostrel::Queuer(m_timing.storeDelay, this)),
+      m_userDidAgreeToAnalytics(storedAnalyticsConsent()),
+      m_urlOpener([](const QUrl& url) { return QDesktopServices::openUrl(url); }),
+      m_terminator([](int status) { std::exit(status); })
+{
+    logger().debug(QStringLiteral("init"));
+    m_config = std::move(config);
+    m_presentAssistant = storedPresentAssistant(m_config);
+    QTimer::singleShot(m_timing.validateDelay, Qt::PreciseTimer, this, &Lumbra::validate);
+    // A write still waiting for its delay when the application quits would be lost.
+    if (auto* app = QCoreApplication::instance())
+        connect(app, &QCoreApplication::aboutToQuit, this, &Lumbra::flushPendingStores);
+}
+
+Lumbra::~Lumbra() { flushPendingStores(); }
+
+void Lumbra::validate()
+{
+    logger().debug(QStringLiteral("Validate"));
+    if (m_userDidAgreeToTerms) {
+        logger().debug(QStringLiteral("presentAssistant 'false'"));
+        return;
+    }
+    logger().debug(QStringLiteral("presentAssistant 'true'"));
+    setPresentAssistant(true);
+}
+
+QDateTime Lumbra::now() const { return m_timing.now ? m_timing.now() : QDateTime::currentDateTime(); }
+
+// Step navigation
+
+void Lumbra::setCurrentStepIndex(int index)
+{
+    emit objectWillChange();
+    m_currentStepIndex = index;
+    emit currentStepIndexChanged(index);
+}
+
+std::optional<int> Lumbra::nextStepIndex() const
+{
+    if (!m_config) return std::nullopt;
+    const int index = m_currentStepIndex + 1;
+    if (index < 0 || index >= m_config->steps.size()) return std::nullopt;
+    return index;
+}
+
+std::optional<int> Lumbra::previousStepIndex() const
+{
+    if (!m_config) return std::nullopt;
+    const int index = m_currentStepIndex - 1;
+    if (index < 0 || index >= m_config->steps.size()) return std::nullopt;
+    return index;
+}
+
+void Lumbra::nextStep()
+{
+    if (const auto index = nextStepIndex()) setCurrentStepIndex(*index);
+    else logger().debug(QStringLiteral("There is no next step"));
+}
+
+void Lumbra::previousStep()
+{
+    if (const auto index = previousStepIndex()) setCurrentStepIndex(*index);
+    else logger().debug(QStringLiteral("There is no previous step"));
+}
+
+// Published flags
+
+void Lumbra::setPresentAssistant(bool present)
+{
+    emit objectWillChange();
+    m_presentAssistant = present;
+    emit presentAssistantChanged(present);
+    m_launchAssistantQueuer->queue([this] { storePresentAssistant(); });
+}
+
+void Lumbra::setPresentsTermsOfUseSheet(bool presents)
+{
+    emit objectWillChange();
+    m_presentsTermsOfUseSheet = presents;
+    emit presentsTermsOfUseSheetChanged(presents);
+}
+
+void Lumbra::setPresentsPrivacyPolicySheet(bool presents)
+{
+    emit objectWillChange();
+    m_presentsPrivacyPolicySheet = presents;
+    emit presentsPrivacyPolicySheetChanged(presents);
+}
+
+void Lumbra::setPresentsAcknowledgementsSheet(bool presents)
+{
+    emit objectWillChange();
+    m_presentsAcknowledgementsSheet = presents;
+    emit presentsAcknowledgementsSheetChanged(presents);
+}
+
+void Lumbra::setUserDidAgreeToTerms(bool agreed)
+{
+    emit objectWillChange();
+    m_userDidAgreeToTerms = agreed;
+    emit userDidAgreeToTermsChanged(agreed);
+    m_termsConsentQueuer->queue([this] { storeTermsConsent(); });
+}
+
+void Lumbra::setUserDidAgreeToAnalytics(bool agreed)
+{
+    const bool oldValue = m_userDidAgreeToAnalytics;
+    emit objectWillChange();
+    m_userDidAgreeToAnalytics = agreed;
+    emit userDidAgreeToAnalyticsChanged(agreed);
+    logger().debug(QStringLiteral("didSet userDidAgreeToAnalytics '%1'").arg(boolText(agreed)));
+    m_analyticsConsentQueuer->queue([this, oldValue] { storeAnalyticsConsent(oldValue); });
+}
+
+// Persistence
+
+void Lumbra::storePresentAssistant()
+{
+    defaults().set(presentAssistantKey(m_config), m_presentAssistant);
+    platform::NotificationCenter::defaultCenter().post(didFinishAssistant, QVariant(!m_presentAssistant));
+}
+
+void Lumbra::storeTermsConsent()
+{
+    defaults().set(kTermsConsentKey, m_userDidAgreeToTerms);
+    if (m_userDidAgreeToTerms) defaults().set(kTermsConsentDateKey, now());
+    else defaults().remove(kTermsConsentDateKey);
+}
+
+void Lumbra::storeAnalyticsConsent(bool oldValue)
+{
+    defaults().set(kAnalyticsConsentKey, m_userDidAgreeToAnalytics);
+    if (m_userDidAgreeToAnalytics) defaults().set(kAnalyticsConsentDateKey, now());
+    else defaults().remove(kAnalyticsConsentDateKey);
+    platform::NotificationCenter::defaultCenter().post(userDidChangeAgreementToAnalytics,
+        QVariant::fromValue(AnalyticsAgreementChange{oldValue, m_userDidAgreeToAnalytics}));
+}
+
+void Lumbra::flushPendingStores()
+{
+    m_launchAssistantQueuer->flush();
+    m_termsConsentQueuer->flush();
+    m_analyticsConsentQueuer->flush();
+}
+
+bool Lumbra::hasPendingStores() const
+{
+    return m_launchAssistantQueuer->isPending() || m_termsConsentQueuer->isPending() || m_analyticsConsentQueuer->isPending();
+}
+
+void Lumbra::quitAfterDecliningTerms()
+{
+    setUserDidAgreeToTerms(false);
+    flushPendingStores();
+    if (m_terminator) m_terminator(0);
+}
+
+void Lumbra::setUrlOpener(UrlOpener opener) { m_urlOpener = std::move(opener); }
+void Lumbra::setTerminator(Terminator terminator) { m_terminator = std::move(terminator); }
+
+// Legal texts and sheets
+
+const std::optional<QString>& Lumbra::termsOfUse()
+{
+    if (!m_termsOfUse) m_termsOfUse = defaultTermsOfUse();
+    return *m_termsOfUse;
+}
+
+const std::optional<QString>& Lumbra::privacyPolicy()
+{
+    if (!m_privacyPolicy) m_privacyPolicy = defaultPrivacyPolicy();
+    return *m_privacyPolicy;
+}
+
+const std::optional<QString>& Lumbra::acknowledgements()
+{
+    if (!m_acknowledgements) m_acknowledgements = defaultAcknowledgements();
+    return *m_acknowledgements;
+}
+
+void Lumbra::openUrl(const QUrl& url)
+{
+    if (m_urlOpener) m_urlOpener(url);
+}
+
+void Lumbra::showTermsOfUse()
+{
+    if (termsOfUse()) setPresentsTermsOfUseSheet(!m_presentsTermsOfUseSheet);
+    else openUrl(termsOfUseURL());
+}
+
+void Lumbra::showPrivacyPolicy()
+{
+    if (privacyPolicy()) setPresentsPrivacyPolicySheet(!m_presentsPrivacyPolicySheet);
+    else openUrl(privacyPolicyURL());
+}
+
+void Lumbra::showAcknowledgements()
+{
+    if (acknowledgements()) setPresentsAcknowledgementsSheet(!m_presentsAcknowledgementsSheet);
+    else openUrl(termsOfUseURL());
+}
+
+const DeclineAlert& Lumbra::termsDeclineAlert()
+{
+    if (!m_termsDeclineAlert)
+        m_termsDeclineAlert = std::make_unique<DeclineAlert>(localized(QStringLiteral("terms_decline_alert_title")),
+            localized(QStringLiteral("terms_explanation")),
+            QStringList{localized(QStringLiteral("ok")), localized(QStringLiteral("quit_app"))});
+    return *m_termsDeclineAlert;
+}
+
+const DeclineAlert& Lumbra::analyticsDeclineAlert()
+{
+    if (!m_analyticsDeclineAlert)
+        m_analyticsDeclineAlert = std::make_unique<DeclineAlert>(localized(QStringLiteral("analytics_decline_alert_question")),
+            localized(QStringLiteral("analytics_alert_explanation")),
+            QStringList{localized(QStringLiteral("analytics_alert_decline_title")),
+                localized(QStringLiteral("analytics_alert_accept_title"))});
+    return *m_analyticsDeclineAlert;
+}
+
+// Static state
+
+QString Lumbra::storedUserUUID()
+{
+    const QVariant stored = defaults().object(kUserUUIDKey);
+    if (const auto data = platform::asData(stored)) {
+        QStringDecoder decoder(QStringDecoder::Utf8, QStringDecoder::Flag::Stateless);
+        const QString text = decoder.decode(*data);
+        if (!decoder.hasError()) return text;
+        defaults().remove(kUserUUIDKey);
+        logger().fault(platform::fmt("Cannot determine String for Data returned by key '%s'", kUserUUIDKey));
+    } else {
+        logger().debug(QStringLiteral("Cannot find stored User UUID."));
+    }
+    const QString identifier = QUuid::createUuid().toString(QUuid::WithoutBraces).toUpper();
+    defaults().set(kUserUUIDKey, identifier.toUtf8());
+    logger().debug(QStringLiteral("New User UUID stored."));
+    return identifier;
+}
+
+void Lumbra::checkAnalyticsConsent(const std::function<void(bool)>& completion)
+{
+    const bool consent = storedAnalyticsConsent();
+    if (completion) completion(consent);
+}
+
+bool Lumbra::storedAnalyticsConsent() { return defaults().boolValue(kAnalyticsConsentKey).value_or(false); }
+
+bool Lumbra::storedTermsConsent() { return storedTermsConsent(platform::Bundle::main().identifier()); }
+
+bool Lumbra::storedTermsConsent(const QString& bundleIdentifier)
+{
+    if (defaults().contains(kLegacyOnboardingKey)) {
+        logger().debug(QStringLiteral("Legacy 'Show Onboarding Window' UserDefaultKey found! 💀"));
+        const auto legacy = legacyApplications();
+        if (legacy.contains(bundleIdentifier)) {
+            logger().debug(platform::fmt("Legacy application identified: '%s'", legacy.value(bundleIdentifier)));
+            defaults().set(kAnalyticsConsentKey, true);
+            logger().debug(QStringLiteral("Did set Analytics Consent to 'true'"));
+            defaults().remove(kLegacyOnboardingKey);
+            logger().debug(QStringLiteral("Did remove Legacy Key."));
+            return true;
+        }
+    }
+    return defaults().boolValue(kTermsConsentKey).value_or(false);
+}
+
+QString Lumbra::presentAssistantKey(const std::optional<LumbraConfig>& config)
+{
+    if (config && config->presentAssistantUserDefaultKeySuffix)
+        return kPresentAssistantKey + "." + *config->presentAssistantUserDefaultKeySuffix;
+    return kPresentAssistantKey;
+}
+
+bool Lumbra::storedPresentAssistant(const std::optional<LumbraConfig>& config)
+{
+    return defaults().boolValue(presentAssistantKey(config)).value_or(true);
+}
+
+QMap<QString, QString> Lumbra::legacyApplications()
+{
+    return {
+        {QStringLiteral("io.glyphary.Runeboard"), QStringLiteral("Runeboard")},
+        {QStringLiteral("io.glyphary.Sigilpad"), QStringLiteral("Sigilpad")},
+        {QStringLiteral("io.glyphary.Emberlist"), QStringLiteral("Emberlist")},
+    };
+}
+
+std::optional<QString> Lumbra::loadLegalText(const QString& name, const QString& missingMessage, const platform::Bundle& bundle)
+{
+    const QString path = bundle.pathForResource(name, QStringLiteral("txt"));
+    if (path.isEmpty()) {
+        logger().error(missingMessage);
+        return std::nullopt;
+    }
+    QFile file(path);
+    if (!file.open(QIODevice::ReadOnly)) {
+        logger().debug(platform::fmt("%s", file.errorString()));
+        return std::nullopt;
+    }
+    const QByteArray bytes = file.readAll();
+    QStringDecoder decoder(QStringDecoder::Utf8, QStringDecoder::Flag::Stateless);
+    const QString text = decoder.decode(bytes);
+    if (decoder.hasError()) {
+        logger().debug(platform::fmt("%s", QStringLiteral("The text of '%1.txt' is not valid UTF-8.").arg(name)));
+        return std::nullopt;
+    }
+    return text;
+}
+
+const std::optional<QString>& Lumbra::defaultTermsOfUse()
+{
+    static const std::optional<QString> text =
+        loadLegalText(QStringLiteral("terms"), QStringLiteral("🔴 Bundle does not contain 'terms.txt'"));
+    return text;
+}
+
+const std::optional<QString>& Lumbra::defaultPrivacyPolicy()
+{
+    static const std::optional<QString> text =
+        loadLegalText(QStringLiteral("privacy"), QStringLiteral("🔴 Bundle does not contain 'privacy.txt'"));
+    return text;
+}
+
+std::optional<QString> Lumbra::defaultAcknowledgements()
+{
+    auto& slot = acknowledgementsSlot();
+    if (!slot.loaded) {
+        slot.text = loadLegalText(QStringLiteral("acknowledgements"), QStringLiteral("🟡 Bundle does not contain 'acknowledgements.txt'"));
+        slot.loaded = true;
+    }
+    return slot.text;
+}
+
+void Lumbra::setDefaultAcknowledgements(std::optional<QString> text)
+{
+    auto& slot = acknowledgementsSlot();
+    slot.text = std::move(text);
+    slot.loaded = true;
+}
+
+QUrl Lumbra::termsOfUseURL()
+{
+    static const QUrl url = webPage("https://glyphary.io/terms");
+    return url;
+}
+
+QUrl Lumbra::privacyPolicyURL()
+{
+    static const QUrl url = webPage("https://glyphary.io/privacy");
+    return url;
+}
+
+} // namespace lumbra

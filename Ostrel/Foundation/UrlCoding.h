@@ -1,0 +1,17 @@
+#pragma once
+// Strict percent decoding: "%" must be followed by two hex digits and the
+// decoded bytes must be UTF-8; otherwise there is no result (Qt's own decoder
+// keeps invalid sequences as they are).
+#include <QString>
+#include <optional>
+
+namespace ostrel {
+
+std::optional<QString> removingPercentEncoding(const QString& text);
+
+// The scheme of a URL text ("glyphary-widget" of "glyphary-widget://U+0041"):
+// a letter followed by letters, digits, "+", "-" or ".", up to the first ":";
+// nothing when the text has no such scheme.
+std::optional<QString> urlScheme(const QString& url);
+
+} // namespace ostrel
