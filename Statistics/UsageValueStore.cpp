@@ -1,0 +1,181 @@
+#include "Statistics/UsageValueStore.h"
+
+#include "Statistics/TamselLog.h"
+
+#include <QJsonArray>
+#include <QJsonDocument>
+#include <QtEndian>
+#include <algorithm>
+#include <cstring>
+
+namespace tamsel {
+
+namespace {
+const QString usedBuildsKey = QStringLiteral("app.used.build.versions");
+const QString reviewedBuildKey = QStringLiteral("app.reviewed.build");
+const QString legacyReviewedKey = QStringLiteral("reviewedAppVersion");
+
+enum class LegacyForm { integer, data, date };
+
+struct Legacy {
+    const char* newKey;
+    const char* legacyKey;
+    LegacyForm form;
+    const char* message;
+};
+
+const Legacy legacyKeys[] = {
+    {"app.launches", "appLaunches", LegacyForm::integer, "Legacy Data Found (appLaunches): %ld"},
+    {"app.primary.actions", "primaryActions", LegacyForm::data, "Legacy Data Found (primaryActions): %ld"},
+    {"app.secondary.actions", "secondaryActions", LegacyForm::data, "Legacy Data Found (secondaryActions): %ld"},
+    {"app.first.launch.date", "firstAppLaunchDate", LegacyForm::date, "Legacy Data Found (firstAppLaunch): %s"},
+    {"app.last.rr.date", "lastTryToAskForReview", LegacyForm::date, "Legacy Data Found (lastTryToAskForReview): %s"},
+    {"app.last.asp.date", "lastAppStorePresentation", LegacyForm::date, "Legacy Data Found (lastAppStorePresentation): %s"},
+};
+
+const Legacy* legacyFor(const QString& key)
+{
+    for (const auto& legacy : legacyKeys)
+        if (key == QLatin1String(legacy.newKey)) return &legacy;
+    return nullptr;
+}
+
+// True when the new key already holds data: the legacy key is then dropped.
+bool newerDataPresent(platform::UserDefaults& defaults, const QString& key, const QString& legacyKey)
+{
+    if (!defaults.dataValue(key)) return false;
+    logger().debug(QStringLiteral("Did not migrate Legacy Data: Newer data already present."));
+    defaults.remove(legacyKey);
+    return true;
+}
+} // namespace
+
+QByteArray UsageValueStore::integerBytes(qint64 value)
+{
+    QByteArray out(8, '\0');
+    qToLittleEndian<qint64>(value, out.data());
+    return out;
+}
+
+qint64 UsageValueStore::integerFromBytes(const QByteArray& bytes)
+{
+    unsigned char padded[8] = {0, 0, 0, 0, 0, 0, 0, 0};
+    std::memcpy(padded, bytes.constData(), size_t(std::min<qsizetype>(bytes.size(), 8)));
+    return qFromLittleEndian<qint64>(padded);
+}
+
+qint64 UsageValueStore::readInteger(const QString& key) const
+{
+    const auto bytes = m_defaults.dataValue(key);
+    return bytes ? integerFromBytes(*bytes) : 0;
+}
+
+std::optional<Date> UsageValueStore::readDate(const QString& key) const
+{
+    const auto bytes = m_defaults.dataValue(key);
+    if (!bytes) return std::nullopt;
+    return Date::fromData(*bytes);
+}
+
+qint64 UsageValueStore::loadIncrementalValue(const QString& key) const
+{
+    if (const Legacy* legacy = legacyFor(key)) {
+        const QString legacyKey = QString::fromLatin1(legacy->legacyKey);
+        if (legacy->form == LegacyForm::integer) {
+            if (const auto number = m_defaults.integerValue(legacyKey)) {
+                logger().debug(platform::fmt(legacy->message, *number));
+                if (!newerDataPresent(m_defaults, key, legacyKey)) {
+                    m_defaults.set(key, integerBytes(*number));
+                    return *number;
+                }
+            }
+        } else if (legacy->form == LegacyForm::data) {
+            if (const auto bytes = m_defaults.dataValue(legacyKey)) {
+                const qint64 number = integerFromBytes(*bytes);
+                logger().debug(platform::fmt(legacy->message, number));
+                if (!newerDataPresent(m_defaults, key, legacyKey)) {
+                    m_defaults.set(key, *bytes);
+                    return number;
+                }
+            }
+        }
+    }
+    return readInteger(key);
+}
+
+void UsageValueStore::storeIncrementalValue(const QString& key, qint64 value) const
+{
+    m_defaults.set(key, integerBytes(value));
+}
+
+std::optional<Date> UsageValueStore::loadPointInTimeValue(const QString& key) const
+{
+    if (const Legacy* legacy = legacyFor(key); legacy && legacy->form == LegacyForm::date) {
+        const QString legacyKey = QString::fromLatin1(legacy->legacyKey);
+        if (const auto legacyDate = m_defaults.dateValue(legacyKey)) {
+            const Date date = Date::fromDateTime(*legacyDate);
+            logger().debug(platform::fmt(legacy->message, date.description()));
+            if (!newerDataPresent(m_defaults, key, legacyKey)) {
+                m_defaults.set(key, date.data());
+                return date;
+            }
+        }
+    }
+    return readDate(key);
+}
+
+void UsageValueStore::storePointInTimeValue(const QString& key, const std::optional<Date>& date) const
+{
+    if (date) m_defaults.set(key, date->data());
+}
+
+qint64 UsageValueStore::loadDurationValue(const QString& key) const
+{
+    return readInteger(key);
+}
+
+void UsageValueStore::storeDurationValue(const QString& key, qint64 value) const
+{
+    m_defaults.set(key, integerBytes(value));
+}
+
+QStringList UsageValueStore::loadUsedBuildVersions() const
+{
+    const auto bytes = m_defaults.dataValue(usedBuildsKey);
+    if (!bytes) return {};
+    QJsonParseError error{};
+    const QJsonDocument document = QJsonDocument::fromJson(*bytes, &error);
+    if (error.error != QJsonParseError::NoError || !document.isArray()) return {};
+    QStringList builds;
+    for (const QJsonValue& value : document.array()) {
+        if (!value.isString()) return {};
+        builds << value.toString();
+    }
+    return builds;
+}
+
+void UsageValueStore::storeUsedBuildVersions(const QStringList& builds) const
+{
+    QStringList unique = builds;
+    unique.removeDuplicates();
+    std::sort(unique.begin(), unique.end(), [](const QString& a, const QString& b) { return QString::compare(a, b, Qt::CaseSensitive) > 0; });
+    const QByteArray json = QJsonDocument(QJsonArray::fromStringList(unique)).toJson(QJsonDocument::Compact);
+    if (json.isEmpty()) return;
+    m_defaults.set(usedBuildsKey, json);
+}
+
+QString UsageValueStore::loadReviewedBuildVersion() const
+{
+    if (m_defaults.stringValue(legacyReviewedKey)) {
+        logger().debug(QStringLiteral("Legacy Data Found (reviewedAppVersion)"));
+        m_defaults.remove(legacyReviewedKey);
+    }
+    return m_defaults.stringValue(reviewedBuildKey).value_or(QString());
+}
+
+void UsageValueStore::storeReviewedBuildVersion(const QString& build) const
+{
+    m_defaults.set(reviewedBuildKey, build);
+}
+
+} // namespace tamsel

@@ -1,0 +1,108 @@
+#include "TestSupport.h"
+
+#include "Statistics/BundleInfo.h"
+#include "Statistics/Date.h"
+#include "Statistics/DurationFormatter.h"
+#include "Statistics/LanguageName.h"
+#include "Statistics/TimeInterval.h"
+
+#include <QTemporaryDir>
+#include <QTimeZone>
+#include <gtest/gtest.h>
+#include <cstring>
+
+using tamsel::AppVersionType;
+using tamsel::Date;
+
+namespace {
+platform::Bundle bundleWith(QTemporaryDir& dir, const QByteArray& infoJson)
+{
+    QFile file(dir.path() + "/Info.json");
+    file.open(QIODevice::WriteOnly);
+    file.write(infoJson);
+    file.close();
+    return *platform::Bundle::open(dir.path());
+}
+} // namespace
+
+TEST(DateHelpers, EncodingRoundTripsToTheBit)
+{
+    for (double seconds : {0.0, -1.25, 713577600.123456789, 1e-300, -0.0}) {
+        const Date date{seconds};
+        const Date back = Date::fromData(date.data());
+        EXPECT_EQ(std::memcmp(&back.secondsSinceReferenceDate, &seconds, sizeof seconds), 0) << seconds;
+    }
+    EXPECT_EQ(Date::fromData(QByteArray()), Date{0.0});
+    EXPECT_EQ(Date::fromData(Date{2.5}.data() + QByteArray("tail")), Date{2.5});
+    EXPECT_EQ(Date{0.0}.description(), QString("2001-01-01 00:00:00 +0000"));
+}
+
+TEST(DateHelpers, FixedCalendarConstructionIsUtc)
+{
+    EXPECT_EQ(Date::fromComponents(2023, 8, 14).toDateTime(), QDateTime(QDate(2023, 8, 14), QTime(0, 0), QTimeZone::utc()));
+    EXPECT_EQ(Date::fromComponents(2001, 1, 1), Date{0.0});
+    EXPECT_EQ(Date::fromComponents(2001, 1, 1, 0, 1, 1), Date{61.0});
+    const Date now = Date::fromDateTime(QDateTime::currentDateTimeUtc());
+    EXPECT_NEAR(Date::fromComponents(2023, 2, 30).secondsSinceReferenceDate, now.secondsSinceReferenceDate, 5.0)
+        << "no such day: the current date";
+    EXPECT_TRUE(Date{1}.isLater(Date{0}));
+    EXPECT_FALSE(Date{0}.isLater(Date{0}));
+}
+
+TEST(TimeIntervals, Multiply)
+{
+    EXPECT_EQ(tamsel::TimeInterval::minutes(2), 120.0);
+    EXPECT_EQ(tamsel::TimeInterval::hours(1), 3600.0);
+    EXPECT_EQ(tamsel::TimeInterval::days(1), 86400.0);
+    EXPECT_EQ(tamsel::TimeInterval::years(1), 365 * 86400.0);
+}
+
+TEST(BundleHelpers, VersionFormsAndFallbacks)
+{
+    QTemporaryDir a;
+    const auto versioned = bundleWith(a, R"({"CFBundleShortVersionString":"1.2.3","CFBundleVersion":"77","CFBundleName":"Glyphary"})");
+    EXPECT_EQ(tamsel::appVersion(versioned, AppVersionType::full), QString("1.2.3"));
+    EXPECT_EQ(tamsel::appVersion(versioned, AppVersionType::major), QString("1"));
+    EXPECT_EQ(tamsel::appVersion(versioned, AppVersionType::minor), QString("2"));
+    EXPECT_EQ(tamsel::appVersion(versioned, AppVersionType::patch), QString("3"));
+    EXPECT_EQ(tamsel::appVersion(versioned, AppVersionType::majorAndMinorWithTrailingZero), QString("1.2"));
+    EXPECT_EQ(tamsel::appVersion(versioned, AppVersionType::build), QString("77"));
+    EXPECT_EQ(tamsel::bundleName(versioned), QString("Glyphary"));
+
+    struct Case { const char* version; const char* trailingZero; const char* minor; };
+    for (const auto& c : {Case{"2", "2.0", ""}, Case{"2.5.1", "2.5", "5"}, Case{"2.", "2.", ""}}) {
+        QTemporaryDir dir;
+        const auto bundle = bundleWith(dir, QByteArray(R"({"CFBundleShortVersionString":")") + c.version + "\"}");
+        EXPECT_EQ(tamsel::appVersion(bundle, AppVersionType::majorAndMinorWithTrailingZero), QString(c.trailingZero)) << c.version;
+        EXPECT_EQ(tamsel::appVersion(bundle, AppVersionType::minor), QString(c.minor)) << c.version;
+    }
+
+    QTemporaryDir b;
+    const auto bare = bundleWith(b, R"({"CFBundleShortVersionString":5})");
+    const QString enDash(QChar(0x2013));
+    EXPECT_EQ(tamsel::appVersion(bare, AppVersionType::full), enDash);
+    for (auto type : {AppVersionType::majorAndMinorWithTrailingZero, AppVersionType::major, AppVersionType::minor, AppVersionType::patch, AppVersionType::build})
+        EXPECT_EQ(tamsel::appVersion(bare, type), QString());
+    EXPECT_EQ(tamsel::bundleName(bare), enDash);
+    EXPECT_EQ(tamsel::bundleDisplayName(bare), enDash);
+}
+
+TEST(LanguageName, NamesCapitalisedOrTheIdentifier)
+{
+    EXPECT_EQ(tamsel::localizedLanguageName(QString("de")), QString("Deutsch"));
+    EXPECT_EQ(tamsel::localizedLanguageName(QString("fr_FR")), QString("Français"));
+    EXPECT_TRUE(tamsel::localizedLanguageName(QString("en")).contains("English"));
+    EXPECT_EQ(tamsel::localizedLanguageName(QString("xx_YY")), QString("xx_YY"));
+    EXPECT_EQ(tamsel::localizedLanguageName(QString()), QString("Unknown"));
+}
+
+TEST(DurationFormatter, AtMostTwoUnitsInTheShortStyle)
+{
+    struct Case { double seconds; const char* text; };
+    for (const auto& c : {Case{0, "0 sec"}, Case{59, "59 sec"}, Case{61, "1 min, 1 sec"}, Case{3600, "1 hr"},
+                          Case{86400, "1 day"}, Case{2 * 86400 + 3 * 3600 + 59, "2 days, 3 hr"}, Case{86400 + 5, "1 day"},
+                          Case{180.9, "3 min"}})
+        EXPECT_EQ(tamsel::DurationFormatter::string(c.seconds), QString(c.text)) << c.seconds;
+    EXPECT_FALSE(tamsel::DurationFormatter::string(INFINITY));
+    EXPECT_FALSE(tamsel::DurationFormatter::string(std::nan("")));
+}
