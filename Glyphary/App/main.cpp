@@ -1,18 +1,29 @@
-#include <QApplication>
-#include <QMainWindow>
-#include <QScreen>
+#include "Glyphary/Core/GlypharyApp.h"
+#include "Glyphary/Core/InstanceChannel.h"
 
+#include <QApplication>
+
+// glyphary [URL...]: a URL of scheme glyphary or glyphary-widget opens a
+// window or a search. A second launch hands its URLs to the running instance.
 int main(int argc, char** argv)
 {
     QApplication app(argc, argv);
     QApplication::setApplicationName(QStringLiteral("Glyphary"));
     QApplication::setDesktopFileName(QStringLiteral("glyphary"));
 
-    QMainWindow window;
-    window.setWindowTitle(QStringLiteral("Glyphary"));
-    window.resize(1000, 620);
-    if (const QScreen* screen = window.screen())
-        window.move(screen->availableGeometry().center() - window.rect().center());
-    window.show();
+    QStringList urls = QApplication::arguments().mid(1);
+    urls.removeIf([](const QString& argument) { return argument.startsWith(u'-'); });
+
+    glyphary::InstanceChannel channel;
+    if (channel.sendToRunningInstance(urls)) return 0;
+    if (!channel.listen()) {
+        // Another instance took the socket between the two steps: hand it the URLs.
+        return channel.sendToRunningInstance(urls) ? 0 : 1;
+    }
+
+    glyphary::GlypharyApp glypharyApp;
+    QObject::connect(&channel, &glyphary::InstanceChannel::urlsReceived, &glypharyApp, &glyphary::GlypharyApp::open);
+    glypharyApp.launch();
+    glypharyApp.open(urls);
     return app.exec();
 }

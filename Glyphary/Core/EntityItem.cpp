@@ -1,0 +1,112 @@
+#include "Glyphary/Core/EntityItem.h"
+
+#include "Glyphary/Core/EntityGroup.h"
+#include "Glyphary/Core/RawMetaDataComment.h"
+#include "Ostrel/Foundation/StringCoding.h"
+
+#include <QFontDatabase>
+
+namespace glyphary {
+
+platform::FetchRequest EntityItem::fetchRequest() { return platform::FetchRequest(entityName); }
+
+std::optional<QByteArray> EntityItem::commentsData() const { return m_row.data(QStringLiteral("commentsData")); }
+std::optional<QByteArray> EntityItem::decimalsData() const { return m_row.data(QStringLiteral("decimalsData")); }
+bool EntityItem::excludedFromSearch() const { return m_row.boolean(QStringLiteral("excludedFromSearch")); }
+qint32 EntityItem::groupRawValue() const { return static_cast<qint32>(m_row.integer(QStringLiteral("groupRawValue")).value_or(0)); }
+std::optional<QByteArray> EntityItem::htmlDecimalsData() const { return m_row.data(QStringLiteral("htmlDecimalsData")); }
+std::optional<QByteArray> EntityItem::htmlEntitiesData() const { return m_row.data(QStringLiteral("htmlEntitiesData")); }
+std::optional<QByteArray> EntityItem::htmlHexsData() const { return m_row.data(QStringLiteral("htmlHexsData")); }
+std::optional<QString> EntityItem::imageName() const { return m_row.string(QStringLiteral("imageName")); }
+bool EntityItem::isInvisible() const { return m_row.boolean(QStringLiteral("isInvisible")); }
+std::optional<QString> EntityItem::joinedUnicodes() const { return m_row.string(QStringLiteral("joinedUnicodes")); }
+std::optional<QString> EntityItem::name() const { return m_row.string(QStringLiteral("name")); }
+bool EntityItem::needsSerifs() const { return m_row.boolean(QStringLiteral("needsSerifs")); }
+std::optional<QString> EntityItem::searchString() const { return m_row.string(QStringLiteral("searchString")); }
+std::optional<QString> EntityItem::sfSymbolName() const { return m_row.string(QStringLiteral("sfSymbolName")); }
+std::optional<QByteArray> EntityItem::swiftsData() const { return m_row.data(QStringLiteral("swiftsData")); }
+std::optional<QString> EntityItem::symbol() const { return m_row.string(QStringLiteral("symbol")); }
+std::optional<QByteArray> EntityItem::unicodesData() const { return m_row.data(QStringLiteral("unicodesData")); }
+std::optional<QByteArray> EntityItem::utf8ValuesData() const { return m_row.data(QStringLiteral("utf8ValuesData")); }
+std::optional<QByteArray> EntityItem::utf16ValuesData() const { return m_row.data(QStringLiteral("utf16ValuesData")); }
+std::optional<QByteArray> EntityItem::utf32ValuesData() const { return m_row.data(QStringLiteral("utf32ValuesData")); }
+
+QFont EntityItem::font(qreal size) const
+{
+    QFont font = QFontDatabase::systemFont(QFontDatabase::GeneralFont);
+    font.setPointSizeF(size);
+    font.setWeight(QFont::Normal);
+    font.setStretch(QFont::Unstretched);
+    font.setItalic(false);
+    if (needsSerifs()) {
+        // The serif member of the desktop's default family set, at the same size.
+        QFont serif(QStringList{QStringLiteral("Noto Serif"), QStringLiteral("DejaVu Serif"), QStringLiteral("serif")});
+        serif.setStyleHint(QFont::Serif);
+        serif.setPointSizeF(size);
+        serif.setWeight(QFont::Normal);
+        serif.setStretch(QFont::Unstretched);
+        return serif;
+    }
+    return font;
+}
+
+std::optional<QString> EntityItem::decimalsString() const
+{
+    const auto data = decimalsData();
+    if (!data) return std::nullopt;
+    const auto strings = ostrel::stringArrayFrom(*data);
+    if (!strings) return std::nullopt;
+    return strings->join(QLatin1Char(' '));
+}
+
+std::optional<QString> EntityItem::unicodeLabel() const
+{
+    const auto data = unicodesData();
+    if (!data) return std::nullopt;
+    const auto strings = ostrel::stringArrayFrom(*data);
+    if (!strings || strings->isEmpty()) return std::nullopt;
+    return strings->size() > 1 ? strings->first() + QLatin1Char('+') : strings->first();
+}
+
+QList<QLocale::Language> EntityItem::commentLanguages() const
+{
+    QList<QLocale::Language> languages;
+    const auto data = commentsData();
+    if (!data) return languages;
+    const auto comments = RawMetaDataComment::comments(*data);
+    if (!comments) return languages;
+    for (const RawMetaDataComment& comment : *comments)
+        if (const auto language = comment.language()) languages << *language;
+    return languages;
+}
+
+bool EntityItem::canShowIn3D() const
+{
+    if (const auto group = entityGroupFromRawValue(groupRawValue())) {
+        switch (*group) {
+        case EntityGroup::emoticons:
+        case EntityGroup::supplementalSymbolsAndPictographs:
+        case EntityGroup::symbolsAndPictographsExtendedA:
+        case EntityGroup::glypharyEmojis: return false;
+        default: break;
+        }
+    }
+    return !isInvisible();
+}
+
+std::optional<QString> EntityItem::symbolSnippet(const QString& call, const QString& tail) const
+{
+    const auto symbolName = sfSymbolName();
+    if (!symbolName || symbolName->isEmpty()) return std::nullopt;
+    return call + QStringLiteral(" \"") + *symbolName + QLatin1Char('"') + tail + QLatin1Char(')');
+}
+
+std::optional<QString> EntityItem::swiftUIImageCodeSnippet() const { return symbolSnippet(QStringLiteral("Image(systemName:"), {}); }
+std::optional<QString> EntityItem::uiImageCodeSnippet() const { return symbolSnippet(QStringLiteral("UIImage(systemName:"), {}); }
+std::optional<QString> EntityItem::nsImageCodeSnippetLabel() const { return symbolSnippet(QStringLiteral("NSImage(systemSymbolName:"), {}); }
+std::optional<QString> EntityItem::nsImageCodeSnippet() const
+{
+    return symbolSnippet(QStringLiteral("NSImage(systemSymbolName:"), QStringLiteral(", accessibilityDescription: <#T##String?#>"));
+}
+
+} // namespace glyphary

@@ -1,0 +1,257 @@
+#include "Glyphary/Core/Model.h"
+
+#include "Glyphary/Core/EntityItem.h"
+#include "Glyphary/Core/Storage.h"
+#include "Ostrel/Windows/WindowHelper.h"
+#include "Platform/CloudKeyValueStore.h"
+#include "Platform/DesktopAppearance.h"
+#include "Platform/Log.h"
+#include "Platform/NotificationCenter.h"
+#include "Platform/TypedValue.h"
+#include "Platform/UserDefaults.h"
+#include "Statistics/Tamsel.h"
+
+#include <QCoreApplication>
+#include <algorithm>
+
+namespace glyphary {
+
+using namespace std::chrono_literals;
+
+namespace {
+const platform::Logger& logger()
+{
+    static const platform::Logger log(platform::subsystem::application, "Model");
+    return log;
+}
+
+platform::UserDefaults& defaults() { return platform::UserDefaults::standard(); }
+platform::CloudKeyValueStore& cloud() { return platform::CloudKeyValueStore::defaultStore(); }
+
+void countSecondaryAction()
+{
+    tamsel::Tamsel::postIncreaseNotification(tamsel::Tamsel::IncrementalValueKey::appSecondaryActions);
+}
+} // namespace
+
+Model::Model(std::unique_ptr<Storage> storage, QObject* parent)
+    : QObject(parent)
+    , m_storage(storage ? std::move(storage) : std::make_unique<Storage>())
+    , m_frequentlyUsedItemsQueuer(1000ms, this)
+{
+    // Each setting has its own writer: a change of one never cancels another's write.
+    auto writer = [this](std::chrono::milliseconds delay, std::function<void()> write) {
+        return std::make_unique<SettingWriter>(delay, [write] {
+            write();
+            countSecondaryAction();
+        }, this);
+    };
+    m_appearanceWriter = writer(1000ms, [this] { defaults().set(appearanceKey(), qint64(ostrel::rawValue(m_appColorSchemePreference))); });
+    m_reduceVisualNoiseWriter = writer(1000ms, [this] { defaults().set(reduceVisualNoiseKey(), m_appReduceVisualNoise); });
+    m_groupListShowsItemCountWriter = writer(1000ms, [this] { defaults().set(groupListShowsItemCountKey(), m_groupListShowsItemCount); });
+    m_glyphPreviewModeWriter = writer(1000ms, [this] { defaults().set(glyphPreviewModeKey(), qint64(m_glyphPreviewMode)); });
+    m_displayedEntityGroupsWriter = writer(500ms, [this] {
+        defaults().set(displayedEntityGroupsKey(), EntityGroupVisibility::encode(m_displayedEntityGroups));
+    });
+
+    m_appColorSchemePreference = readAppearance();
+    m_appReduceVisualNoise = defaults().boolValue(reduceVisualNoiseKey()).value_or(false);
+    readDisplayedEntityGroups();
+    m_groupListShowsItemCount = defaults().boolValue(groupListShowsItemCountKey()).value_or(true);
+    m_inspectorShowsGlyphMetrics = defaults().boolValue(inspectorShowsGlyphMetricsKey()).value_or(true);
+    m_glyphPreviewMode = defaults().integerValue(glyphPreviewModeKey()) == 1 ? GlyphPreviewMode::threeDimensional : GlyphPreviewMode::flat;
+    m_favoriteItems = readFavoriteItems(cloud());
+    m_frequentlyUsedItems = FrequentlyUsedItem::decode(cloud().data(frequentlyUsedItemsKey())).value_or(QList<FrequentlyUsedItem>{});
+
+    platform::NotificationCenter::distributedCenter().addObserver(
+        QString::fromLatin1(platform::interfaceThemeChangedNotification), this, [this](const platform::Notification&) { macAppearanceChanged(); });
+    // A use recorded just before quitting is kept.
+    if (auto* app = QCoreApplication::instance())
+        connect(app, &QCoreApplication::aboutToQuit, this, [this] { m_frequentlyUsedItemsQueuer.flush(); });
+}
+
+Model::~Model() = default;
+
+ostrel::AppColorSchemePreference Model::readAppearance()
+{
+    const auto stored = defaults().integerValue(appearanceKey());
+    if (stored) {
+        if (auto preference = ostrel::appColorSchemePreferenceFromRawValue(*stored)) return *preference;
+    }
+    return ostrel::AppColorSchemePreference::system;
+}
+
+void Model::readDisplayedEntityGroups()
+{
+    if (const auto data = defaults().dataValue(displayedEntityGroupsKey())) {
+        QString error;
+        if (auto list = EntityGroupVisibility::decode(*data, &error)) {
+            m_displayedEntityGroups = *list;
+            return;
+        }
+        logger().error(platform::fmt("%s", error));
+    }
+    m_displayedEntityGroups = EntityGroupVisibility::defaultList(EntityGroupVisibility::currentLocaleIdentifier());
+}
+
+QStringList Model::readFavoriteItems(const platform::CloudKeyValueStore& store)
+{
+    const auto array = store.array(favoriteItemsKey());
+    if (!array) return {};
+    QStringList items;
+    for (qsizetype i = 0; i < array->size(); ++i) {
+        if (const auto text = platform::asString(array->at(i))) items << *text;
+        else logger().error(platform::fmt("Left out favourite at index '%ld': not a text", i));
+    }
+    return items;
+}
+
+void Model::setAppColorSchemePreference(ostrel::AppColorSchemePreference value)
+{
+    m_appColorSchemePreference = value;
+    emit appColorSchemePreferenceChanged();
+    m_appearanceWriter->schedule();
+}
+
+void Model::setAppReduceVisualNoise(bool value)
+{
+    m_appReduceVisualNoise = value;
+    emit appReduceVisualNoiseChanged();
+    m_reduceVisualNoiseWriter->schedule();
+}
+
+void Model::setDisplayedEntityGroups(const QList<EntityGroupVisibility>& value)
+{
+    m_displayedEntityGroups = value;
+    emit displayedEntityGroupsChanged();
+    m_displayedEntityGroupsWriter->schedule();
+}
+
+void Model::setGroupListShowsItemCount(bool value)
+{
+    m_groupListShowsItemCount = value;
+    emit groupListShowsItemCountChanged();
+    m_groupListShowsItemCountWriter->schedule();
+}
+
+void Model::setInspectorShowsGlyphMetrics(bool value)
+{
+    m_inspectorShowsGlyphMetrics = value;
+    emit inspectorShowsGlyphMetricsChanged();
+}
+
+void Model::setGlyphPreviewMode(GlyphPreviewMode value)
+{
+    m_glyphPreviewMode = value;
+    emit glyphPreviewModeChanged();
+    m_glyphPreviewModeWriter->schedule();
+}
+
+QList<EntityGroup> Model::displayedEntityGroupsSortedByTitle() const
+{
+    QList<EntityGroup> groups;
+    for (const auto& visibility : m_displayedEntityGroups) {
+        if (!visibility.isDisplayed) continue;
+        if (auto group = entityGroupFromRawValue(visibility.groupRawValue)) groups << *group;
+    }
+    // Plain comparison of the titles' scalars: UTF-16 order differs above U+FFFF.
+    std::stable_sort(groups.begin(), groups.end(), [](EntityGroup a, EntityGroup b) {
+        return title(a).toUcs4() < title(b).toUcs4();
+    });
+    return groups;
+}
+
+void Model::setFavoriteItems(const QStringList& items)
+{
+    m_favoriteItems = items;
+    emit favoriteItemsChanged();
+    persistFavoriteItems();
+}
+
+void Model::persistFavoriteItems()
+{
+    QVariantList array;
+    for (const auto& item : m_favoriteItems) array << item;
+    cloud().set(favoriteItemsKey(), array);
+}
+
+void Model::setFavorite(const EntityItem& entity, bool isFavorite) { setFavorite(entity.joinedUnicodes(), isFavorite); }
+
+void Model::setFavorite(const std::optional<QString>& joinedUnicodes, bool isFavorite)
+{
+    if (!joinedUnicodes) return;
+    if (isFavorite) {
+        if (m_favoriteItems.contains(*joinedUnicodes)) return;
+        setFavoriteItems(m_favoriteItems + QStringList{*joinedUnicodes});
+        tamsel::Tamsel::postConsiderReviewRequest();
+        return;
+    }
+    QStringList remaining = m_favoriteItems;
+    remaining.removeAll(*joinedUnicodes);
+    setFavoriteItems(remaining);
+}
+
+void Model::setFrequentlyUsedItems(const QList<FrequentlyUsedItem>& items)
+{
+    m_frequentlyUsedItems = items;
+    emit frequentlyUsedItemsChanged();
+    persistFrequentlyUsedItems();
+}
+
+void Model::persistFrequentlyUsedItems()
+{
+    const auto data = FrequentlyUsedItem::encode(m_frequentlyUsedItems);
+    if (data) cloud().set(frequentlyUsedItemsKey(), *data);
+    else cloud().remove(frequentlyUsedItemsKey());
+    tamsel::Tamsel::postConsiderReviewRequest();
+}
+
+void Model::recordUse(const EntityItem& entity) { recordUse(entity.joinedUnicodes()); }
+
+void Model::recordUse(const std::optional<QString>& joinedUnicodes)
+{
+    if (!joinedUnicodes) return;
+    QList<FrequentlyUsedItem> items = m_frequentlyUsedItems;
+    auto found = std::find_if(items.begin(), items.end(), [&](const FrequentlyUsedItem& i) { return i.joinedUnicodes == *joinedUnicodes; });
+    const bool isNew = found == items.end();
+    if (isNew) items.append({*joinedUnicodes, 1});
+    else if (found->count < std::numeric_limits<qint64>::max()) ++found->count;
+    std::stable_sort(items.begin(), items.end(), [](const auto& a, const auto& b) { return a.count > b.count; });
+    // A full list keeps learning: a new entity takes the last place instead of being cut.
+    while (items.size() > frequentlyUsedLimit) {
+        const bool newOneIsLast = isNew && items.last().joinedUnicodes == *joinedUnicodes;
+        items.removeAt(newOneIsLast ? items.size() - 2 : items.size() - 1);
+    }
+    setFrequentlyUsedItems(items);
+}
+
+void Model::removeFromFrequentlyUsed(const EntityItem& entity) { removeFromFrequentlyUsed(entity.joinedUnicodes()); }
+
+void Model::removeFromFrequentlyUsed(const std::optional<QString>& joinedUnicodes)
+{
+    if (!joinedUnicodes) return;
+    QList<FrequentlyUsedItem> items = m_frequentlyUsedItems;
+    items.removeIf([&](const FrequentlyUsedItem& i) { return i.joinedUnicodes == *joinedUnicodes; });
+    setFrequentlyUsedItems(items);
+}
+
+void Model::macAppearanceChanged()
+{
+    logger().debug(QStringLiteral("macAppearanceChanged"));
+    // A choice of the user's that is not written yet is newer than the stored value: keep it.
+    if (m_appearanceWriter->isPending()) {
+        setAppColorSchemePreference(m_appColorSchemePreference);
+        return;
+    }
+    setAppColorSchemePreference(readAppearance());
+}
+
+void Model::menuAboutAction()
+{
+    logger().debug(QStringLiteral("menuAboutAction"));
+    ostrel::WindowHelper::open(ostrel::WindowHelper::Identifier::about(), QStringLiteral("glyphary"));
+}
+
+QString Model::unicodeVersionURL() { return QStringLiteral("https://www.unicode.org/versions/Unicode15.0.0/"); }
+
+} // namespace glyphary

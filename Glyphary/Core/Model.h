@@ -1,0 +1,127 @@
+#pragma once
+// The application state: the catalogue store, the persisted settings of the
+// browser and the inspector, the visible groups, the favourites and the
+// frequently used entities. Each written setting has its own writer; every
+// write counts a secondary action. Favourites and the frequently used list are
+// written to the cloud key-value store at once.
+#include "Glyphary/Core/EntityGroup.h"
+#include "Glyphary/Core/EntityGroupVisibility.h"
+#include "Glyphary/Core/FrequentlyUsedItem.h"
+#include "Glyphary/Core/SettingWriter.h"
+#include "Glyphary/Core/Storage.h"
+#include "Ostrel/Foundation/AppColorSchemePreference.h"
+#include "Ostrel/Foundation/Queuer.h"
+
+#include <QObject>
+#include <QStringList>
+#include <memory>
+
+namespace platform {
+class CloudKeyValueStore;
+}
+
+namespace glyphary {
+
+class EntityItem;
+
+class Model : public QObject {
+    Q_OBJECT
+public:
+    enum class GlyphPreviewMode { flat = 0, threeDimensional = 1 };
+    Q_ENUM(GlyphPreviewMode)
+
+    static constexpr int frequentlyUsedLimit = 32;
+
+    // Creates its own Storage unless one is given.
+    explicit Model(std::unique_ptr<Storage> storage = nullptr, QObject* parent = nullptr);
+    ~Model() override;
+
+    Storage& storage() { return *m_storage; }
+
+    ostrel::AppColorSchemePreference appColorSchemePreference() const { return m_appColorSchemePreference; }
+    void setAppColorSchemePreference(ostrel::AppColorSchemePreference value);
+    bool appReduceVisualNoise() const { return m_appReduceVisualNoise; }
+    void setAppReduceVisualNoise(bool value);
+    QList<EntityGroupVisibility> displayedEntityGroups() const { return m_displayedEntityGroups; }
+    void setDisplayedEntityGroups(const QList<EntityGroupVisibility>& value);
+    bool groupListShowsItemCount() const { return m_groupListShowsItemCount; }
+    void setGroupListShowsItemCount(bool value);
+    // Read from "inspector.shows.glyph.metrics"; never written by the application.
+    bool inspectorShowsGlyphMetrics() const { return m_inspectorShowsGlyphMetrics; }
+    void setInspectorShowsGlyphMetrics(bool value);
+    GlyphPreviewMode glyphPreviewMode() const { return m_glyphPreviewMode; }
+    void setGlyphPreviewMode(GlyphPreviewMode value);
+
+    // The displayed collection groups, sorted by title in Unicode scalar order.
+    QList<EntityGroup> displayedEntityGroupsSortedByTitle() const;
+
+    QStringList favoriteItems() const { return m_favoriteItems; }
+    void setFavoriteItems(const QStringList& items);
+    void setFavorite(const EntityItem& entity, bool isFavorite);
+    void setFavorite(const std::optional<QString>& joinedUnicodes, bool isFavorite);
+    void persistFavoriteItems();
+
+    QList<FrequentlyUsedItem> frequentlyUsedItems() const { return m_frequentlyUsedItems; }
+    void setFrequentlyUsedItems(const QList<FrequentlyUsedItem>& items);
+    // Callers hand recordUse to this queuer (1000 ms): only the last copy of a burst counts.
+    ostrel::Queuer& frequentlyUsedItemsQueuer() { return m_frequentlyUsedItemsQueuer; }
+    void recordUse(const EntityItem& entity);
+    void recordUse(const std::optional<QString>& joinedUnicodes);
+    void removeFromFrequentlyUsed(const EntityItem& entity);
+    void removeFromFrequentlyUsed(const std::optional<QString>& joinedUnicodes);
+    void persistFrequentlyUsedItems();
+
+    // The desktop switched between light and dark.
+    void macAppearanceChanged();
+    void menuAboutAction();
+    static QString unicodeVersionURL();
+
+    static QString appearanceKey() { return QStringLiteral("app.appearance"); }
+    static QString reduceVisualNoiseKey() { return QStringLiteral("app.reduce.visual.noise"); }
+    static QString displayedEntityGroupsKey() { return QStringLiteral("displayed.entity.groups"); }
+    static QString groupListShowsItemCountKey() { return QStringLiteral("group.list.shows.item.count"); }
+    static QString inspectorShowsGlyphMetricsKey() { return QStringLiteral("inspector.shows.glyph.metrics"); }
+    static QString glyphPreviewModeKey() { return QStringLiteral("inspector.glyph.preview.mode"); }
+    static QString favoriteItemsKey() { return QStringLiteral("favorite.items"); }
+    static QString frequentlyUsedItemsKey() { return QStringLiteral("frequently.used.items"); }
+
+    SettingWriter& appearanceWriter() { return *m_appearanceWriter; }
+    SettingWriter& reduceVisualNoiseWriter() { return *m_reduceVisualNoiseWriter; }
+    SettingWriter& displayedEntityGroupsWriter() { return *m_displayedEntityGroupsWriter; }
+    SettingWriter& groupListShowsItemCountWriter() { return *m_groupListShowsItemCountWriter; }
+    SettingWriter& glyphPreviewModeWriter() { return *m_glyphPreviewModeWriter; }
+
+signals:
+    void appColorSchemePreferenceChanged();
+    void appReduceVisualNoiseChanged();
+    void displayedEntityGroupsChanged();
+    void groupListShowsItemCountChanged();
+    void inspectorShowsGlyphMetricsChanged();
+    void glyphPreviewModeChanged();
+    void favoriteItemsChanged();
+    void frequentlyUsedItemsChanged();
+
+private:
+    static ostrel::AppColorSchemePreference readAppearance();
+    static QStringList readFavoriteItems(const platform::CloudKeyValueStore& store);
+    void readDisplayedEntityGroups();
+
+    std::unique_ptr<Storage> m_storage;
+    std::unique_ptr<SettingWriter> m_appearanceWriter;
+    std::unique_ptr<SettingWriter> m_reduceVisualNoiseWriter;
+    std::unique_ptr<SettingWriter> m_displayedEntityGroupsWriter;
+    std::unique_ptr<SettingWriter> m_groupListShowsItemCountWriter;
+    std::unique_ptr<SettingWriter> m_glyphPreviewModeWriter;
+    ostrel::Queuer m_frequentlyUsedItemsQueuer;
+
+    ostrel::AppColorSchemePreference m_appColorSchemePreference = ostrel::AppColorSchemePreference::system;
+    bool m_appReduceVisualNoise = false;
+    QList<EntityGroupVisibility> m_displayedEntityGroups;
+    bool m_groupListShowsItemCount = true;
+    bool m_inspectorShowsGlyphMetrics = true;
+    GlyphPreviewMode m_glyphPreviewMode = GlyphPreviewMode::flat;
+    QStringList m_favoriteItems;
+    QList<FrequentlyUsedItem> m_frequentlyUsedItems;
+};
+
+} // namespace glyphary

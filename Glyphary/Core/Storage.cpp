@@ -1,0 +1,178 @@
+#include "Glyphary/Core/Storage.h"
+
+#include "Ostrel/Foundation/SharedContainer.h"
+#include "Platform/Log.h"
+
+#include <QFile>
+#include <QFileInfo>
+#include <QTimeZone>
+#include <filesystem>
+#include <system_error>
+
+#ifndef GLYPHARY_APP_GROUP
+#define GLYPHARY_APP_GROUP "io.glyphary.shared"
+#endif
+
+namespace glyphary {
+namespace {
+
+const platform::Logger& log()
+{
+    static const platform::Logger logger(platform::subsystem::application, "Storage");
+    return logger;
+}
+
+const QString mainFileName = QStringLiteral("Storage.sqlite");
+const QString walFileName = QStringLiteral("Storage.sqlite-wal");
+const QString shmFileName = QStringLiteral("Storage.sqlite-shm");
+
+QString stagingPath(const QString& folder, const QString& fileName) { return folder + QStringLiteral("/.") + fileName + QStringLiteral(".copying"); }
+
+// Replaces destination with source in one step; on failure the destination is as it was.
+bool moveIntoPlace(const QString& source, const QString& destination, QString* error)
+{
+    std::error_code code;
+    std::filesystem::rename(QFile::encodeName(source).toStdString(), QFile::encodeName(destination).toStdString(), code);
+    if (code) *error = QString::fromStdString(code.message());
+    return !code;
+}
+
+} // namespace
+
+QDateTime Storage::referenceDate() { return QDateTime(QDate(2023, 7, 1), QTime(0, 0, 0), QTimeZone::utc()); }
+
+Storage::Environment Storage::defaultEnvironment()
+{
+    Environment environment;
+    environment.appGroupURL = [] { return ostrel::appGroupURL(QStringLiteral(GLYPHARY_APP_GROUP)); };
+    environment.bundle = &platform::Bundle::main();
+    environment.defaults = &platform::UserDefaults::standard();
+    environment.fatalError = [](const QString& message, const char* file, int line) {
+        qFatal("Fatal error: %s: file %s, line %d", qPrintable(message), file, line);
+    };
+    return environment;
+}
+
+Storage::Storage() : Storage(defaultEnvironment()) {}
+
+Storage::~Storage() = default;
+
+Storage::Storage(Environment environment) : m_environment(std::move(environment))
+{
+    const QDateTime reference = referenceDate();
+    m_appGroupURL = m_environment.appGroupURL ? m_environment.appGroupURL() : std::nullopt;
+    m_container = std::make_unique<platform::PersistentContainer>(containerName);
+    if (!m_appGroupURL) {
+        const QString message = QStringLiteral("Unable to determine Storage 'appGroupURL'.");
+        log().error(platform::fmt("%s", message));
+        if (m_environment.fatalError) m_environment.fatalError(message, __FILE__, __LINE__);
+        m_backgroundContext = m_container->newBackgroundContext();
+        return;
+    }
+    const QString storePath = *m_appGroupURL + QLatin1Char('/') + mainFileName;
+
+    if (QFileInfo::exists(storePath)) {
+        log().notice(QStringLiteral("Storage Container exists ✅"));
+        const std::optional<QDateTime> copied = m_environment.defaults->dateValue(copyDateKey);
+        if (!copied) {
+            log().notice(QStringLiteral("Storage Container exists but Copy Date is unknown ⚠️"));
+            removeSQLFilesFromAppGroupContainer();
+            copySQLFilesFromBundle(reference);
+        } else if (*copied < reference) {
+            log().notice(QStringLiteral("Storage Container is outdated ⚠️"));
+            removeSQLFilesFromAppGroupContainer();
+            copySQLFilesFromBundle(reference);
+        } else {
+            log().notice(QStringLiteral("Storage Container is up to date ✅"));
+        }
+    } else {
+        log().notice(QStringLiteral("Storage Container must be copied from App Bundle ⚠️"));
+        removeSQLFilesFromAppGroupContainer();
+        copySQLFilesFromBundle(reference);
+    }
+
+    // The catalogue is given data: the copy is opened read-only so that nothing can change it.
+    m_container->setPersistentStoreDescriptions({platform::PersistentStoreDescription{storePath, true}});
+    m_container->viewContext().setAutomaticallyMergesChangesFromParent(true);
+    m_container->loadPersistentStores([](const platform::PersistentStoreDescription&, const QString& error) {
+        if (!error.isEmpty()) log().fault(platform::fmt("%s", error));
+    });
+    m_backgroundContext = m_container->newBackgroundContext();
+    m_backgroundContext->setAutomaticallyMergesChangesFromParent(true);
+}
+
+void Storage::removeSQLFilesFromAppGroupContainer()
+{
+    log().debug(QStringLiteral("removeSQLFilesFromAppGroupContainer 🗑️"));
+    for (const QString& fileName : {walFileName, shmFileName, mainFileName}) {
+        if (!m_appGroupURL) continue;
+        const QString path = *m_appGroupURL + QLatin1Char('/') + fileName;
+        if (!QFileInfo::exists(path) && !QFileInfo(path).isSymLink()) continue;
+        QFile file(path);
+        if (!file.remove()) log().debug(platform::fmt("%s", file.errorString()));
+    }
+}
+
+// Each file is first copied to a hidden name beside its place and then renamed into
+// place, so a file under its real name is always whole. The -wal and -shm go in only
+// together with a new main file, and no companion of an earlier catalogue may stay
+// beside it: SQLite would replay a stale log into the new file.
+void Storage::copySQLFilesFromBundle(const QDateTime& referenceDate)
+{
+    struct Pair {
+        QString extension;
+        QString fileName;
+        bool staged = false;
+    };
+    Pair pairs[] = {{QStringLiteral("sqlite-wal"), walFileName}, {QStringLiteral("sqlite-shm"), shmFileName}, {QStringLiteral("sqlite"), mainFileName}};
+    if (!m_appGroupURL) return;
+    const QString folder = *m_appGroupURL;
+
+    for (Pair& pair : pairs) {
+        const QString source = m_environment.bundle ? m_environment.bundle->pathForResource(QStringLiteral("Storage"), pair.extension) : QString();
+        if (source.isEmpty()) continue;
+        const QString staging = stagingPath(folder, pair.fileName);
+        QFile::remove(staging);
+        QFile file(source);
+        if (!file.copy(staging)) {
+            log().error(platform::fmt("%s", file.errorString()));
+            QFile::remove(staging);
+            continue;
+        }
+        pair.staged = true;
+    }
+
+    Pair& main = pairs[2];
+    if (!main.staged) {
+        for (const Pair& pair : pairs)
+            if (pair.staged) QFile::remove(stagingPath(folder, pair.fileName));
+        return;
+    }
+
+    bool companionsClean = true;
+    for (Pair& pair : pairs) {
+        const QString destination = folder + QLatin1Char('/') + pair.fileName;
+        if (&pair == &main) {
+            if (!companionsClean) {
+                log().error(platform::fmt("%s", QStringLiteral("%1 was not replaced: a file of the earlier catalogue could not be removed.").arg(pair.fileName)));
+                QFile::remove(stagingPath(folder, pair.fileName));
+                return;
+            }
+        }
+        QString error;
+        if (pair.staged && moveIntoPlace(stagingPath(folder, pair.fileName), destination, &error)) {
+            log().notice(platform::fmt("Copied successfully: %s ✅", pair.fileName));
+            continue;
+        }
+        if (pair.staged) {
+            log().error(platform::fmt("%s", error));
+            QFile::remove(stagingPath(folder, pair.fileName));
+        }
+        if (&pair == &main) return;
+        if (QFileInfo::exists(destination) && !QFile::remove(destination)) companionsClean = false;
+    }
+
+    m_environment.defaults->set(copyDateKey, referenceDate);
+}
+
+} // namespace glyphary

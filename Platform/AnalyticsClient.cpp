@@ -1,0 +1,65 @@
+#include "Platform/AnalyticsClient.h"
+
+#include "Platform/Log.h"
+#include "Platform/UserDefaults.h"
+
+#include <QDateTime>
+#include <QJsonArray>
+#include <QJsonDocument>
+#include <QJsonObject>
+#include <QNetworkReply>
+#include <QUuid>
+
+namespace platform {
+namespace {
+const Logger& logger()
+{
+    static const Logger log(subsystem::platformLayer, "AnalyticsClient");
+    return log;
+}
+} // namespace
+
+QUrl AnalyticsClient::endpointFromSettings()
+{
+    const auto text = UserDefaults::standard().stringValue(endpointKey);
+    if (!text) return {};
+    const QUrl url(*text, QUrl::StrictMode);
+    if (!url.isValid() || (url.scheme() != u"https" && url.scheme() != u"http") || url.host().isEmpty()) {
+        logger().error(fmt("Ignored the analytics endpoint '%s': not an http or https address", *text));
+        return {};
+    }
+    return url;
+}
+
+AnalyticsClient::AnalyticsClient(Configuration configuration, QObject* parent)
+    : QObject(parent), m_configuration(std::move(configuration)), m_sessionID(QUuid::createUuid().toString(QUuid::WithoutBraces).toUpper())
+{
+}
+
+bool AnalyticsClient::send(const QString& signalType, const QMap<QString, QString>& payload)
+{
+    if (!canSend()) return false;
+    QJsonObject payloadObject;
+    for (auto it = payload.begin(); it != payload.end(); ++it) payloadObject.insert(it.key(), it.value());
+    const QJsonObject signal{
+        {"appID", m_configuration.appID},
+        {"clientUser", m_configuration.defaultUser},
+        {"sessionID", m_sessionID},
+        {"type", signalType},
+        {"payload", payloadObject},
+        {"receivedAt", QDateTime::currentDateTimeUtc().toString(Qt::ISODateWithMs)},
+    };
+    QNetworkRequest request(m_configuration.endpoint);
+    request.setHeader(QNetworkRequest::ContentTypeHeader, QStringLiteral("application/json"));
+    request.setTransferTimeout(30000);
+    QNetworkReply* reply = m_network.post(request, QJsonDocument(QJsonArray{signal}).toJson(QJsonDocument::Compact));
+    connect(reply, &QNetworkReply::finished, this, [this, reply, signalType] {
+        const bool delivered = reply->error() == QNetworkReply::NoError;
+        if (!delivered) logger().error(fmt("Unable to deliver signal '%s': %s", signalType, reply->errorString()));
+        reply->deleteLater();
+        emit finished(signalType, delivered);
+    });
+    return true;
+}
+
+} // namespace platform

@@ -1,0 +1,45 @@
+#pragma once
+// The usage-analytics client: posts each signal with its payload as JSON to
+// the endpoint named in the settings ("analytics.endpoint", an http or https
+// address). No endpoint means nothing leaves the machine.
+#include <QMap>
+#include <QNetworkAccessManager>
+#include <QObject>
+#include <QString>
+#include <QUrl>
+
+namespace platform {
+
+class AnalyticsClient : public QObject {
+    Q_OBJECT
+public:
+    struct Configuration {
+        QString appID;
+        QString defaultUser;
+        bool sendsNewSessionBeganSignal = true;
+        QUrl endpoint;
+    };
+
+    static inline const QString endpointKey = QStringLiteral("analytics.endpoint");
+    // The endpoint from the standard defaults; empty when missing or not http(s).
+    static QUrl endpointFromSettings();
+
+    explicit AnalyticsClient(Configuration configuration, QObject* parent = nullptr);
+
+    const Configuration& configuration() const { return m_configuration; }
+    bool canSend() const { return m_configuration.endpoint.isValid() && !m_configuration.appID.isEmpty(); }
+    QString sessionID() const { return m_sessionID; }
+
+    // Posts the signal; false when there is nowhere to send it.
+    bool send(const QString& signalType, const QMap<QString, QString>& payload);
+
+signals:
+    void finished(const QString& signalType, bool delivered);
+
+private:
+    Configuration m_configuration;
+    QString m_sessionID;
+    QNetworkAccessManager m_network;
+};
+
+} // namespace platform

@@ -1,0 +1,184 @@
+#include "Platform/Store/ManagedObjectContext.h"
+
+#include "Platform/Log.h"
+#include "Platform/Store/PredicateCompiler.h"
+#include "Platform/Store/StoreConnection.h"
+
+#include <QCoreApplication>
+#include <QMetaObject>
+#include <QThreadPool>
+
+namespace platform {
+namespace {
+const Logger& log()
+{
+    static const Logger logger(subsystem::platformLayer, "Store");
+    return logger;
+}
+} // namespace
+
+struct ManagedObjectContext::Compiled {
+    std::shared_ptr<StoreConnection> connection;
+    std::shared_ptr<const QStringList> attributes;
+    QString sql;
+    QList<QVariant> parameters;
+};
+
+ManagedObjectContext::ManagedObjectContext(ConcurrencyType type, std::shared_ptr<StoreConnection> connection)
+    : m_type(type), m_connection(std::move(connection))
+{
+    if (m_type == ConcurrencyType::privateQueue) {
+        m_queue = std::make_unique<QThreadPool>();
+        m_queue->setMaxThreadCount(1);
+    }
+}
+
+ManagedObjectContext::~ManagedObjectContext()
+{
+    if (m_queue) m_queue->waitForDone();
+}
+
+void ManagedObjectContext::setConnection(std::shared_ptr<StoreConnection> connection)
+{
+    QMutexLocker lock(&m_connectionMutex);
+    m_connection = std::move(connection);
+}
+
+std::shared_ptr<StoreConnection> ManagedObjectContext::connection() const
+{
+    QMutexLocker lock(&m_connectionMutex);
+    return m_connection;
+}
+
+bool ManagedObjectContext::hasStore() const { return connection() != nullptr; }
+
+const EntityDescription* ManagedObjectContext::entity(const QString& name) const
+{
+    const auto c = connection();
+    return c ? c->entity(name) : nullptr;
+}
+
+bool ManagedObjectContext::compile(const FetchRequest& request, bool idsOnly, Compiled& compiled, QString* error) const
+{
+    compiled.connection = connection();
+    if (!compiled.connection) {
+        *error = QStringLiteral("The context has no loaded store.");
+        return false;
+    }
+    const EntityDescription* entity = compiled.connection->entity(request.entityName);
+    if (!entity) {
+        *error = QStringLiteral("The store has no entity \"%1\".").arg(request.entityName);
+        return false;
+    }
+    QStringList attributes = request.propertiesToFetch.isEmpty() ? entity->attributes : request.propertiesToFetch;
+    for (const QString& attribute : attributes) {
+        if (!entity->hasAttribute(attribute)) {
+            *error = QStringLiteral("The entity \"%1\" has no attribute \"%2\".").arg(entity->name, attribute);
+            return false;
+        }
+    }
+    compiled.attributes = std::make_shared<const QStringList>(attributes);
+
+    QStringList columns{QStringLiteral("rowid")};
+    if (!idsOnly)
+        for (const QString& attribute : attributes) columns << quotedIdentifier(attribute);
+    QString sql = QStringLiteral("SELECT %1 FROM %2").arg(columns.join(QLatin1Char(',')), quotedIdentifier(entity->name));
+    if (request.predicate) {
+        sql += QStringLiteral(" WHERE ");
+        if (!PredicateCompiler(*entity).compile(*request.predicate, sql, compiled.parameters, error)) return false;
+    }
+    QStringList order;
+    for (const SortDescriptor& sort : request.sortDescriptors) {
+        if (!entity->hasAttribute(sort.key)) {
+            *error = QStringLiteral("The entity \"%1\" has no attribute \"%2\" to sort by.").arg(entity->name, sort.key);
+            return false;
+        }
+        order << quotedIdentifier(sort.key) + (sort.ascending ? QStringLiteral(" ASC") : QStringLiteral(" DESC"));
+    }
+    order << QStringLiteral("rowid ASC");
+    sql += QStringLiteral(" ORDER BY ") + order.join(QStringLiteral(", "));
+    if (request.fetchLimit > 0) {
+        sql += QStringLiteral(" LIMIT ?");
+        compiled.parameters << QVariant::fromValue<qint64>(request.fetchLimit);
+    }
+    compiled.sql = sql;
+    return true;
+}
+
+FetchedResults ManagedObjectContext::fetch(const FetchRequest& request, QString* error) const
+{
+    QString message;
+    auto failed = [&] {
+        log().error(fmt("%s", message));
+        if (error) *error = message;
+        return FetchedResults();
+    };
+    Compiled compiled;
+    const bool paged = request.fetchBatchSize > 0;
+    if (!compile(request, paged, compiled, &message)) return failed();
+    StoreStatement statement(*compiled.connection, compiled.sql);
+    if (!statement.isValid() || !statement.bind(compiled.parameters)) {
+        message = statement.error();
+        return failed();
+    }
+    if (error) error->clear();
+    if (paged) {
+        std::vector<qint64> ids;
+        while (statement.step()) ids.push_back(statement.columnInteger(0));
+        if (!statement.error().isEmpty()) {
+            message = statement.error();
+            return failed();
+        }
+        return FetchedResults(compiled.connection, request.entityName, compiled.attributes, std::move(ids), request.fetchBatchSize);
+    }
+    QList<StoreRow> rows;
+    const int width = statement.columnCount();
+    while (statement.step()) {
+        QList<QVariant> values;
+        values.reserve(width - 1);
+        for (int c = 1; c < width; ++c) values << statement.column(c);
+        rows << StoreRow(statement.columnInteger(0), compiled.attributes, std::move(values));
+    }
+    if (!statement.error().isEmpty()) {
+        message = statement.error();
+        return failed();
+    }
+    return FetchedResults(compiled.attributes, std::move(rows));
+}
+
+int ManagedObjectContext::count(const FetchRequest& request, QString* error) const
+{
+    QString message;
+    Compiled compiled;
+    if (compile(request, true, compiled, &message)) {
+        StoreStatement statement(*compiled.connection, QStringLiteral("SELECT count(*) FROM (") + compiled.sql + QLatin1Char(')'));
+        if (statement.isValid() && statement.bind(compiled.parameters) && statement.step()) {
+            if (error) error->clear();
+            return static_cast<int>(statement.columnInteger(0));
+        }
+        message = statement.error();
+    }
+    log().error(fmt("%s", message));
+    if (error) *error = message;
+    return 0;
+}
+
+void ManagedObjectContext::perform(std::function<void()> block)
+{
+    if (m_type == ConcurrencyType::mainQueue) {
+        QMetaObject::invokeMethod(QCoreApplication::instance(), std::move(block), Qt::QueuedConnection);
+        return;
+    }
+    m_queue->start([this, block = std::move(block)] {
+        QMutexLocker lock(&m_workMutex);
+        block();
+    });
+}
+
+void ManagedObjectContext::performAndWait(const std::function<void()>& block)
+{
+    QMutexLocker lock(&m_workMutex);
+    block();
+}
+
+} // namespace platform

@@ -1,0 +1,30 @@
+#pragma once
+// Turns a predicate into an SQL condition on one entity's table. Attribute names
+// are checked against the entity's real columns and quoted; every value is a
+// bound parameter. Each condition it writes is 0 or 1, never NULL, so NOT is a
+// plain two-valued negation (a nil attribute neither equals nor contains anything).
+#include "Platform/Store/EntityDescription.h"
+#include "Platform/Store/Predicate.h"
+
+#include <QList>
+#include <QString>
+#include <QVariant>
+
+namespace platform {
+
+class PredicateCompiler {
+public:
+    explicit PredicateCompiler(const EntityDescription& entity) : m_entity(entity) {}
+
+    // Appends the condition to sql and its values to parameters; false (and error) for an unknown attribute.
+    bool compile(const Predicate& predicate, QString& sql, QList<QVariant>& parameters, QString* error) const;
+
+    // Whether a CONTAINS of this term on this attribute is answered by the trigram side table.
+    bool usesTrigramIndex(const QString& attribute, const QString& term) const;
+
+private:
+    bool column(const QString& attribute, QString& quoted, QString* error) const;
+    const EntityDescription& m_entity;
+};
+
+} // namespace platform

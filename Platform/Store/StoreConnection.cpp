@@ -1,0 +1,203 @@
+#include "Platform/Store/StoreConnection.h"
+
+#include <QFileInfo>
+#include <QRegularExpression>
+#include <sqlite3.h>
+
+namespace platform {
+QString quotedIdentifier(const QString& name)
+{
+    QString escaped = name;
+    escaped.replace(QLatin1Char('"'), QStringLiteral("\"\""));
+    return QLatin1Char('"') + escaped + QLatin1Char('"');
+}
+
+std::shared_ptr<StoreConnection> StoreConnection::open(const QString& path, bool readOnly, QString* error)
+{
+    auto fail = [&](const QString& message) {
+        if (error) *error = message;
+        return std::shared_ptr<StoreConnection>();
+    };
+    const QFileInfo info(path);
+    if (path.isEmpty() || !info.exists() || !info.isFile())
+        return fail(QStringLiteral("The store file \"%1\" doesn't exist.").arg(path));
+
+    sqlite3* db = nullptr;
+    const int flags = (readOnly ? SQLITE_OPEN_READONLY : SQLITE_OPEN_READWRITE) | SQLITE_OPEN_FULLMUTEX;
+    const int rc = sqlite3_open_v2(QFile::encodeName(path).constData(), &db, flags, nullptr);
+    if (rc != SQLITE_OK) {
+        const QString message = db ? QString::fromUtf8(sqlite3_errmsg(db)) : QString::fromUtf8(sqlite3_errstr(rc));
+        sqlite3_close_v2(db);
+        return fail(QStringLiteral("The store file \"%1\" couldn't be opened: %2").arg(path, message));
+    }
+    sqlite3_busy_timeout(db, 2000);
+    sqlite3_extended_result_codes(db, 1);
+    std::shared_ptr<StoreConnection> connection(new StoreConnection(db, path, readOnly));
+    QString schemaError;
+    if (!connection->readSchema(&schemaError))
+        return fail(QStringLiteral("The store file \"%1\" couldn't be read: %2").arg(path, schemaError));
+    return connection;
+}
+
+StoreConnection::StoreConnection(sqlite3* db, QString path, bool readOnly) : m_db(db), m_path(std::move(path)), m_readOnly(readOnly) {}
+
+StoreConnection::~StoreConnection() { sqlite3_close_v2(m_db); }
+
+QString StoreConnection::lastError() const { return QString::fromUtf8(sqlite3_errmsg(m_db)); }
+
+const EntityDescription* StoreConnection::entity(const QString& name) const
+{
+    const auto it = m_entities.constFind(name);
+    return it == m_entities.constEnd() ? nullptr : &it.value();
+}
+
+bool StoreConnection::readSchema(QString* error)
+{
+    struct TableInfo {
+        QString name;
+        QString sql;
+    };
+    QList<TableInfo> tables;
+    {
+        StoreStatement list(*this, QStringLiteral("SELECT name, sql FROM sqlite_master WHERE type = 'table'"));
+        if (!list.isValid()) {
+            *error = list.error();
+            return false;
+        }
+        while (list.step()) tables.append({list.column(0).toString(), list.column(1).toString()});
+        if (!list.error().isEmpty()) {
+            *error = list.error();
+            return false;
+        }
+    }
+
+    auto columnsOf = [this](const QString& table, QHash<QString, QString>* types) {
+        QStringList columns;
+        StoreStatement info(*this, QStringLiteral("PRAGMA table_info(%1)").arg(quotedIdentifier(table)));
+        while (info.isValid() && info.step()) {
+            const QString column = info.column(1).toString();
+            columns << column;
+            if (types) types->insert(column, info.column(2).toString());
+        }
+        return columns;
+    };
+
+    QHash<QString, QString> virtualTables;
+    for (const TableInfo& table : tables) {
+        if (table.name.startsWith(QStringLiteral("sqlite_"))) continue;
+        if (table.sql.startsWith(QStringLiteral("CREATE VIRTUAL TABLE"), Qt::CaseInsensitive)) {
+            virtualTables.insert(table.name, table.sql);
+            continue;
+        }
+        EntityDescription entity;
+        entity.name = table.name;
+        entity.attributes = columnsOf(table.name, &entity.declaredTypes);
+        if (!entity.attributes.isEmpty()) m_entities.insert(entity.name, entity);
+    }
+    // FTS5 shadow tables ("<vtab>_data", "_idx", ...) are no entities.
+    for (auto it = virtualTables.cbegin(); it != virtualTables.cend(); ++it) {
+        for (const QString& suffix : {QStringLiteral("_data"), QStringLiteral("_idx"), QStringLiteral("_content"), QStringLiteral("_docsize"), QStringLiteral("_config")})
+            m_entities.remove(it.key() + suffix);
+    }
+
+    static const QRegularExpression trigram(QStringLiteral("\\bfts5\\b.*\\btrigram\\s+case_sensitive\\s+1\\b"),
+                                            QRegularExpression::CaseInsensitiveOption | QRegularExpression::DotMatchesEverythingOption);
+    for (EntityDescription& entity : m_entities) {
+        for (const QString& attribute : entity.attributes) {
+            const QString name = trigramIndexTableName(entity.name, attribute);
+            const auto it = virtualTables.constFind(name);
+            if (it == virtualTables.constEnd() || !trigram.match(it.value()).hasMatch()) continue;
+            if (columnsOf(name, nullptr).contains(attribute)) entity.trigramIndexedAttributes << attribute;
+        }
+    }
+    return true;
+}
+
+StoreStatement::StoreStatement(const StoreConnection& connection, const QString& sql) : m_db(connection.handle())
+{
+    const QByteArray text = sql.toUtf8();
+    if (sqlite3_prepare_v2(m_db, text.constData(), static_cast<int>(text.size()), &m_stmt, nullptr) != SQLITE_OK) {
+        m_error = QString::fromUtf8(sqlite3_errmsg(m_db));
+        sqlite3_finalize(m_stmt);
+        m_stmt = nullptr;
+    }
+}
+
+StoreStatement::~StoreStatement() { sqlite3_finalize(m_stmt); }
+
+bool StoreStatement::bind(const QList<QVariant>& values)
+{
+    if (!m_stmt) return false;
+    for (int i = 0; i < values.size(); ++i) {
+        const QVariant& v = values.at(i);
+        const int index = i + 1;
+        int rc = SQLITE_OK;
+        if (v.isNull()) {
+            rc = sqlite3_bind_null(m_stmt, index);
+        } else {
+            switch (v.typeId()) {
+            case QMetaType::Bool: rc = sqlite3_bind_int64(m_stmt, index, v.toBool() ? 1 : 0); break;
+            case QMetaType::Int:
+            case QMetaType::UInt:
+            case QMetaType::Long:
+            case QMetaType::LongLong:
+            case QMetaType::Short:
+            case QMetaType::UShort:
+            case QMetaType::Char:
+            case QMetaType::SChar:
+            case QMetaType::UChar: rc = sqlite3_bind_int64(m_stmt, index, v.toLongLong()); break;
+            case QMetaType::ULongLong:
+            case QMetaType::ULong: rc = sqlite3_bind_int64(m_stmt, index, static_cast<sqlite3_int64>(v.toULongLong())); break;
+            case QMetaType::Float:
+            case QMetaType::Double: rc = sqlite3_bind_double(m_stmt, index, v.toDouble()); break;
+            case QMetaType::QByteArray: {
+                const QByteArray bytes = v.toByteArray();
+                rc = sqlite3_bind_blob64(m_stmt, index, bytes.constData(), static_cast<sqlite3_uint64>(bytes.size()), SQLITE_TRANSIENT);
+                break;
+            }
+            default: {
+                const QByteArray text = v.toString().toUtf8();
+                rc = sqlite3_bind_text64(m_stmt, index, text.constData(), static_cast<sqlite3_uint64>(text.size()), SQLITE_TRANSIENT, SQLITE_UTF8);
+                break;
+            }
+            }
+        }
+        if (rc != SQLITE_OK) {
+            m_error = QString::fromUtf8(sqlite3_errmsg(m_db));
+            return false;
+        }
+    }
+    return true;
+}
+
+bool StoreStatement::step()
+{
+    if (!m_stmt) return false;
+    const int rc = sqlite3_step(m_stmt);
+    if (rc == SQLITE_ROW) return true;
+    if (rc != SQLITE_DONE) m_error = QString::fromUtf8(sqlite3_errmsg(m_db));
+    return false;
+}
+
+int StoreStatement::columnCount() const { return m_stmt ? sqlite3_column_count(m_stmt) : 0; }
+
+qint64 StoreStatement::columnInteger(int index) const { return sqlite3_column_int64(m_stmt, index); }
+
+QVariant StoreStatement::column(int index) const
+{
+    switch (sqlite3_column_type(m_stmt, index)) {
+    case SQLITE_INTEGER: return QVariant::fromValue<qint64>(sqlite3_column_int64(m_stmt, index));
+    case SQLITE_FLOAT: return sqlite3_column_double(m_stmt, index);
+    case SQLITE_TEXT: {
+        const auto* text = reinterpret_cast<const char*>(sqlite3_column_text(m_stmt, index));
+        return QString::fromUtf8(text, sqlite3_column_bytes(m_stmt, index));
+    }
+    case SQLITE_BLOB: {
+        const auto* bytes = static_cast<const char*>(sqlite3_column_blob(m_stmt, index));
+        return QByteArray(bytes, sqlite3_column_bytes(m_stmt, index));
+    }
+    default: return {};
+    }
+}
+
+} // namespace platform

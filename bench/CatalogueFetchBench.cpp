@@ -1,0 +1,141 @@
+// The browser's catalogue fetches over the full catalogue: the search group's
+// fetch for typical terms (with and without the trigram side table, with and
+// without the fetch limit) and a whole large group read page by page.
+// The catalogue is build/share/glyphary/Storage.sqlite, or GLYPHARY_BENCH_STORE.
+#include "Catalogue/SearchIndex.h"
+#include "Platform/Store/PersistentContainer.h"
+
+#include <QCoreApplication>
+#include <QDir>
+#include <QFile>
+#include <QTemporaryDir>
+#include <benchmark/benchmark.h>
+#include <cstdio>
+#include <sqlite3.h>
+
+using platform::FetchRequest;
+using platform::PersistentContainer;
+using platform::Predicate;
+
+namespace {
+
+struct Catalogue {
+    QTemporaryDir dir;
+    std::unique_ptr<PersistentContainer> plain;
+    std::unique_ptr<PersistentContainer> indexed;
+};
+Catalogue* g_catalogue = nullptr;
+
+std::unique_ptr<PersistentContainer> open(const QString& path)
+{
+    auto container = std::make_unique<PersistentContainer>("Storage");
+    container->setPersistentStoreDescriptions({{path, true}});
+    bool ok = true;
+    container->loadPersistentStores([&](const auto&, const QString& error) {
+        if (!error.isEmpty()) {
+            std::fprintf(stderr, "%s\n", qPrintable(error));
+            ok = false;
+        }
+    });
+    return ok ? std::move(container) : nullptr;
+}
+
+// A copy without any side table (the plain scan) and one with the trigram index.
+bool prepare(Catalogue& catalogue, const QString& source)
+{
+    const QString plainPath = catalogue.dir.path() + "/plain.sqlite";
+    const QString indexedPath = catalogue.dir.path() + "/indexed.sqlite";
+    sqlite3* db = nullptr;
+    if (sqlite3_open(QFile::encodeName(source).constData(), &db) != SQLITE_OK) return false;
+    for (const QString& target : {plainPath, indexedPath}) {
+        sqlite3* copy = nullptr;
+        sqlite3_open(QFile::encodeName(target).constData(), &copy);
+        sqlite3_backup* backup = sqlite3_backup_init(copy, "main", db, "main");
+        sqlite3_backup_step(backup, -1);
+        sqlite3_backup_finish(backup);
+        sqlite3_exec(copy, "PRAGMA journal_mode=DELETE; DROP TABLE IF EXISTS \"EntityItem_searchString_trigram\";", nullptr, nullptr, nullptr);
+        if (target == indexedPath && !catalogue::buildSearchIndex(copy)) {
+            std::fprintf(stderr, "%s\n", sqlite3_errmsg(copy));
+            return false;
+        }
+        sqlite3_close(copy);
+    }
+    sqlite3_close(db);
+    catalogue.plain = open(plainPath);
+    catalogue.indexed = open(indexedPath);
+    return catalogue.plain && catalogue.indexed;
+}
+
+FetchRequest searchRequest(const QString& term, int limit)
+{
+    FetchRequest request("EntityItem");
+    const Predicate searchable = Predicate::equal("excludedFromSearch", false) || Predicate::isNil("excludedFromSearch");
+    request.predicate = searchable && Predicate::contains("searchString", term);
+    request.fetchBatchSize = 16;
+    request.fetchLimit = limit;
+    return request;
+}
+
+// The fetch and the first page the grid shows.
+void searchFetch(benchmark::State& state, const char* term, bool indexed, int limit)
+{
+    auto& context = (indexed ? g_catalogue->indexed : g_catalogue->plain)->viewContext();
+    const FetchRequest request = searchRequest(QString::fromUtf8(term), limit);
+    int found = 0;
+    for (auto _ : state) {
+        auto results = context.fetch(request);
+        results.fetchMore();
+        found = results.count();
+        benchmark::DoNotOptimize(results.at(0));
+    }
+    state.counters["rows"] = found;
+}
+
+void wholeGroup(benchmark::State& state, int group)
+{
+    auto& context = g_catalogue->indexed->viewContext();
+    FetchRequest request("EntityItem");
+    request.predicate = Predicate::equal("groupRawValue", group);
+    request.fetchBatchSize = 16;
+    int found = 0;
+    for (auto _ : state) {
+        auto results = context.fetch(request);
+        while (results.canFetchMore()) results.fetchMore();
+        found = results.count();
+        benchmark::DoNotOptimize(results.at(found - 1));
+    }
+    state.counters["rows"] = found;
+}
+
+const char* const terms[] = {"a", "arrow", "latin small", "u+1f6", "一", "face", "zzqxjv"};
+
+} // namespace
+
+int main(int argc, char** argv)
+{
+    QCoreApplication app(argc, argv);
+    QString source = qEnvironmentVariable("GLYPHARY_BENCH_STORE");
+    if (source.isEmpty()) source = QCoreApplication::applicationDirPath() + "/../share/glyphary/Storage.sqlite";
+    if (!QFile::exists(source)) {
+        std::fprintf(stderr, "No catalogue at %s (build the catalogue_store target or set GLYPHARY_BENCH_STORE)\n", qPrintable(source));
+        return 1;
+    }
+    Catalogue catalogue;
+    if (!prepare(catalogue, source)) return 1;
+    g_catalogue = &catalogue;
+
+    for (const char* term : terms) {
+        for (const bool indexed : {false, true}) {
+            const std::string mode = indexed ? "indexed" : "plain";
+            benchmark::RegisterBenchmark(("Search/limit128/" + mode + "/" + term).c_str(), searchFetch, term, indexed, 128)->Unit(benchmark::kMillisecond);
+            benchmark::RegisterBenchmark(("Search/nolimit/" + mode + "/" + term).c_str(), searchFetch, term, indexed, 0)->Unit(benchmark::kMillisecond);
+        }
+    }
+    benchmark::RegisterBenchmark("Group/cjkUnifiedIdeographs/batches16", wholeGroup, 115)->Unit(benchmark::kMillisecond);
+    benchmark::RegisterBenchmark("Group/basicLatin/batches16", wholeGroup, 0)->Unit(benchmark::kMillisecond);
+
+    benchmark::Initialize(&argc, argv);
+    benchmark::RunSpecifiedBenchmarks();
+    benchmark::Shutdown();
+    return 0;
+}

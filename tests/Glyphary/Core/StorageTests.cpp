@@ -1,0 +1,225 @@
+#include "Glyphary/Core/Storage.h"
+
+#include "Glyphary/Core/EntityItem.h"
+#include "TestSupport.h"
+
+#include <QDir>
+#include <QFile>
+#include <QTemporaryDir>
+#include <QTimeZone>
+#include <gtest/gtest.h>
+#include <sqlite3.h>
+
+using glyphary::Storage;
+
+namespace {
+
+const QString category = QStringLiteral("io.glyphary.app.Storage");
+
+bool writeCatalogue(const QString& path, int rows)
+{
+    QFile::remove(path);
+    sqlite3* db = nullptr;
+    if (sqlite3_open(QFile::encodeName(path).constData(), &db) != SQLITE_OK) return false;
+    QByteArray sql = "CREATE TABLE EntityItem (name TEXT, searchString TEXT, groupRawValue INTEGER);";
+    for (int i = 0; i < rows; ++i) sql += "INSERT INTO EntityItem VALUES ('row', 'row', 0);";
+    const bool ok = sqlite3_exec(db, sql.constData(), nullptr, nullptr, nullptr) == SQLITE_OK;
+    sqlite3_close(db);
+    return ok;
+}
+
+bool writeFile(const QString& path, const QByteArray& bytes)
+{
+    QFile file(path);
+    return file.open(QIODevice::WriteOnly | QIODevice::Truncate) && file.write(bytes) == bytes.size();
+}
+
+QByteArray contents(const QString& path)
+{
+    QFile file(path);
+    return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray("<absent>");
+}
+
+QDateTime gmt(int y, int mo, int d, int h, int mi, int s) { return QDateTime(QDate(y, mo, d), QTime(h, mi, s), QTimeZone::utc()); }
+
+// A bundle with a three-row catalogue, a container that may hold a one-row catalogue of an earlier build.
+struct Launch {
+    QTemporaryDir bundleDir;
+    QTemporaryDir containerDir;
+    platform::UserDefaults* defaults = platform::UserDefaults::suite(QStringLiteral("storage-tests"));
+    QStringList fatalMessages;
+
+    QString bundleFile(const QString& name) const { return bundleDir.path() + "/" + name; }
+    QString containerFile(const QString& name) const { return containerDir.path() + "/" + name; }
+
+    bool prepare(bool bundleHasWal, bool containerHasOldFiles)
+    {
+        defaults->clear();
+        bool ok = writeCatalogue(bundleFile("Storage.sqlite"), 3) && writeFile(bundleFile("Storage.sqlite-shm"), "new shm");
+        if (bundleHasWal) ok = ok && writeFile(bundleFile("Storage.sqlite-wal"), "new wal");
+        if (containerHasOldFiles)
+            ok = ok && writeCatalogue(containerFile("Storage.sqlite"), 1) && writeFile(containerFile("Storage.sqlite-wal"), "old wal")
+                && writeFile(containerFile("Storage.sqlite-shm"), "old shm");
+        return ok;
+    }
+
+    std::unique_ptr<Storage> run(bool locatable = true)
+    {
+        const auto bundle = platform::Bundle::open(bundleDir.path());
+        Storage::Environment environment;
+        const QString container = containerDir.path();
+        environment.appGroupURL = [locatable, container]() -> std::optional<QString> {
+            if (!locatable) return std::nullopt;
+            return container;
+        };
+        environment.bundle = &*bundle;
+        environment.defaults = defaults;
+        environment.fatalError = [this](const QString& message, const char*, int) { fatalMessages << message; };
+        return std::make_unique<Storage>(environment);
+    }
+};
+
+int catalogueRows(Storage& storage) { return storage.viewContext().count(glyphary::EntityItem::fetchRequest()); }
+
+enum class Key { absent, reference, later, justBefore, text, number };
+enum class Failure { none, mainCopy, staleWalStays };
+
+struct CopyCase {
+    const char* label;
+    bool containerHasOldFiles;
+    Key key;
+    bool bundleHasWal;
+    Failure failure;
+    QStringList lines;     // default-level lines, in order
+    int rowsAfter;         // 3 new catalogue, 1 old one, 0 none
+    QByteArray walAfter;
+    QByteArray shmAfter;
+    std::optional<QDateTime> keyAfter;
+};
+
+TEST(StorageTest, CopyRuleDecidesWhenTheContainerIsReplaced)
+{
+    const QString mustCopy = "Storage Container must be copied from App Bundle ⚠️";
+    const QString exists = "Storage Container exists ✅";
+    const QString upToDate = "Storage Container is up to date ✅";
+    const QString outdated = "Storage Container is outdated ⚠️";
+    const QString unknown = "Storage Container exists but Copy Date is unknown ⚠️";
+    const QStringList copiedAll{"Copied successfully: Storage.sqlite-wal ✅", "Copied successfully: Storage.sqlite-shm ✅",
+                                "Copied successfully: Storage.sqlite ✅"};
+    const QStringList copiedNoWal{"Copied successfully: Storage.sqlite-shm ✅", "Copied successfully: Storage.sqlite ✅"};
+    const QDateTime reference = gmt(2023, 7, 1, 0, 0, 0);
+    const QDateTime later = gmt(2024, 1, 1, 0, 0, 0);
+    const QDateTime before = gmt(2023, 6, 30, 23, 59, 59);
+    const QByteArray absent = "<absent>";
+
+    const std::vector<CopyCase> cases{
+        {"first launch", false, Key::absent, true, Failure::none, QStringList{mustCopy} + copiedAll, 3, "new wal", "new shm", reference},
+        {"same build again", true, Key::reference, true, Failure::none, {exists, upToDate}, 1, "old wal", "old shm", reference},
+        {"copied by a later build", true, Key::later, true, Failure::none, {exists, upToDate}, 1, "old wal", "old shm", later},
+        {"one second before the reference", true, Key::justBefore, true, Failure::none, QStringList{exists, outdated} + copiedAll, 3, "new wal", "new shm", reference},
+        {"key holds text", true, Key::text, true, Failure::none, QStringList{exists, unknown} + copiedAll, 3, "new wal", "new shm", reference},
+        {"key holds a number", true, Key::number, true, Failure::none, QStringList{exists, unknown} + copiedAll, 3, "new wal", "new shm", reference},
+        {"file missing, key current", false, Key::reference, true, Failure::none, QStringList{mustCopy} + copiedAll, 3, "new wal", "new shm", reference},
+        {"bundle without wal", true, Key::justBefore, false, Failure::none, QStringList{exists, outdated} + copiedNoWal, 3, absent, "new shm", reference},
+        {"main copy fails on first launch", false, Key::absent, true, Failure::mainCopy, {mustCopy}, 0, absent, absent, std::nullopt},
+        {"main copy fails when outdated", true, Key::justBefore, true, Failure::mainCopy, {exists, outdated}, 0, absent, absent, before},
+        {"stale wal cannot be removed", true, Key::justBefore, false, Failure::staleWalStays, QStringList{exists, outdated, "Copied successfully: Storage.sqlite-shm ✅"}, 0, absent, "new shm", before},
+    };
+
+    for (const CopyCase& test : cases) {
+        SCOPED_TRACE(test.label);
+        Launch launch;
+        ASSERT_TRUE(launch.prepare(test.bundleHasWal, test.containerHasOldFiles));
+        switch (test.key) {
+        case Key::absent: break;
+        case Key::reference: launch.defaults->set(Storage::copyDateKey, reference); break;
+        case Key::later: launch.defaults->set(Storage::copyDateKey, later); break;
+        case Key::justBefore: launch.defaults->set(Storage::copyDateKey, before); break;
+        case Key::text: launch.defaults->set(Storage::copyDateKey, QStringLiteral("2023-07-01")); break;
+        case Key::number: launch.defaults->set(Storage::copyDateKey, QVariant::fromValue<qint64>(1)); break;
+        }
+        if (test.failure == Failure::mainCopy) {
+            // Something in the way of the staging name makes the copy of the main file fail.
+            ASSERT_TRUE(QDir().mkpath(launch.containerFile(".Storage.sqlite.copying/blocker")));
+        }
+        if (test.failure == Failure::staleWalStays) {
+            QFile::remove(launch.containerFile("Storage.sqlite-wal"));
+            ASSERT_TRUE(QDir().mkpath(launch.containerFile("Storage.sqlite-wal/blocker")));
+        }
+
+        testsupport::LogCapture capture;
+        auto storage = launch.run();
+        EXPECT_EQ(capture.lines(category, "default"), test.lines);
+        const bool copies = test.lines.size() > 2 || test.lines.value(0) == mustCopy || test.lines.value(1) == outdated;
+        EXPECT_EQ(capture.lines(category, "debug").contains("removeSQLFilesFromAppGroupContainer 🗑️"), copies);
+        EXPECT_EQ(!capture.lines(category, "error").isEmpty(), test.failure != Failure::none);
+        EXPECT_EQ(catalogueRows(*storage), test.rowsAfter);
+        if (test.rowsAfter == 3) {
+            EXPECT_EQ(contents(launch.containerFile("Storage.sqlite")), contents(launch.bundleFile("Storage.sqlite")));
+        }
+        if (test.failure != Failure::staleWalStays) {
+            EXPECT_EQ(contents(launch.containerFile("Storage.sqlite-wal")), test.walAfter);
+        }
+        // SQLite rewrites the shared-memory index when it opens the store: only its presence tells.
+        EXPECT_EQ(QFile::exists(launch.containerFile("Storage.sqlite-shm")), test.shmAfter != absent);
+        EXPECT_EQ(launch.defaults->dateValue(Storage::copyDateKey), test.keyAfter);
+        EXPECT_TRUE(launch.fatalMessages.isEmpty());
+        for (const QString& name : QDir(launch.containerDir.path()).entryList(QDir::Files | QDir::Hidden))
+            EXPECT_FALSE(name.endsWith(".copying")) << "staging file left behind: " << name.toStdString();
+    }
+}
+
+TEST(StorageTest, SecondLaunchOfTheSameBuildTouchesNothing)
+{
+    Launch launch;
+    ASSERT_TRUE(launch.prepare(true, false));
+    { auto first = launch.run(); EXPECT_EQ(catalogueRows(*first), 3); }
+    ASSERT_TRUE(writeFile(launch.containerFile("Storage.sqlite-wal"), "in use"));
+    testsupport::LogCapture capture;
+    auto second = launch.run();
+    EXPECT_EQ(capture.lines(category, "default"), (QStringList{"Storage Container exists ✅", "Storage Container is up to date ✅"}));
+    EXPECT_EQ(contents(launch.containerFile("Storage.sqlite-wal")), QByteArray("in use"));
+    EXPECT_EQ(catalogueRows(*second), 3);
+    EXPECT_EQ(launch.defaults->dateValue(Storage::copyDateKey), Storage::referenceDate());
+    EXPECT_EQ(Storage::referenceDate(), QDateTime::fromString("2023-07-01T00:00:00Z", Qt::ISODate));
+    EXPECT_EQ(Storage::referenceDate().offsetFromUtc(), 0);
+}
+
+TEST(StorageTest, MissingContainerEndsTheProcessAfterItsLogLine)
+{
+    Launch launch;
+    ASSERT_TRUE(launch.prepare(true, false));
+    testsupport::LogCapture capture;
+    auto storage = launch.run(false);
+    EXPECT_EQ(capture.lines(category, "error"), QStringList{"Unable to determine Storage 'appGroupURL'."});
+    EXPECT_EQ(launch.fatalMessages, QStringList{"Unable to determine Storage 'appGroupURL'."});
+    EXPECT_FALSE(storage->container().isLoaded());
+    EXPECT_EQ(catalogueRows(*storage), 0);
+    EXPECT_FALSE(launch.defaults->contains(Storage::copyDateKey));
+}
+
+TEST(StorageTest, UnreadableStoreIsAFaultAndFindsNothing)
+{
+    Launch launch;
+    ASSERT_TRUE(launch.prepare(true, false));
+    QFile::remove(launch.bundleFile("Storage.sqlite"));
+    testsupport::LogCapture capture;
+    auto storage = launch.run();
+    EXPECT_EQ(capture.lines(category, "fault").size(), 1);
+    EXPECT_EQ(catalogueRows(*storage), 0);
+    EXPECT_FALSE(launch.defaults->contains(Storage::copyDateKey));
+    EXPECT_FALSE(QFile::exists(launch.containerFile("Storage.sqlite-wal"))) << "no log without its main file";
+}
+
+TEST(StorageTest, BackgroundContextReadsTheSameCatalogue)
+{
+    Launch launch;
+    ASSERT_TRUE(launch.prepare(true, false));
+    auto storage = launch.run();
+    EXPECT_TRUE(storage->backgroundContext().hasStore());
+    EXPECT_TRUE(storage->backgroundContext().automaticallyMergesChangesFromParent());
+    EXPECT_TRUE(storage->viewContext().automaticallyMergesChangesFromParent());
+    EXPECT_EQ(storage->backgroundContext().count(glyphary::EntityItem::fetchRequest()), 3);
+}
+
+} // namespace

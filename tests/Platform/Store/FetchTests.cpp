@@ -1,0 +1,207 @@
+#include "StoreFixture.h"
+
+#include "Platform/Store/PersistentContainer.h"
+
+#include <QDir>
+#include <QFileInfo>
+#include <QThread>
+#include <atomic>
+#include <gtest/gtest.h>
+
+#include "TestSupport.h"
+
+using platform::FetchRequest;
+using platform::PersistentContainer;
+using platform::Predicate;
+using storetests::FixtureRow;
+using storetests::StoreFixture;
+
+namespace {
+
+std::vector<FixtureRow> numberedRows(int count)
+{
+    std::vector<FixtureRow> rows;
+    for (int i = 1; i <= count; ++i)
+        rows.push_back({QString("item %1").arg(i, 3, 10, QChar('0')), QString("row %1").arg(i), i % 3, 0});
+    return rows;
+}
+
+std::unique_ptr<PersistentContainer> openStore(const QString& path, bool readOnly = true, QString* loadError = nullptr)
+{
+    auto container = std::make_unique<PersistentContainer>("Storage");
+    container->setPersistentStoreDescriptions({{path, readOnly}});
+    container->loadPersistentStores([&](const auto&, const QString& error) {
+        if (loadError) *loadError = error;
+    });
+    return container;
+}
+
+QStringList names(const platform::FetchedResults& results)
+{
+    QStringList list;
+    for (const auto& row : results.rows()) list << row.string("name").value_or("<nil>");
+    return list;
+}
+
+TEST(StoreContainerTest, ReadOnlyOpenOfAMissingFileFailsAndCreatesNothing)
+{
+    QTemporaryDir dir;
+    const QString path = dir.path() + "/Storage.sqlite";
+    QString error;
+    auto container = openStore(path, true, &error);
+    EXPECT_FALSE(error.isEmpty());
+    EXPECT_FALSE(container->isLoaded());
+    EXPECT_FALSE(container->viewContext().hasStore());
+    EXPECT_TRUE(QDir(dir.path()).entryList(QDir::NoDotAndDotDot | QDir::AllEntries).isEmpty());
+    EXPECT_TRUE(container->viewContext().fetch(FetchRequest("EntityItem")).isEmpty());
+    EXPECT_TRUE(container->newBackgroundContext()->fetch(FetchRequest("EntityItem")).isEmpty());
+
+    auto writable = openStore(path, false, &error);
+    EXPECT_FALSE(error.isEmpty()) << "a read-write open does not create a store either";
+    EXPECT_FALSE(QFileInfo::exists(path));
+}
+
+TEST(StoreContainerTest, ReadOnlyOpenOfAWalStoreReadsItsLogAndLeavesTheFilesAlone)
+{
+    StoreFixture fixture;
+    ASSERT_TRUE(fixture.create(numberedRows(5), false, true));
+    const QByteArray before = [&] {
+        QFile f(fixture.path());
+        f.open(QIODevice::ReadOnly);
+        return f.readAll();
+    }();
+    QString error;
+    auto container = openStore(fixture.path(), true, &error);
+    ASSERT_TRUE(error.isEmpty()) << error.toStdString();
+    EXPECT_EQ(container->viewContext().count(FetchRequest("EntityItem")), 5);
+    container.reset();
+    QFile f(fixture.path());
+    f.open(QIODevice::ReadOnly);
+    EXPECT_EQ(f.readAll(), before);
+}
+
+TEST(StoreFetchTest, BatchesPageTheRowsAndLimitsCapThem)
+{
+    StoreFixture fixture;
+    ASSERT_TRUE(fixture.create(numberedRows(40)));
+    auto container = openStore(fixture.path());
+
+    FetchRequest request("EntityItem");
+    request.fetchBatchSize = 16;
+    auto results = container->viewContext().fetch(request);
+    EXPECT_EQ(results.count(), 40);
+    EXPECT_EQ(results.fetchedCount(), 0);
+    EXPECT_TRUE(results.canFetchMore());
+    EXPECT_EQ(results.fetchMore(), 16);
+    EXPECT_EQ(results.fetchMore(), 16);
+    EXPECT_EQ(results.fetchMore(), 8);
+    EXPECT_FALSE(results.canFetchMore());
+    EXPECT_EQ(results.fetchMore(), 0);
+    EXPECT_EQ(results.at(39).string("name"), QString("item 040"));
+    EXPECT_FALSE(results.at(40).isValid());
+    EXPECT_FALSE(results.at(-1).isValid());
+
+    auto sparse = container->viewContext().fetch(request);
+    EXPECT_EQ(sparse.at(35).string("name"), QString("item 036")) << "a row far ahead reads its own page";
+    EXPECT_EQ(sparse.fetchedCount(), 0) << "the leading pages are still unread";
+    EXPECT_EQ(sparse.at(0).string("name"), QString("item 001"));
+    EXPECT_EQ(sparse.fetchedCount(), 16);
+
+    struct LimitCase {
+        int batch;
+        int limit;
+        int expected;
+    };
+    for (const LimitCase& test : {LimitCase{16, 10, 10}, LimitCase{16, 128, 40}, LimitCase{0, 10, 10}, LimitCase{0, 0, 40}, LimitCase{4, 17, 17}}) {
+        FetchRequest limited("EntityItem");
+        limited.fetchBatchSize = test.batch;
+        limited.fetchLimit = test.limit;
+        const auto found = container->viewContext().fetch(limited);
+        EXPECT_EQ(found.count(), test.expected) << test.batch << "/" << test.limit;
+        EXPECT_EQ(found.rows().size(), test.expected);
+        EXPECT_EQ(container->viewContext().count(limited), test.expected);
+        EXPECT_EQ(found.rows().back().string("name"), QString("item %1").arg(test.expected, 3, 10, QChar('0')));
+    }
+
+    FetchRequest someProperties("EntityItem");
+    someProperties.propertiesToFetch = {"name"};
+    someProperties.fetchBatchSize = 16;
+    const auto narrow = container->viewContext().fetch(someProperties);
+    EXPECT_EQ(narrow.at(0).attributes(), QStringList{"name"});
+    EXPECT_FALSE(narrow.at(0).string("searchString").has_value());
+}
+
+TEST(StoreFetchTest, SortDescriptorsOrderTheRowsWithStableTies)
+{
+    StoreFixture fixture;
+    ASSERT_TRUE(fixture.create({{"b", "x", 1, 0}, {"a", "x", 2, 0}, {"c", "y", 1, 0}, {"a", "z", 1, 0}, {QVariant(), "w", 1, 0}}));
+    auto container = openStore(fixture.path());
+
+    struct SortCase {
+        const char* label;
+        QList<platform::SortDescriptor> sort;
+        int batch;
+        QStringList expected;
+    };
+    const std::vector<SortCase> cases{
+        {"no sort keeps row order", {}, 0, {"b", "a", "c", "a", "<nil>"}},
+        {"ascending, nil first, ties by row", {{"name", true}}, 0, {"<nil>", "a", "a", "b", "c"}},
+        {"descending", {{"name", false}}, 16, {"c", "b", "a", "a", "<nil>"}},
+        {"two keys", {{"groupRawValue", false}, {"name", true}}, 2, {"a", "<nil>", "a", "b", "c"}},
+    };
+    for (const SortCase& test : cases) {
+        FetchRequest request("EntityItem");
+        request.sortDescriptors = test.sort;
+        request.fetchBatchSize = test.batch;
+        EXPECT_EQ(names(container->viewContext().fetch(request)), test.expected) << test.label;
+    }
+    FetchRequest descending("EntityItem");
+    descending.sortDescriptors = {{"name", false}};
+    descending.fetchLimit = 2;
+    EXPECT_EQ(names(container->viewContext().fetch(descending)), (QStringList{"c", "b"})) << "the limit applies after sorting";
+}
+
+TEST(StoreFetchTest, ObjectIdentifiersAreStableAcrossFetchesAndContexts)
+{
+    StoreFixture fixture;
+    ASSERT_TRUE(fixture.create(numberedRows(20)));
+    auto container = openStore(fixture.path());
+    FetchRequest request("EntityItem");
+    request.predicate = Predicate::equal("groupRawValue", 1);
+    const auto first = container->viewContext().fetch(request).objectIDs();
+    request.fetchBatchSize = 3;
+    const auto second = container->viewContext().fetch(request).objectIDs();
+    EXPECT_EQ(first, second);
+    EXPECT_EQ(first.size(), 7u);
+}
+
+TEST(StoreFetchTest, BackgroundContextFetchesOnItsOwnThread)
+{
+    StoreFixture fixture;
+    ASSERT_TRUE(fixture.create(numberedRows(30)));
+    auto container = openStore(fixture.path());
+    auto background = container->newBackgroundContext();
+    ASSERT_TRUE(background->hasStore());
+    EXPECT_EQ(background->concurrencyType(), platform::ManagedObjectContext::ConcurrencyType::privateQueue);
+
+    std::atomic<int> found{-1};
+    std::atomic<bool> onMainThread{true};
+    QThread* mainThread = QThread::currentThread();
+    background->perform([&] {
+        onMainThread = QThread::currentThread() == mainThread;
+        FetchRequest request("EntityItem");
+        request.predicate = Predicate::contains("searchString", "row 1");
+        request.fetchBatchSize = 4;
+        found = background->fetch(request).rows().size();
+    });
+    ASSERT_TRUE(testsupport::waitUntil([&] { return found >= 0; }));
+    EXPECT_FALSE(onMainThread);
+    EXPECT_EQ(found, 11); // row 1, row 10 ... row 19
+    EXPECT_EQ(container->viewContext().count(FetchRequest("EntityItem")), 30);
+
+    bool ranOnMain = false;
+    container->viewContext().perform([&] { ranOnMain = QThread::currentThread() == mainThread; });
+    EXPECT_TRUE(testsupport::waitUntil([&] { return ranOnMain; }));
+}
+
+} // namespace

@@ -1,0 +1,176 @@
+#include "StoreFixture.h"
+
+#include "Platform/Store/EntityDescription.h"
+#include "Platform/Store/PersistentContainer.h"
+#include "Platform/Store/PredicateCompiler.h"
+
+#include <gtest/gtest.h>
+#include <set>
+
+using platform::FetchRequest;
+using platform::PersistentContainer;
+using platform::Predicate;
+using storetests::FixtureRow;
+using storetests::StoreFixture;
+
+namespace {
+
+const QVariant nil;
+
+std::vector<FixtureRow> fixtureRows()
+{
+    return {
+        {"Alpha", "latin capital letter a u+0041", 0, 0},                // 1
+        {"alpha small", "latin small letter a u+0061", 0, nil},          // 2
+        {"Arrow", "leftwards arrow u+2190", 74, 0},                      // 3
+        {"Percent", "percent sign % u+0025", 0, 1},                      // 4
+        {"Low line", "low line _ u+005f", 0, 0},                         // 5
+        {"Quote", "quotation mark \" ' u+0022", 0, 0},                   // 6
+        {"NoSearch", nil, 115, 0},                                       // 7
+        {nil, QString::fromUtf8("一 cjk unified ideograph-4e00 u+4e00"), 115, 0}, // 8
+        {"Face", "grinning face u+1f600", 246, 0},                       // 9
+        {"ARROW UP", "UPWARDS ARROW u+2191", 74, 0},                     // 10
+    };
+}
+
+struct PredicateCase {
+    const char* label;
+    Predicate predicate;
+    std::set<qint64> expected;
+};
+
+std::vector<PredicateCase> predicateCases()
+{
+    const Predicate searchable = Predicate::equal("excludedFromSearch", false) || Predicate::isNil("excludedFromSearch");
+    const std::set<qint64> all{1, 2, 3, 4, 5, 6, 7, 8, 9, 10};
+    return {
+        {"contains is case-sensitive", Predicate::contains("searchString", "arrow"), {3}},
+        {"contains upper case", Predicate::contains("searchString", "ARROW"), {10}},
+        {"contains one letter", Predicate::contains("searchString", "a"), {1, 2, 3, 6, 8, 9}},
+        {"contains spans words", Predicate::contains("searchString", "latin small"), {2}},
+        {"contains code point prefix", Predicate::contains("searchString", "u+1f6"), {9}},
+        {"contains ideograph", Predicate::contains("searchString", QString::fromUtf8("一")), {8}},
+        {"percent is literal", Predicate::contains("searchString", "%"), {4}},
+        {"underscore is literal", Predicate::contains("searchString", "_"), {5}},
+        {"percent is no wildcard", Predicate::contains("searchString", "u+00%"), {}},
+        {"underscore is no wildcard", Predicate::contains("searchString", "u+00_5"), {}},
+        {"double quote", Predicate::contains("searchString", "\""), {6}},
+        {"double quote in a long term", Predicate::contains("searchString", "mark \" '"), {6}},
+        {"single quote", Predicate::contains("searchString", "'"), {6}},
+        {"quote injection", Predicate::contains("searchString", "'; DROP TABLE EntityItem; --"), {}},
+        {"phrase syntax is literal", Predicate::contains("searchString", "arrow OR face"), {}},
+        {"phrase star is literal", Predicate::contains("searchString", "arr*"), {}},
+        {"embedded NUL", Predicate::contains("searchString", QString::fromUtf8("arr\0ow", 6)), {}},
+        {"empty term matches nothing", Predicate::contains("searchString", ""), {}},
+        {"no match", Predicate::contains("searchString", "zzqx"), {}},
+        {"not contains keeps nil", Predicate::notContains("searchString", "arrow"), {1, 2, 4, 5, 6, 7, 8, 9, 10}},
+        {"not contains long term", Predicate::notContains("searchString", "latin"), {3, 4, 5, 6, 7, 8, 9, 10}},
+        {"equal integer", Predicate::equal("groupRawValue", 74), {3, 10}},
+        {"equal false skips nil", Predicate::equal("excludedFromSearch", false), {1, 3, 5, 6, 7, 8, 9, 10}},
+        {"nil test", Predicate::isNil("excludedFromSearch"), {2}},
+        {"equal nil is the nil test", Predicate::equal("name", nil), {8}},
+        {"not nil", Predicate::isNotNil("name"), {1, 2, 3, 4, 5, 6, 7, 9, 10}},
+        {"search group", searchable && Predicate::contains("searchString", "a"), {1, 2, 3, 6, 8, 9}},
+        {"search group without term", Predicate::equal("groupRawValue", -4) && searchable, {}},
+        {"in list", Predicate::in("name", {"Alpha", "Face", "nope"}), {1, 9}},
+        {"in empty list", Predicate::in("name", {}), {}},
+        {"in list with nil", Predicate::in("name", {"Alpha", nil}), {1, 8}},
+        {"not equal", !Predicate::equal("groupRawValue", 0), {3, 7, 8, 9, 10}},
+        {"not equal keeps nil", !Predicate::equal("name", "Alpha"), {2, 3, 4, 5, 6, 7, 8, 9, 10}},
+        {"not of not contains", !Predicate::notContains("searchString", "arrow"), {3}},
+        {"empty and", Predicate::andPredicate({}), all},
+        {"empty or", Predicate::orPredicate({}), {}},
+        {"or of groups", Predicate::equal("groupRawValue", 74) || Predicate::equal("groupRawValue", 246), {3, 9, 10}},
+        {"value injection", Predicate::equal("name", "a\"b' OR 1=1 --"), {}},
+        {"no predicate", Predicate(), all},
+    };
+}
+
+class PredicateTest : public ::testing::TestWithParam<bool> {};
+
+TEST_P(PredicateTest, EveryCaseFindsExactlyItsRows)
+{
+    const bool withIndex = GetParam();
+    StoreFixture fixture;
+    ASSERT_TRUE(fixture.create(fixtureRows(), withIndex));
+    PersistentContainer container("Storage");
+    container.setPersistentStoreDescriptions({{fixture.path(), true}});
+    QString loadError = "unset";
+    container.loadPersistentStores([&](const auto&, const QString& error) { loadError = error; });
+    ASSERT_TRUE(loadError.isEmpty()) << loadError.toStdString();
+    const auto* entity = container.viewContext().entity("EntityItem");
+    ASSERT_NE(entity, nullptr);
+    EXPECT_EQ(entity->trigramIndexedAttributes.contains("searchString"), withIndex);
+
+    for (const PredicateCase& test : predicateCases()) {
+        FetchRequest request("EntityItem");
+        request.predicate = test.predicate;
+        QString error;
+        const auto results = container.viewContext().fetch(request, &error);
+        EXPECT_TRUE(error.isEmpty()) << test.label << ": " << error.toStdString();
+        std::set<qint64> found;
+        for (const auto& row : results.rows()) found.insert(row.objectID());
+        EXPECT_EQ(found, test.expected) << test.label << " (" << test.predicate.description().toStdString() << ")";
+        EXPECT_EQ(container.viewContext().count(request), static_cast<int>(test.expected.size())) << test.label;
+    }
+    FetchRequest everything("EntityItem");
+    EXPECT_EQ(container.viewContext().count(everything), 10) << "the table survived every term";
+}
+
+INSTANTIATE_TEST_SUITE_P(Store, PredicateTest, ::testing::Values(false, true),
+                         [](const auto& info) { return info.param ? std::string("TrigramIndex") : std::string("PlainScan"); });
+
+TEST(PredicateCompilerTest, TrigramIndexAnswersOnlyTermsOfThreeCodePoints)
+{
+    platform::EntityDescription entity;
+    entity.name = "EntityItem";
+    entity.attributes = {"searchString", "name"};
+    entity.trigramIndexedAttributes = {"searchString"};
+    const platform::PredicateCompiler compiler(entity);
+    EXPECT_FALSE(compiler.usesTrigramIndex("searchString", "ab"));
+    EXPECT_TRUE(compiler.usesTrigramIndex("searchString", "abc"));
+    EXPECT_FALSE(compiler.usesTrigramIndex("searchString", QString::fromUtf8("😀😀"))); // two code points, four UTF-16 units
+    EXPECT_TRUE(compiler.usesTrigramIndex("searchString", QString::fromUtf8("😀😀😀")));
+    EXPECT_FALSE(compiler.usesTrigramIndex("searchString", QString::fromUtf8("ab\0c", 4)));
+    EXPECT_FALSE(compiler.usesTrigramIndex("name", "abc"));
+
+    QString sql;
+    QList<QVariant> parameters;
+    ASSERT_TRUE(compiler.compile(Predicate::contains("searchString", "x'y\"z") && Predicate::equal("name", "n"), sql, parameters, nullptr));
+    EXPECT_FALSE(sql.contains("x'y")) << "values are bound, never written into SQL";
+    EXPECT_EQ(parameters.size(), 2);
+    EXPECT_EQ(parameters.at(0).toString(), QString("\"x'y\"\"z\""));
+}
+
+TEST(PredicateCompilerTest, NamesOutsideTheSchemaAreRefused)
+{
+    StoreFixture fixture;
+    ASSERT_TRUE(fixture.create(fixtureRows()));
+    PersistentContainer container("Storage");
+    container.setPersistentStoreDescriptions({{fixture.path(), true}});
+    container.loadPersistentStores({});
+
+    struct NameCase {
+        const char* label;
+        FetchRequest request;
+    };
+    FetchRequest badAttribute("EntityItem");
+    badAttribute.predicate = Predicate::contains("searchString\" OR 1=1 --", "x");
+    FetchRequest badEntity("EntityItem; DROP TABLE EntityItem");
+    FetchRequest badSort("EntityItem");
+    badSort.sortDescriptors = {{"name DESC, rowid", true}};
+    FetchRequest badProperty("EntityItem");
+    badProperty.propertiesToFetch = {"name", "sqlite_version()"};
+    FetchRequest nestedBadAttribute("EntityItem");
+    nestedBadAttribute.predicate = !(Predicate::equal("groupRawValue", 0) || Predicate::isNil("nope"));
+    for (const NameCase& test : std::vector<NameCase>{{"attribute", badAttribute}, {"entity", badEntity}, {"sort key", badSort},
+                                                      {"property", badProperty}, {"nested attribute", nestedBadAttribute}}) {
+        QString error;
+        EXPECT_TRUE(container.viewContext().fetch(test.request, &error).isEmpty()) << test.label;
+        EXPECT_FALSE(error.isEmpty()) << test.label;
+        EXPECT_EQ(container.viewContext().count(test.request), 0) << test.label;
+    }
+    EXPECT_EQ(container.viewContext().count(FetchRequest("EntityItem")), 10);
+}
+
+} // namespace
