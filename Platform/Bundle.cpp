@@ -1,5 +1,7 @@
 #include "Platform/Bundle.h"
 
+#include "Platform/Log.h"
+
 #include <QCoreApplication>
 #include <QDir>
 #include <QFile>
@@ -64,6 +66,31 @@ std::optional<Bundle> Bundle::open(const QString& path)
     }
     const QString clean = QDir::cleanPath(info.absoluteFilePath());
     return Bundle(clean, clean, values);
+}
+
+QStringList Bundle::packageBundleCandidates()
+{
+    return {main().resourcePath(), codeBundle().resourcePath(), main().bundlePath()};
+}
+
+std::optional<Bundle> Bundle::locatePackageBundle(const QString& name, const QStringList& candidates)
+{
+    for (const QString& candidate : candidates) {
+        if (candidate.isEmpty() || !QFileInfo(candidate).isDir()) continue;
+        if (auto bundle = open(candidate + "/" + name + ".bundle")) return bundle;
+    }
+    return std::nullopt;
+}
+
+Bundle Bundle::requirePackageBundle(const QString& name, const QStringList& candidates, const Logger& logger)
+{
+    auto found = locatePackageBundle(name, candidates);
+    if (!found) {
+        const QString message = QStringLiteral("unable to find bundle named ") + name;
+        logger.fault(message);
+        qFatal("%s", qPrintable(message));
+    }
+    return *found;
 }
 
 QString Bundle::pathForResource(const QString& name, const QString& extension) const

@@ -4,10 +4,13 @@
 // its info values (name, identifier, version, build) come from the build. A
 // package bundle "X_X.bundle" is a folder, its resources the folder itself.
 #include <QString>
+#include <QStringList>
 #include <QVariant>
 #include <optional>
 
 namespace platform {
+
+class Logger;
 
 class Bundle {
 public:
@@ -17,6 +20,15 @@ public:
     static const Bundle& codeBundle();
     // A bundle at a folder; nothing when the folder does not exist.
     static std::optional<Bundle> open(const QString& path);
+
+    // Where a package bundle "X_X.bundle" is looked for, in order: the main
+    // bundle's resources, the folder of the code, the main bundle's own folder.
+    static QStringList packageBundleCandidates();
+    // The first candidate folder holding "<name>.bundle".
+    static std::optional<Bundle> locatePackageBundle(const QString& name, const QStringList& candidates);
+    // The located package bundle; the process stops with "unable to find bundle
+    // named <name>" (after a fault line of the given logger) when there is none.
+    static Bundle requirePackageBundle(const QString& name, const QStringList& candidates, const Logger& logger);
 
     QString bundlePath() const { return m_bundlePath; }
     QString resourcePath() const { return m_resourcePath; }

@@ -109,20 +109,6 @@ void KeyValueFile::reload()
     if (!changed.isEmpty()) emit externallyChanged(changed);
 }
 
-void KeyValueFile::mergeFromDisk()
-{
-    // Another process may have written since we last looked; take its values as the base.
-    bool exists = false;
-    const QByteArray bytes = readAll(m_path, &exists);
-    if (!exists || bytes == m_lastSeen) return;
-    QVariantMap parsed;
-    if (!parse(bytes, parsed)) {
-        moveAside(QStringLiteral("malformed"));
-        return;
-    }
-    m_lastSeen = bytes;
-    m_values = parsed;
-}
 
 bool KeyValueFile::setValue(const QString& key, const QVariant& raw)
 {
@@ -131,7 +117,8 @@ bool KeyValueFile::setValue(const QString& key, const QVariant& raw)
         logger().error(fmt("Refused to store a value of type '%s' under '%s'", QString::fromLatin1(raw.typeName() ? raw.typeName() : "invalid"), key));
         return false;
     }
-    if (!m_path.isEmpty()) mergeFromDisk();
+    // Another process may have written since we last looked: its values are the base of this change.
+    reload();
     m_values.insert(key, value);
     write();
     return true;
@@ -139,7 +126,8 @@ bool KeyValueFile::setValue(const QString& key, const QVariant& raw)
 
 void KeyValueFile::remove(const QString& key)
 {
-    if (!m_path.isEmpty()) mergeFromDisk();
+    // Another process may have written since we last looked: its values are the base of this change.
+    reload();
     if (m_values.remove(key) > 0) write();
 }
 

@@ -37,7 +37,6 @@ signals:
 private:
     bool parse(const QByteArray& bytes, QVariantMap& out) const;
     void load(bool initial);
-    void mergeFromDisk();
     void write();
     void moveAside(const QString& reason);
     void watch();

@@ -187,6 +187,17 @@ QVariant decodeTyped(const QJsonValue& json)
     return {};
 }
 
+bool textBoolValue(const QString& text)
+{
+    qsizetype i = 0;
+    while (i < text.size() && text.at(i).isSpace()) ++i;
+    if (i < text.size() && (text.at(i) == u'+' || text.at(i) == u'-')) ++i;
+    while (i < text.size() && text.at(i) == u'0') ++i;
+    if (i >= text.size()) return false;
+    const QChar c = text.at(i);
+    return c == u'Y' || c == u'y' || c == u'T' || c == u't' || (c >= u'1' && c <= u'9');
+}
+
 std::optional<bool> asBool(const QVariant& v)
 {
     if (kindOf(v) == ValueKind::boolean) return v.toBool();

@@ -21,6 +21,10 @@ QJsonValue encodeTyped(const QVariant& value);
 // Invalid QVariant when the JSON is not a typed value.
 QVariant decodeTyped(const QJsonValue& json);
 
+// The platform's text-to-Bool rule: after white space, a sign and leading
+// zeros, true when the text begins with Y, y, T, t or a digit 1 to 9.
+bool textBoolValue(const QString& text);
+
 // Strict reads: the value only when it is of that kind.
 std::optional<bool> asBool(const QVariant& value);
 std::optional<qint64> asInteger(const QVariant& value);

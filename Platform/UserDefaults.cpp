@@ -71,19 +71,6 @@ std::optional<QByteArray> UserDefaults::dataValue(const QString& key) const { re
 std::optional<QVariantList> UserDefaults::arrayValue(const QString& key) const { return asArray(object(key)); }
 std::optional<QVariantMap> UserDefaults::dictionaryValue(const QString& key) const { return asDictionary(object(key)); }
 
-namespace {
-// The platform's text-to-Bool rule: after white space, a sign and zeros, Y/y/T/t or 1-9 is true.
-bool textBool(const QString& text)
-{
-    qsizetype i = 0;
-    while (i < text.size() && text.at(i).isSpace()) ++i;
-    if (i < text.size() && (text.at(i) == u'+' || text.at(i) == u'-')) ++i;
-    while (i < text.size() && text.at(i) == u'0') ++i;
-    if (i >= text.size()) return false;
-    const QChar c = text.at(i);
-    return c == u'Y' || c == u'y' || c == u'T' || c == u't' || (c >= u'1' && c <= u'9');
-}
-} // namespace
 
 bool UserDefaults::boolForKey(const QString& key) const
 {
@@ -92,7 +79,7 @@ bool UserDefaults::boolForKey(const QString& key) const
     case ValueKind::boolean: return v.toBool();
     case ValueKind::integer: return v.toLongLong() != 0;
     case ValueKind::real: return v.toDouble() != 0.0;
-    case ValueKind::string: return textBool(v.toString());
+    case ValueKind::string: return textBoolValue(v.toString());
     default: return false;
     }
 }

@@ -36,7 +36,4 @@ const platform::Bundle& frameworkBundle();
 QString localized(const QString& key, Corvale::LocalizationTable table = Corvale::LocalizationTable::common,
     const platform::Bundle* bundle = nullptr, const QString& comment = {}, const QString& specificLanguageCode = {});
 
-// The language folder ("en", "de") a bundle is read in for the user's current languages.
-QString currentLanguageFolder(const platform::Bundle& bundle);
-
 } // namespace ostrel

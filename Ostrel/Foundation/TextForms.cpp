@@ -1,5 +1,7 @@
 #include "Ostrel/Foundation/TextForms.h"
 
+#include "Platform/TypedValue.h"
+
 #include <QRandomGenerator>
 #include <QRegularExpression>
 #include <cmath>
@@ -59,16 +61,7 @@ bool conformsToHexPattern(const QString& text)
     return pattern.match(text).hasMatch();
 }
 
-bool boolValue(const QString& text)
-{
-    qsizetype i = 0;
-    while (i < text.size() && text.at(i).isSpace()) ++i;
-    if (i < text.size() && (text.at(i) == u'+' || text.at(i) == u'-')) ++i;
-    while (i < text.size() && text.at(i) == u'0') ++i;
-    if (i >= text.size()) return false;
-    const QChar c = text.at(i);
-    return c == u'Y' || c == u'y' || c == u'T' || c == u't' || (c >= u'1' && c <= u'9');
-}
+bool boolValue(const QString& text) { return platform::textBoolValue(text); }
 
 QStringList keyFrameNames(const QString& text, double lower, double upper)
 {
