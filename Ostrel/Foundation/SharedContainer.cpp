@@ -5,6 +5,9 @@
 
 #include <QClipboard>
 #include <QGuiApplication>
+#include <QJsonArray>
+#include <QJsonDocument>
+#include <QJsonObject>
 #include <QMimeData>
 #include <QRegularExpression>
 
@@ -45,6 +48,56 @@ platform::UserDefaults& appGroup(const QString& name)
     if (auto* suite = platform::UserDefaults::suite(name)) return *suite;
     logger().error(platform::fmt("Unable to determine appGroup named '%s'", name));
     return platform::UserDefaults::standard();
+}
+
+QByteArray colorArchive(const QColor& color)
+{
+    const QColor rgb = color.toRgb();
+    const QJsonArray components{rgb.redF(), rgb.greenF(), rgb.blueF(), rgb.alphaF()};
+    return QJsonDocument(QJsonObject{{"class", "NSColor"}, {"space", "sRGB"}, {"components", components}}).toJson(QJsonDocument::Compact);
+}
+
+std::optional<QColor> colorFromArchive(const QByteArray& data, QString* error)
+{
+    auto fail = [error](const QString& why) -> std::optional<QColor> {
+        if (error) *error = why;
+        return std::nullopt;
+    };
+    QJsonParseError parseError{};
+    const QJsonDocument document = QJsonDocument::fromJson(data, &parseError);
+    if (parseError.error != QJsonParseError::NoError || !document.isObject())
+        return fail(QStringLiteral("The data isn't in the correct format."));
+    const QJsonObject object = document.object();
+    if (object.value("class").toString() != u"NSColor" || object.value("space").toString() != u"sRGB")
+        return fail(QStringLiteral("The data isn't an archive of a colour."));
+    const QJsonArray components = object.value("components").toArray();
+    if (components.size() != 4) return fail(QStringLiteral("The colour needs four components."));
+    float values[4];
+    for (int i = 0; i < 4; ++i) {
+        const double v = components.at(i).toDouble(-1.0);
+        if (!components.at(i).isDouble() || v < 0.0 || v > 1.0) return fail(QStringLiteral("A colour component lies outside 0 to 1."));
+        values[i] = float(v);
+    }
+    return QColor::fromRgbF(values[0], values[1], values[2], values[3]);
+}
+
+std::optional<QColor> nsColor(const platform::UserDefaults& defaults, const QString& key)
+{
+    const auto data = defaults.dataValue(key);
+    if (!data) return std::nullopt;
+    QString error;
+    const auto color = colorFromArchive(*data, &error);
+    if (!color) logger().debug(platform::fmt("%s", error));
+    return color;
+}
+
+void setColor(platform::UserDefaults& defaults, const QColor& color, const QString& key)
+{
+    if (!color.isValid()) {
+        logger().debug(platform::fmt("%s", QStringLiteral("The colour is invalid and cannot be archived.")));
+        return;
+    }
+    defaults.set(key, colorArchive(color));
 }
 
 QString stringFromPoint(const QPointF& p) { return "{" + number(p.x()) + ", " + number(p.y()) + "}"; }

@@ -3,6 +3,7 @@
 // a defaults suite for a group, geometry values in defaults, and the clipboard.
 #include "Platform/UserDefaults.h"
 
+#include <QColor>
 #include <QPointF>
 #include <QRectF>
 #include <QSizeF>
@@ -18,6 +19,14 @@ std::optional<QString> appGroupURL(const QString& identifier);
 // UserDefaults.appGroup(named:): the group's suite, or the standard defaults
 // (after an error line) when the suite is refused.
 platform::UserDefaults& appGroup(const QString& name);
+
+// A colour stored as data: the archive {"class":"NSColor","space":"sRGB","components":[r,g,b,a]}.
+// Data that is no such archive reads as nothing, with a debug line.
+std::optional<QColor> nsColor(const platform::UserDefaults& defaults, const QString& key);
+// Stores nothing (the earlier value stays), with a debug line, when the colour is invalid.
+void setColor(platform::UserDefaults& defaults, const QColor& color, const QString& key);
+QByteArray colorArchive(const QColor& color);
+std::optional<QColor> colorFromArchive(const QByteArray& data, QString* error = nullptr);
 
 // Geometry stored as the text "{x, y}", "{w, h}", "{{x, y}, {w, h}}" in data.
 std::optional<QPointF> cgPoint(const platform::UserDefaults& defaults, const QString& key);

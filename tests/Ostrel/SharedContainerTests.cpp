@@ -50,3 +50,24 @@ TEST(SharedContainer, PasteboardHoldsOnlyThePlainText)
     EXPECT_EQ(now->text(), "&#x41;");
     EXPECT_EQ(now->formats(), QStringList{"text/plain"});
 }
+
+TEST(SharedContainer, ColoursRoundTripAndBadArchivesReadAsNothing)
+{
+    testsupport::LogCapture capture;
+    auto& d = platform::UserDefaults::standard();
+    const QColor orange = QColor::fromRgbF(1.0f, 0.5f, 0.0f, 0.75f);
+    setColor(d, orange, "c");
+    const auto back = nsColor(d, "c");
+    ASSERT_TRUE(back);
+    EXPECT_EQ(back->rgba(), orange.rgba());
+    setColor(d, QColor(), "c");
+    EXPECT_EQ(nsColor(d, "c")->rgba(), orange.rgba()) << "an invalid colour leaves the earlier value";
+    for (const QByteArray& bad : {QByteArray("junk"), QByteArray(R"({"class":"NSColor","space":"sRGB","components":[1,2,0,1]})"),
+             QByteArray(R"({"class":"Other","space":"sRGB","components":[1,0,0,1]})")}) {
+        d.set("bad", bad);
+        EXPECT_FALSE(nsColor(d, "bad")) << bad.constData();
+    }
+    EXPECT_EQ(capture.lines("io.glyphary.ostrel.UserDefaults", "debug").size(), 4);
+    d.set("text", QStringLiteral("red"));
+    EXPECT_FALSE(nsColor(d, "text"));
+}
