@@ -49,6 +49,8 @@ GlypharyApp::GlypharyApp()
         open({url});
         return true;
     });
+    // Fusion draws both schemes faithfully from the palette.
+    if (auto* app = qobject_cast<QApplication*>(QCoreApplication::instance())) app->setStyle(QStyleFactory::create(QStringLiteral("Fusion")));
     connect(m_model.get(), &Model::appColorSchemePreferenceChanged, this, &GlypharyApp::applyAppearance);
     platform::NotificationCenter::distributedCenter().addObserver(
         QString::fromLatin1(platform::interfaceThemeChangedNotification), this, [this](const platform::Notification&) { applyAppearance(); });
@@ -108,8 +110,6 @@ void GlypharyApp::applyAppearance()
     auto* app = qobject_cast<QApplication*>(QCoreApplication::instance());
     if (!app) return;
     const bool dark = ostrel::colorScheme(m_model->appColorSchemePreference()) == ostrel::ColorScheme::dark;
-    // Fusion draws both schemes faithfully from the palette.
-    if (QStyle* fusion = QStyleFactory::create(QStringLiteral("Fusion"))) app->setStyle(fusion);
     QPalette palette = app->style()->standardPalette();
     if (dark) {
         palette.setColor(QPalette::Window, QColor(0x2b, 0x2b, 0x2e));
