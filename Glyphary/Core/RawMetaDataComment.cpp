@@ -68,12 +68,12 @@ std::optional<QList<RawMetaDataComment>> RawMetaDataComment::comments(const QByt
 
 std::optional<QLocale::Language> RawMetaDataComment::language() const
 {
-    const QString identifier = lang.toUpper();
-    if (identifier == u"EN") return QLocale::English;
-    if (identifier == u"DE") return QLocale::German;
-    if (identifier == u"FR") return QLocale::French;
-    if (identifier == u"IT") return QLocale::Italian;
-    if (identifier == u"ES") return QLocale::Spanish;
+    // The catalogue writes the codes in lower case; "EN" is no code of the five.
+    if (lang == u"en") return QLocale::English;
+    if (lang == u"de") return QLocale::German;
+    if (lang == u"fr") return QLocale::French;
+    if (lang == u"it") return QLocale::Italian;
+    if (lang == u"es") return QLocale::Spanish;
     return std::nullopt;
 }
 

@@ -16,7 +16,7 @@ struct RawMetaDataComment {
     // The whole array, or nothing (after an error line) when any element lacks a text "lang" or "text".
     static std::optional<QList<RawMetaDataComment>> comments(const QByteArray& data);
 
-    // The language of lang when it is one of the catalogue's five ("en", "de", "fr", "it", "es").
+    // The language of lang when it is exactly one of the catalogue's five codes ("en", "de", "fr", "it", "es").
     std::optional<QLocale::Language> language() const;
     // True when both this comment's language and the given one have no language code, or both have the same code.
     bool matches(QLocale::Language language) const;

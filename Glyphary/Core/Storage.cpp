@@ -123,6 +123,7 @@ void Storage::copySQLFilesFromBundle(const QDateTime& referenceDate)
         QString extension;
         QString fileName;
         bool staged = false;
+        QString stagingError; // logged at the pair's turn, so lines keep the order wal, shm, main
     };
     Pair pairs[] = {{QStringLiteral("sqlite-wal"), walFileName}, {QStringLiteral("sqlite-shm"), shmFileName}, {QStringLiteral("sqlite"), mainFileName}};
     if (!m_appGroupURL) return;
@@ -135,7 +136,7 @@ void Storage::copySQLFilesFromBundle(const QDateTime& referenceDate)
         QFile::remove(staging);
         QFile file(source);
         if (!file.copy(staging)) {
-            log().error(platform::fmt("%s", file.errorString()));
+            pair.stagingError = file.errorString();
             QFile::remove(staging);
             continue;
         }
@@ -144,14 +145,17 @@ void Storage::copySQLFilesFromBundle(const QDateTime& referenceDate)
 
     Pair& main = pairs[2];
     if (!main.staged) {
-        for (const Pair& pair : pairs)
+        for (const Pair& pair : pairs) {
+            if (!pair.stagingError.isEmpty()) log().error(platform::fmt("%s", pair.stagingError));
             if (pair.staged) QFile::remove(stagingPath(folder, pair.fileName));
+        }
         return;
     }
 
     bool companionsClean = true;
     for (Pair& pair : pairs) {
         const QString destination = folder + QLatin1Char('/') + pair.fileName;
+        if (!pair.stagingError.isEmpty()) log().error(platform::fmt("%s", pair.stagingError));
         if (&pair == &main) {
             if (!companionsClean) {
                 log().error(platform::fmt("%s", QStringLiteral("%1 was not replaced: a file of the earlier catalogue could not be removed.").arg(pair.fileName)));

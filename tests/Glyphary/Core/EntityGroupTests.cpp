@@ -55,6 +55,18 @@ TEST(EntityGroup, TitlesOfDerivedAndFixedCases)
     for (const auto& [group, expected] : cases) EXPECT_EQ(glyphary::title(group), QString::fromUtf8(expected)) << expected;
 }
 
+TEST(EntityGroup, ExactlyTwentyNineCollectionTitlesAreFixed)
+{
+    int fixed = 0;
+    for (EntityGroup group : glyphary::entityGroupCollectionGroups()) {
+        const QString derived = ostrel::numbersSeperated(ostrel::camelCasesSeperated(glyphary::caseName(group)));
+        QStringList words = derived.split(' ');
+        for (QString& word : words) word = word.left(1).toUpper() + word.mid(1).toLower();
+        if (glyphary::title(group) != words.join(' ')) ++fixed;
+    }
+    EXPECT_EQ(fixed, 29);
+}
+
 TEST(EntityGroup, LibraryTextsAreLocalisedKeys)
 {
     EXPECT_EQ(glyphary::title(EntityGroup::search), ostrel::localized("search"));

@@ -120,6 +120,7 @@ TEST(RawMetaDataCommentTest, CommentLanguagesKeepTheFiveInStoredOrder)
          {QLocale::German, QLocale::English}, 0},
         {"duplicates stay", "[{\"lang\":\"fr\",\"text\":\"a\"},{\"lang\":\"fr\",\"text\":\"b\"},{\"lang\":\"it\",\"text\":\"c\",\"extra\":1},{\"lang\":\"es\",\"text\":\"d\"}]",
          {QLocale::French, QLocale::French, QLocale::Italian, QLocale::Spanish}, 0},
+        {"upper-case code is outside the five", "[{\"lang\":\"EN\",\"text\":\"Hello\"},{\"lang\":\"de\",\"text\":\"Hallo\"}]", {QLocale::German}, 0},
         {"missing text rejects all", "[{\"lang\":\"en\",\"text\":\"Hello\"},{\"lang\":\"de\"}]", {}, 1},
         {"non-text lang rejects all", "[{\"lang\":1,\"text\":\"x\"}]", {}, 1},
         {"not an array", "{\"lang\":\"en\",\"text\":\"x\"}", {}, 1},
@@ -143,6 +144,9 @@ TEST(RawMetaDataCommentTest, MatchesComparesLanguageCodes)
     EXPECT_FALSE(japanese.matches(QLocale::English));
     EXPECT_FALSE(japanese.matches(QLocale::Japanese)) << "a language outside the five has no language value";
     EXPECT_TRUE(japanese.matches(QLocale::AnyLanguage));
+    const RawMetaDataComment upperCase{"EN", "Hello"};
+    EXPECT_FALSE(upperCase.matches(QLocale::English));
+    EXPECT_TRUE(upperCase.matches(QLocale::AnyLanguage));
 
     const auto decoded = RawMetaDataComment::comments("[" + english.encoded() + "]");
     ASSERT_TRUE(decoded.has_value());

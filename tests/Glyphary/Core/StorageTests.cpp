@@ -169,6 +169,26 @@ TEST(StorageTest, CopyRuleDecidesWhenTheContainerIsReplaced)
     }
 }
 
+TEST(StorageTest, FailedCompanionCopyIsLoggedAtItsTurn)
+{
+    Launch launch;
+    ASSERT_TRUE(launch.prepare(true, false));
+    // Something in the way of the staging name makes the copy of the -shm fail.
+    ASSERT_TRUE(QDir().mkpath(launch.containerFile(".Storage.sqlite-shm.copying/blocker")));
+    testsupport::LogCapture capture;
+    auto storage = launch.run();
+    const QStringList all = capture.lines(category);
+    const QStringList errors = capture.lines(category, "error");
+    ASSERT_EQ(errors.size(), 1);
+    const qsizetype wal = all.indexOf("Copied successfully: Storage.sqlite-wal ✅");
+    const qsizetype main = all.indexOf("Copied successfully: Storage.sqlite ✅");
+    ASSERT_GE(wal, 0);
+    ASSERT_GE(main, 0);
+    EXPECT_EQ(all.indexOf(errors.first()), wal + 1);
+    EXPECT_EQ(main, wal + 2);
+    EXPECT_EQ(launch.defaults->dateValue(Storage::copyDateKey), Storage::referenceDate());
+}
+
 TEST(StorageTest, SecondLaunchOfTheSameBuildTouchesNothing)
 {
     Launch launch;
