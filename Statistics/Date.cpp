@@ -1,5 +1,7 @@
 #include "Statistics/Date.h"
 
+#include "Statistics/Clock.h"
+
 #include <QTimeZone>
 #include <QtEndian>
 #include <cmath>
@@ -34,6 +36,11 @@ Date Date::fromComponents(int year, int month, int day, std::optional<int> hour,
         return fromDateTime(QDateTime::currentDateTimeUtc());
     }
     return fromDateTime(dateTime);
+}
+
+bool Date::isInPast() const
+{
+    return isInPast(Clock::system().now());
 }
 
 QByteArray Date::data() const

@@ -29,6 +29,9 @@ struct Date {
 
     double timeIntervalSince(const Date& other) const { return secondsSinceReferenceDate - other.secondsSinceReferenceDate; }
     bool isLater(const Date& other) const { return timeIntervalSince(other) > 0; }
+    // Strictly before now: a date equal to now is not in the past.
+    bool isInPast() const;
+    bool isInPast(const Date& now) const { return now.timeIntervalSince(*this) > 0; }
     Date addingTimeInterval(double seconds) const { return Date{secondsSinceReferenceDate + seconds}; }
 
     friend bool operator==(const Date&, const Date&) = default;

@@ -2,6 +2,8 @@
 
 #include <QStringList>
 
+#include <unicode/uloc.h>
+
 namespace tamsel {
 
 namespace {
@@ -22,19 +24,25 @@ QString capitalized(const QString& text, const QLocale& locale)
     }
     return out;
 }
+
+// The language of the identifier named in that locale; empty when ICU can only echo the code.
+QString languageName(const QString& identifier)
+{
+    const QByteArray id = identifier.toUtf8();
+    UChar buffer[160];
+    UErrorCode status = U_ZERO_ERROR;
+    const int32_t length = uloc_getDisplayLanguage(id.constData(), id.constData(), buffer, 160, &status);
+    if (U_FAILURE(status) || status == U_USING_DEFAULT_WARNING || length <= 0) return {};
+    return QString::fromUtf16(reinterpret_cast<const char16_t*>(buffer), length);
+}
 } // namespace
 
 QString localizedLanguageName(const QString& localeIdentifier)
 {
     QString result = localeIdentifier;
     if (!localeIdentifier.isEmpty()) {
-        const QLocale locale(localeIdentifier);
-        const QString code = QLocale::languageToCode(locale.language());
-        const QString given = localeIdentifier.section(u'_', 0, 0).section(u'-', 0, 0);
-        if (locale.language() != QLocale::C && locale.language() != QLocale::AnyLanguage && code == given) {
-            const QString name = locale.nativeLanguageName();
-            if (!name.isEmpty()) result = capitalized(name, locale);
-        }
+        const QString name = languageName(localeIdentifier);
+        if (!name.isEmpty()) result = capitalized(name, QLocale(localeIdentifier));
     }
     return result.isEmpty() ? QStringLiteral("Unknown") : result;
 }

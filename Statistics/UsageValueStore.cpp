@@ -158,9 +158,12 @@ void UsageValueStore::storeUsedBuildVersions(const QStringList& builds) const
 {
     QStringList unique = builds;
     unique.removeDuplicates();
-    std::sort(unique.begin(), unique.end(), [](const QString& a, const QString& b) { return QString::compare(a, b, Qt::CaseSensitive) > 0; });
-    const QByteArray json = QJsonDocument(QJsonArray::fromStringList(unique)).toJson(QJsonDocument::Compact);
+    // Descending by code point, so characters beyond the BMP sort above U+E000-U+FFFF.
+    std::sort(unique.begin(), unique.end(), [](const QString& a, const QString& b) { return a.toUcs4() > b.toUcs4(); });
+    QByteArray json = QJsonDocument(QJsonArray::fromStringList(unique)).toJson(QJsonDocument::Compact);
     if (json.isEmpty()) return;
+    // The stored layout escapes every slash (\/); outside strings compact JSON has none.
+    json.replace("/", "\\/");
     m_defaults.set(usedBuildsKey, json);
 }
 

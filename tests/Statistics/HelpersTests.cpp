@@ -47,6 +47,10 @@ TEST(DateHelpers, FixedCalendarConstructionIsUtc)
         << "no such day: the current date";
     EXPECT_TRUE(Date{1}.isLater(Date{0}));
     EXPECT_FALSE(Date{0}.isLater(Date{0}));
+    EXPECT_FALSE(Date{5}.isInPast(Date{5})) << "now is not in the past";
+    EXPECT_TRUE(Date{4.5}.isInPast(Date{5}));
+    EXPECT_TRUE(Date::fromComponents(2001, 1, 2).isInPast());
+    EXPECT_FALSE(Date::fromComponents(9000, 1, 1).isInPast());
 }
 
 TEST(TimeIntervals, Multiply)
@@ -91,7 +95,11 @@ TEST(LanguageName, NamesCapitalisedOrTheIdentifier)
 {
     EXPECT_EQ(tamsel::localizedLanguageName(QString("de")), QString("Deutsch"));
     EXPECT_EQ(tamsel::localizedLanguageName(QString("fr_FR")), QString("Français"));
-    EXPECT_TRUE(tamsel::localizedLanguageName(QString("en")).contains("English"));
+    // The language alone, not its regional variant.
+    struct Case { const char* identifier; const char* name; };
+    for (const auto& c : {Case{"en", "English"}, Case{"en_US", "English"}, Case{"en_GB", "English"}, Case{"de_CH", "Deutsch"},
+                          Case{"pt_BR", "Português"}, Case{"nb_NO", "Norsk Bokmål"}, Case{"es_419", "Español"}})
+        EXPECT_EQ(tamsel::localizedLanguageName(QString(c.identifier)), QString::fromUtf8(c.name)) << c.identifier;
     EXPECT_EQ(tamsel::localizedLanguageName(QString("xx_YY")), QString("xx_YY"));
     EXPECT_EQ(tamsel::localizedLanguageName(QString()), QString("Unknown"));
 }

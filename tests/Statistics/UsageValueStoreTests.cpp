@@ -44,6 +44,18 @@ TEST(UsageValueStore, ValuesHaveTheirByteLayouts)
     store.storeUsedBuildVersions({"10", "9", "10", "1"});
     EXPECT_EQ(defaults.dataValue("app.used.build.versions"), QByteArray(R"(["9","10","1"])"));
     EXPECT_EQ(store.loadUsedBuildVersions(), (QStringList{"9", "10", "1"}));
+    struct BuildsCase { QStringList builds; QByteArray json; QStringList readBack; };
+    const BuildsCase buildCases[] = {
+        {{"2024/1", "2024/2"}, R"(["2024\/2","2024\/1"])", {"2024/2", "2024/1"}},
+        // Code-point order, not UTF-16 order: U+1F600 sorts above U+FF5E.
+        {{QString::fromUtf8("\uff5e"), QString::fromUtf8("\U0001F600")}, QString::fromUtf8("[\"\U0001F600\",\"\uff5e\"]").toUtf8(),
+         {QString::fromUtf8("\U0001F600"), QString::fromUtf8("\uff5e")}},
+    };
+    for (const auto& c : buildCases) {
+        store.storeUsedBuildVersions(c.builds);
+        EXPECT_EQ(defaults.dataValue("app.used.build.versions"), c.json);
+        EXPECT_EQ(store.loadUsedBuildVersions(), c.readBack);
+    }
     store.storeReviewedBuildVersion("57");
     EXPECT_EQ(defaults.stringValue("app.reviewed.build"), QString("57"));
 }
