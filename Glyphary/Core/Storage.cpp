@@ -125,7 +125,8 @@ void Storage::copySQLFilesFromBundle(const QDateTime& referenceDate)
         bool staged = false;
         QString stagingError; // logged at the pair's turn, so lines keep the order wal, shm, main
     };
-    Pair pairs[] = {{QStringLiteral("sqlite-wal"), walFileName}, {QStringLiteral("sqlite-shm"), shmFileName}, {QStringLiteral("sqlite"), mainFileName}};
+    Pair pairs[] = {{QStringLiteral("sqlite-wal"), walFileName, false, {}}, {QStringLiteral("sqlite-shm"), shmFileName, false, {}},
+        {QStringLiteral("sqlite"), mainFileName, false, {}}};
     if (!m_appGroupURL) return;
     const QString folder = *m_appGroupURL;
 
