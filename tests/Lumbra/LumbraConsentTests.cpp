@@ -1,6 +1,8 @@
 // The start-up check, the debounced consent writes and their notifications.
 #include "LumbraFixture.h"
 
+#include "Ostrel/Foundation/Queuer.h"
+
 #include <QCoreApplication>
 #include <QMetaObject>
 
@@ -71,6 +73,17 @@ INSTANTIATE_TEST_SUITE_P(Cases, LumbraStartupTable,
         StartupCase{"hiddenButNotAccepted", false, false, true, true},
         StartupCase{"shownAndAccepted", true, true, true, false}),
     [](const auto& info) { return std::string(info.param.name); });
+
+TEST_F(LumbraStartup, ShippedDelaysAreHalfASecond)
+{
+    const lumbra::LumbraTiming shipped;
+    EXPECT_EQ(shipped.validateDelay, std::chrono::milliseconds(500));
+    EXPECT_EQ(shipped.storeDelay, std::chrono::milliseconds(500));
+    Lumbra state(appConfig());
+    const auto queuers = state.findChildren<ostrel::Queuer*>();
+    ASSERT_EQ(queuers.size(), 3);
+    for (const auto* queuer : queuers) EXPECT_EQ(queuer->delay(), std::chrono::milliseconds(500));
+}
 
 TEST_F(LumbraStartup, KeySuffixIsTheOnlyKeyReadAndWritten)
 {

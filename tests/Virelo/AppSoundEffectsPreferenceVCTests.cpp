@@ -1,6 +1,7 @@
 // The sound switch: its start value, the confirmation sound and the debounced store.
 #include "SoundFixture.h"
 
+#include "Ostrel/Foundation/Queuer.h"
 #include "Virelo/AppSoundEffectsPreferenceVC.h"
 #include "Virelo/SoundEffect.h"
 
@@ -43,6 +44,14 @@ TEST_F(SoundPreference, StartsFromTheStoredValueOrTheDefault)
     EXPECT_TRUE(player->played.isEmpty());
     EXPECT_EQ(completions, 0);
     EXPECT_EQ(defaults().integerValue("app.sound.effects"), 1) << "construction writes nothing";
+}
+
+TEST_F(SoundPreference, ShippedStoreDelayIsOneSecond)
+{
+    const AppSoundEffectsPreferenceVC shipped(true, [] {});
+    const auto queuers = shipped.findChildren<ostrel::Queuer*>();
+    ASSERT_EQ(queuers.size(), 1);
+    EXPECT_EQ(queuers.first()->delay(), std::chrono::milliseconds(1000));
 }
 
 TEST_F(SoundPreference, TurningOnConfirmsAtOnceEvenWhileStoredOff)
