@@ -115,6 +115,14 @@ CatalogueBuilder::RowInput CatalogueBuilder::characterInput(const UnicodeCharact
     return input;
 }
 
+QString CatalogueBuilder::searchableSymbol(const QString& symbol)
+{
+    const QString formatted = ostrel::searchableFormatted(symbol);
+    const auto scalars = formatted.toUcs4();
+    const bool control = std::any_of(scalars.cbegin(), scalars.cend(), [](uint s) { return QChar::category(char32_t(s)) == QChar::Other_Control; });
+    return control ? QString() : formatted;
+}
+
 CatalogueRow CatalogueBuilder::makeRow(const RowInput& input) const
 {
     CatalogueRow row;
@@ -170,6 +178,7 @@ CatalogueRow CatalogueBuilder::makeRow(const RowInput& input) const
         comments.append(QJsonObject{{QStringLiteral("lang"), languages()[qsizetype(i)]}, {QStringLiteral("text"), text.join(u'\n')}});
     }
     row.commentsData = QString::fromUtf8(QJsonDocument(comments).toJson(QJsonDocument::Compact));
+    if (!searchableSymbol(row.symbol).isEmpty()) terms.append(row.symbol);
 
     QStringList searchable;
     QSet<QString> seen;

@@ -34,6 +34,9 @@ public:
     static QString joinedUnicodes(const QList<char32_t>& scalars);
     // "grinning face" -> "Grinning Face", "flag: Germany" -> "Flag: Germany"; short joining words stay lower case.
     static QString titleCased(const QString& text);
+    // The glyph as the search string holds it, so that a pasted character or emoji finds its
+    // row; empty for control characters, which no search field holds and no text column should.
+    static QString searchableSymbol(const QString& symbol);
 
 private:
     struct RowInput {

@@ -46,6 +46,8 @@ QStringList CatalogueChecker::rowProblems(const CatalogueRow& row)
     if (row.joinedUnicodes.isEmpty() || row.symbol.isEmpty() || row.name.isEmpty()) found.append(who + QStringLiteral(": empty name, symbol or code points"));
     if (!row.searchString.contains(ostrel::searchableFormatted(row.joinedUnicodes)))
         found.append(who + QStringLiteral(": searchString lacks its code points"));
+    if (!row.searchString.split(u'\n').contains(CatalogueBuilder::searchableSymbol(row.symbol)) && !CatalogueBuilder::searchableSymbol(row.symbol).isEmpty())
+        found.append(who + QStringLiteral(": searchString lacks its glyph"));
     const auto group = glyphary::entityGroupFromRawValue(row.groupRawValue);
     if (!group || row.groupRawValue < 0) found.append(who + QStringLiteral(": no collection group %1").arg(row.groupRawValue));
     const bool inSymbolGroup = group == glyphary::EntityGroup::supplementaryPrivateUseAreaB;

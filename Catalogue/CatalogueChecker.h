@@ -1,7 +1,7 @@
 #pragma once
 // Checks a written catalogue: every text form decodes as a JSON string array,
 // every comment list as comment records, every row's search string holds its
-// own searchable code points and every row's group is a collection group.
+// own searchable code points and glyph and every row's group is a collection group.
 #include "Catalogue/CatalogueRow.h"
 
 #include <QStringList>

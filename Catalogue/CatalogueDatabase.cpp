@@ -1,5 +1,7 @@
 #include "Catalogue/CatalogueDatabase.h"
 
+#include "Catalogue/SearchIndex.h"
+
 #include <QDir>
 #include <QFile>
 #include <QStringDecoder>
@@ -148,9 +150,20 @@ bool CatalogueDatabase::write(const QString& directory, const std::vector<Catalo
     }
     if (!db.exec("CREATE INDEX EntityItem_groupRawValue ON EntityItem (groupRawValue)", error)) return false;
     if (!db.exec("CREATE INDEX EntityItem_joinedUnicodes ON EntityItem (joinedUnicodes)", error)) return false;
+    if (!buildSearchIndex(db.handle())) {
+        *error = QStringLiteral("SQLite: building the search index failed: %1").arg(db.message());
+        return false;
+    }
     if (!db.exec("COMMIT", error)) return false;
     if (!db.exec("PRAGMA wal_checkpoint(TRUNCATE)", error)) return false;
     return true;
+}
+
+QStringList CatalogueDatabase::searchIndexProblems(const QString& databasePath)
+{
+    Connection db(databasePath, SQLITE_OPEN_READONLY);
+    if (!db.ok()) return {QStringLiteral("cannot open '%1': %2").arg(databasePath, db.message())};
+    return catalogue::searchIndexProblems(db.handle());
 }
 
 std::optional<std::vector<CatalogueRow>> CatalogueDatabase::read(const QString& databasePath, QString* error)

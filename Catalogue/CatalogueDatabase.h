@@ -1,9 +1,11 @@
 #pragma once
 // Writes the catalogue rows into an SQLite file with the EntityItem table, left
-// in WAL mode with its -wal and -shm files kept, and reads them back.
+// in WAL mode with its -wal and -shm files kept, together with the search side
+// tables of SearchIndex.h, and reads them back.
 #include "Catalogue/CatalogueRow.h"
 
 #include <QString>
+#include <QStringList>
 #include <optional>
 #include <vector>
 
@@ -15,6 +17,8 @@ public:
     static bool write(const QString& directory, const std::vector<CatalogueRow>& rows, QString* error);
     // Every row of the EntityItem table, in rowid order.
     static std::optional<std::vector<CatalogueRow>> read(const QString& databasePath, QString* error);
+    // What the search side tables of the written file lack against its EntityItem rows.
+    static QStringList searchIndexProblems(const QString& databasePath);
     static QString databasePath(const QString& directory);
     // Removes Storage.sqlite, -wal and -shm from the directory.
     static void remove(const QString& directory);

@@ -59,7 +59,8 @@ CatalogueReport CatalogueGenerator::run(const CatalogueOptions& options)
     }
     const QString path = CatalogueDatabase::databasePath(options.outputFolder);
     const auto written = CatalogueDatabase::read(path, &error);
-    const QStringList problems = written ? CatalogueChecker::problems(*written) : QStringList{error};
+    QStringList problems = written ? CatalogueChecker::problems(*written) : QStringList{error};
+    if (written) problems += CatalogueDatabase::searchIndexProblems(path);
     if (!problems.isEmpty() || written->size() != rows.size()) {
         CatalogueDatabase::remove(options.outputFolder);
         QStringList shown = problems.mid(0, 20);

@@ -1,5 +1,5 @@
 // The browser's catalogue fetches over the full catalogue: the search group's
-// fetch for typical terms (with and without the trigram side table, with and
+// fetch for typical terms (with and without the search side tables, with and
 // without the fetch limit) and a whole large group read page by page.
 // The catalogue is build/share/glyphary/Storage.sqlite, or GLYPHARY_BENCH_STORE.
 #include "Catalogue/SearchIndex.h"
@@ -40,7 +40,7 @@ std::unique_ptr<PersistentContainer> open(const QString& path)
     return ok ? std::move(container) : nullptr;
 }
 
-// A copy without any side table (the plain scan) and one with the trigram index.
+// A copy without any side table (the plain scan) and one with the search side tables.
 bool prepare(Catalogue& catalogue, const QString& source)
 {
     const QString plainPath = catalogue.dir.path() + "/plain.sqlite";
@@ -53,7 +53,8 @@ bool prepare(Catalogue& catalogue, const QString& source)
         sqlite3_backup* backup = sqlite3_backup_init(copy, "main", db, "main");
         sqlite3_backup_step(backup, -1);
         sqlite3_backup_finish(backup);
-        sqlite3_exec(copy, "PRAGMA journal_mode=DELETE; DROP TABLE IF EXISTS \"EntityItem_searchString_trigram\";", nullptr, nullptr, nullptr);
+        sqlite3_exec(copy, "PRAGMA journal_mode=DELETE;", nullptr, nullptr, nullptr);
+        catalogue::dropSearchIndex(copy);
         if (target == indexedPath && !catalogue::buildSearchIndex(copy)) {
             std::fprintf(stderr, "%s\n", sqlite3_errmsg(copy));
             return false;
@@ -107,7 +108,7 @@ void wholeGroup(benchmark::State& state, int group)
     state.counters["rows"] = found;
 }
 
-const char* const terms[] = {"a", "arrow", "latin small", "u+1f6", "一", "face", "zzqxjv"};
+const char* const terms[] = {"a", "arrow", "latin small", "u+1f6", "一", "face", "zzqxjv", "é", "%", "zq"};
 
 } // namespace
 

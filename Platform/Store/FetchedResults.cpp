@@ -12,8 +12,8 @@ struct FetchedResults::State {
     QString entity;
     std::shared_ptr<const QStringList> attributes;
     std::vector<qint64> ids;
-    std::vector<StoreRow> rows;
-    std::vector<bool> pageLoaded;
+    std::vector<StoreRow> rows;                // fully read results
+    std::vector<std::vector<StoreRow>> pages;  // paged results: a page is empty until read
     int batchSize = 0;
     int fetched = 0; // rows loaded contiguously from the start
 };
@@ -38,8 +38,8 @@ FetchedResults::FetchedResults(std::shared_ptr<StoreConnection> connection, QStr
     d->attributes = std::move(attributes);
     d->ids = std::move(objectIDs);
     d->batchSize = qMax(1, batchSize);
-    d->rows.resize(d->ids.size());
-    d->pageLoaded.assign((d->ids.size() + d->batchSize - 1) / d->batchSize, false);
+    // Page slots only: a search finding most of the catalogue allocates no row before it is shown.
+    d->pages.resize((d->ids.size() + d->batchSize - 1) / d->batchSize);
 }
 
 int FetchedResults::count() const { return static_cast<int>(d->ids.size()); }
@@ -59,8 +59,10 @@ int FetchedResults::fetchMore()
 StoreRow FetchedResults::at(int index) const
 {
     if (index < 0 || index >= count()) return {};
-    if (d->batchSize > 0 && !d->pageLoaded[index / d->batchSize]) loadPage(index / d->batchSize);
-    return d->rows[index];
+    if (d->batchSize == 0) return d->rows[index];
+    const int page = index / d->batchSize;
+    if (d->pages[page].empty() && !loadPage(page)) return {};
+    return d->pages[page][index % d->batchSize];
 }
 
 QList<StoreRow> FetchedResults::rows() const
@@ -73,8 +75,8 @@ QList<StoreRow> FetchedResults::rows() const
 
 bool FetchedResults::loadPage(int page) const
 {
-    if (!d->connection || d->batchSize <= 0 || page < 0 || page >= static_cast<int>(d->pageLoaded.size())) return false;
-    if (d->pageLoaded[page]) return true;
+    if (!d->connection || d->batchSize <= 0 || page < 0 || page >= static_cast<int>(d->pages.size())) return false;
+    if (!d->pages[page].empty()) return true;
     const int first = page * d->batchSize;
     const int end = qMin(count(), first + d->batchSize);
 
@@ -103,9 +105,10 @@ bool FetchedResults::loadPage(int page) const
         const qint64 id = statement.columnInteger(0);
         found.insert(id, StoreRow(id, d->attributes, std::move(values)));
     }
-    for (int i = first; i < end; ++i) d->rows[i] = found.value(d->ids[i]);
-    d->pageLoaded[page] = true;
-    while (d->fetched < count() && d->pageLoaded[d->fetched / d->batchSize])
+    std::vector<StoreRow>& rows = d->pages[page];
+    rows.reserve(end - first);
+    for (int i = first; i < end; ++i) rows.push_back(found.value(d->ids[i]));
+    while (d->fetched < count() && !d->pages[d->fetched / d->batchSize].empty())
         d->fetched = qMin(count(), (d->fetched / d->batchSize + 1) * d->batchSize);
     return true;
 }

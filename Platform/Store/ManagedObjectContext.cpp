@@ -6,7 +6,9 @@
 
 #include <QCoreApplication>
 #include <QMetaObject>
+#include <QSet>
 #include <QThreadPool>
+#include <algorithm>
 
 namespace platform {
 namespace {
@@ -82,11 +84,30 @@ bool ManagedObjectContext::compile(const FetchRequest& request, bool idsOnly, Co
     QStringList columns{QStringLiteral("rowid")};
     if (!idsOnly)
         for (const QString& attribute : attributes) columns << quotedIdentifier(attribute);
-    QString sql = QStringLiteral("SELECT %1 FROM %2").arg(columns.join(QLatin1Char(',')), quotedIdentifier(entity->name));
-    if (request.predicate) {
-        sql += QStringLiteral(" WHERE ");
-        if (!PredicateCompiler(*entity).compile(*request.predicate, sql, compiled.parameters, error)) return false;
+
+    // A substring test that reads only identifiers scans the narrow copy when it holds everything the
+    // fetch tests and sorts by; other tests keep the table, whose indexes answer them.
+    QString source = quotedIdentifier(entity->name);
+    if (idsOnly && !entity->columnsTable.isEmpty() && request.predicate && PredicateCompiler::testsSubstrings(*request.predicate)) {
+        QSet<QString> used = request.predicate ? PredicateCompiler::referencedAttributes(*request.predicate) : QSet<QString>();
+        for (const SortDescriptor& sort : request.sortDescriptors) used.insert(sort.key);
+        if (std::all_of(used.cbegin(), used.cend(), [&](const QString& a) { return entity->columnsTableAttributes.contains(a); }))
+            source = quotedIdentifier(entity->columnsTable);
     }
+    // A short substring test first picks the runs of rows whose joined values hold the term; the
+    // runs are disjoint and in rowid order, so (firstRowid, rowid) is the order of rowid alone.
+    const PredicateCompiler compiler(*entity);
+    const auto chunk = request.predicate && request.sortDescriptors.isEmpty() ? compiler.chunkFilter(*request.predicate) : std::nullopt;
+    QString sql;
+    if (chunk) {
+        sql = QStringLiteral("SELECT %1 FROM %2 JOIN %3 ON rowid BETWEEN \"firstRowid\" AND \"lastRowid\" WHERE store_contains(\"joinedValues\", ?) AND ")
+                  .arg(columns.join(QLatin1Char(',')), quotedIdentifier(chunkTableName(entity->name, chunk->attribute)), source);
+        compiled.parameters << QVariant(chunk->term);
+    } else {
+        sql = QStringLiteral("SELECT %1 FROM %2").arg(columns.join(QLatin1Char(',')), source);
+        if (request.predicate) sql += QStringLiteral(" WHERE ");
+    }
+    if (request.predicate && !compiler.compile(*request.predicate, sql, compiled.parameters, error)) return false;
     QStringList order;
     for (const SortDescriptor& sort : request.sortDescriptors) {
         if (!entity->hasAttribute(sort.key)) {
@@ -95,6 +116,7 @@ bool ManagedObjectContext::compile(const FetchRequest& request, bool idsOnly, Co
         }
         order << quotedIdentifier(sort.key) + (sort.ascending ? QStringLiteral(" ASC") : QStringLiteral(" DESC"));
     }
+    if (chunk) order << QStringLiteral("\"firstRowid\" ASC");
     order << QStringLiteral("rowid ASC");
     sql += QStringLiteral(" ORDER BY ") + order.join(QStringLiteral(", "));
     if (request.fetchLimit > 0) {

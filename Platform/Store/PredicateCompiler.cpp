@@ -2,6 +2,8 @@
 
 #include "Platform/Store/StoreConnection.h"
 
+#include <algorithm>
+
 namespace platform {
 
 bool PredicateCompiler::column(const QString& attribute, QString& quoted, QString* error) const
@@ -17,8 +19,58 @@ bool PredicateCompiler::column(const QString& attribute, QString& quoted, QStrin
 bool PredicateCompiler::usesTrigramIndex(const QString& attribute, const QString& term) const
 {
     // The trigram index finds every occurrence of a term of at least three code points;
-    // shorter terms (and NUL, which the tokenizer does not see) are scanned with instr().
+    // shorter terms (and NUL, which the tokenizer does not see) are scanned with store_contains().
     return m_entity.trigramIndexedAttributes.contains(attribute) && term.toUcs4().size() >= 3 && !term.contains(QChar(u'\0'));
+}
+
+std::optional<PredicateCompiler::ChunkFilter> PredicateCompiler::chunkFilter(const Predicate& predicate) const
+{
+    switch (predicate.kind()) {
+    case Predicate::Kind::contains: {
+        const QString term = predicate.value().toString();
+        if (term.isEmpty() || !m_entity.chunkedAttributes.contains(predicate.attribute()) || usesTrigramIndex(predicate.attribute(), term))
+            return std::nullopt;
+        for (const char* column : {"firstRowid", "lastRowid", "joinedValues"})
+            if (m_entity.hasAttribute(QLatin1String(column))) return std::nullopt;
+        return ChunkFilter{predicate.attribute(), term};
+    }
+    case Predicate::Kind::conjunction:
+        for (const Predicate& part : predicate.subpredicates())
+            if (auto filter = chunkFilter(part)) return filter;
+        return std::nullopt;
+    default: return std::nullopt;
+    }
+}
+
+QSet<QString> PredicateCompiler::referencedAttributes(const Predicate& predicate)
+{
+    QSet<QString> found;
+    switch (predicate.kind()) {
+    case Predicate::Kind::truePredicate:
+    case Predicate::Kind::falsePredicate: break;
+    case Predicate::Kind::conjunction:
+    case Predicate::Kind::disjunction:
+    case Predicate::Kind::negation:
+        for (const Predicate& part : predicate.subpredicates()) found.unite(referencedAttributes(part));
+        break;
+    default: found.insert(predicate.attribute());
+    }
+    return found;
+}
+
+bool PredicateCompiler::testsSubstrings(const Predicate& predicate)
+{
+    switch (predicate.kind()) {
+    case Predicate::Kind::contains:
+    case Predicate::Kind::notContains: return true;
+    case Predicate::Kind::conjunction:
+    case Predicate::Kind::disjunction:
+    case Predicate::Kind::negation: {
+        const auto& parts = predicate.subpredicates();
+        return std::any_of(parts.cbegin(), parts.cend(), [](const Predicate& part) { return testsSubstrings(part); });
+    }
+    default: return false;
+    }
 }
 
 bool PredicateCompiler::compile(const Predicate& predicate, QString& sql, QList<QVariant>& parameters, QString* error) const
@@ -69,7 +121,7 @@ bool PredicateCompiler::compile(const Predicate& predicate, QString& sql, QList<
             phrase.replace(QLatin1Char('"'), QStringLiteral("\"\""));
             parameters << QVariant(QLatin1Char('"') + phrase + QLatin1Char('"'));
         } else {
-            condition = QStringLiteral("(COALESCE(instr(%1, ?), 0) > 0)").arg(quoted);
+            condition = QStringLiteral("store_contains(%1, ?)").arg(quoted);
             parameters << QVariant(term);
         }
         sql += predicate.kind() == Predicate::Kind::contains ? condition : QStringLiteral("(NOT ") + condition + QLatin1Char(')');

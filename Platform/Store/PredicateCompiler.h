@@ -7,8 +7,10 @@
 #include "Platform/Store/Predicate.h"
 
 #include <QList>
+#include <QSet>
 #include <QString>
 #include <QVariant>
+#include <optional>
 
 namespace platform {
 
@@ -21,6 +23,20 @@ public:
 
     // Whether a CONTAINS of this term on this attribute is answered by the trigram side table.
     bool usesTrigramIndex(const QString& attribute, const QString& term) const;
+
+    // A CONTAINS that every row the predicate finds must pass (the predicate itself or a part of
+    // its conjunctions) and that the attribute's chunk table can test first: one the trigram index
+    // does not answer, on an entity whose attributes the chunk table's columns don't shadow.
+    struct ChunkFilter {
+        QString attribute;
+        QString term;
+    };
+    std::optional<ChunkFilter> chunkFilter(const Predicate& predicate) const;
+
+    // Every attribute the predicate tests.
+    static QSet<QString> referencedAttributes(const Predicate& predicate);
+    // Whether any part of the predicate is a CONTAINS or NOT CONTAINS.
+    static bool testsSubstrings(const Predicate& predicate);
 
 private:
     bool column(const QString& attribute, QString& quoted, QString* error) const;

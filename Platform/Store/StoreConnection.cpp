@@ -2,6 +2,10 @@
 
 #include <QFileInfo>
 #include <QRegularExpression>
+#include <QSet>
+#include <algorithm>
+#include <cstring>
+#include <string.h>
 #include <sqlite3.h>
 
 namespace platform {
@@ -11,6 +15,58 @@ QString quotedIdentifier(const QString& name)
     escaped.replace(QLatin1Char('"'), QStringLiteral("\"\""));
     return QLatin1Char('"') + escaped + QLatin1Char('"');
 }
+
+namespace {
+
+// store_contains(haystack, needle): 1 when instr(haystack, needle) > 0, else 0 (NULL included).
+// instr() asks for NUL-terminated text and so copies every value it reads; this reads the bytes
+// in place and lets memmem find them. A text needle whose first byte starts a character can only
+// match where instr looks (at a character start); one starting mid-character only at the start.
+void containsFunction(sqlite3_context* context, int, sqlite3_value** arguments)
+{
+    const int haystackType = sqlite3_value_type(arguments[0]);
+    const int needleType = sqlite3_value_type(arguments[1]);
+    if (haystackType == SQLITE_NULL || needleType == SQLITE_NULL) {
+        sqlite3_result_int(context, 0);
+        return;
+    }
+    // In place only for UTF-8 stores: elsewhere a column's text bytes are not the needle's encoding.
+    const bool inPlace = sqlite3_user_data(context) != nullptr;
+    const auto bytes = [inPlace](sqlite3_value* value) {
+        return static_cast<const char*>(inPlace || sqlite3_value_type(value) == SQLITE_BLOB ? sqlite3_value_blob(value)
+                                                                                            : static_cast<const void*>(sqlite3_value_text(value)));
+    };
+    const char* haystack = bytes(arguments[0]);
+    const int haystackSize = sqlite3_value_bytes(arguments[0]);
+    const char* needle = bytes(arguments[1]);
+    const int needleSize = sqlite3_value_bytes(arguments[1]);
+    if (needleSize == 0) {
+        sqlite3_result_int(context, 1);
+        return;
+    }
+    if (!haystack || !needle || needleSize > haystackSize) {
+        sqlite3_result_int(context, 0);
+        return;
+    }
+    const bool asText = !(haystackType == SQLITE_BLOB && needleType == SQLITE_BLOB);
+    if (asText && (static_cast<unsigned char>(needle[0]) & 0xC0) == 0x80) {
+        sqlite3_result_int(context, std::memcmp(haystack, needle, size_t(needleSize)) == 0 ? 1 : 0);
+        return;
+    }
+    sqlite3_result_int(context, memmem(haystack, size_t(haystackSize), needle, size_t(needleSize)) ? 1 : 0);
+}
+
+bool isUtf8(sqlite3* db)
+{
+    sqlite3_stmt* statement = nullptr;
+    bool utf8 = false;
+    if (sqlite3_prepare_v2(db, "PRAGMA encoding", -1, &statement, nullptr) == SQLITE_OK && sqlite3_step(statement) == SQLITE_ROW)
+        utf8 = qstrcmp(reinterpret_cast<const char*>(sqlite3_column_text(statement, 0)), "UTF-8") == 0;
+    sqlite3_finalize(statement);
+    return utf8;
+}
+
+} // namespace
 
 std::shared_ptr<StoreConnection> StoreConnection::open(const QString& path, bool readOnly, QString* error)
 {
@@ -31,6 +87,11 @@ std::shared_ptr<StoreConnection> StoreConnection::open(const QString& path, bool
         return fail(QStringLiteral("The store file \"%1\" couldn't be opened: %2").arg(path, message));
     }
     sqlite3_busy_timeout(db, 2000);
+    // Reads map the file instead of copying pages: a scan of the search side tables then
+    // costs no system calls, and every connection to the file shares the same pages.
+    sqlite3_exec(db, "PRAGMA mmap_size=268435456", nullptr, nullptr, nullptr);
+    sqlite3_create_function_v2(db, "store_contains", 2, SQLITE_UTF8 | SQLITE_DETERMINISTIC | SQLITE_INNOCUOUS,
+                               isUtf8(db) ? reinterpret_cast<void*>(1) : nullptr, containsFunction, nullptr, nullptr, nullptr);
     sqlite3_extended_result_codes(db, 1);
     std::shared_ptr<StoreConnection> connection(new StoreConnection(db, path, readOnly));
     QString schemaError;
@@ -83,6 +144,8 @@ bool StoreConnection::readSchema(QString* error)
     };
 
     QHash<QString, QString> virtualTables;
+    QHash<QString, EntityDescription> plainTables;
+    QHash<QString, QString> plainTableSql;
     for (const TableInfo& table : tables) {
         if (table.name.startsWith(QStringLiteral("sqlite_"))) continue;
         if (table.sql.startsWith(QStringLiteral("CREATE VIRTUAL TABLE"), Qt::CaseInsensitive)) {
@@ -92,24 +155,53 @@ bool StoreConnection::readSchema(QString* error)
         EntityDescription entity;
         entity.name = table.name;
         entity.attributes = columnsOf(table.name, &entity.declaredTypes);
-        if (!entity.attributes.isEmpty()) m_entities.insert(entity.name, entity);
+        if (!entity.attributes.isEmpty()) {
+            plainTables.insert(entity.name, entity);
+            plainTableSql.insert(entity.name, table.sql);
+        }
     }
     // FTS5 shadow tables ("<vtab>_data", "_idx", ...) are no entities.
     for (auto it = virtualTables.cbegin(); it != virtualTables.cend(); ++it) {
         for (const QString& suffix : {QStringLiteral("_data"), QStringLiteral("_idx"), QStringLiteral("_content"), QStringLiteral("_docsize"), QStringLiteral("_config")})
-            m_entities.remove(it.key() + suffix);
+            plainTables.remove(it.key() + suffix);
     }
 
     static const QRegularExpression trigram(QStringLiteral("\\bfts5\\b.*\\btrigram\\s+case_sensitive\\s+1\\b"),
                                             QRegularExpression::CaseInsensitiveOption | QRegularExpression::DotMatchesEverythingOption);
-    for (EntityDescription& entity : m_entities) {
-        for (const QString& attribute : entity.attributes) {
+    static const QRegularExpression withoutRowid(QStringLiteral("\\bwithout\\s+rowid\\s*$"), QRegularExpression::CaseInsensitiveOption);
+    static const QStringList chunkColumns{QStringLiteral("firstRowid"), QStringLiteral("lastRowid"), QStringLiteral("joinedValues")};
+    QSet<QString> sideTables;
+    for (auto it = plainTables.begin(); it != plainTables.end(); ++it) {
+        EntityDescription& entity = it.value();
+        for (const QString& attribute : std::as_const(entity.attributes)) {
             const QString name = trigramIndexTableName(entity.name, attribute);
-            const auto it = virtualTables.constFind(name);
-            if (it == virtualTables.constEnd() || !trigram.match(it.value()).hasMatch()) continue;
-            if (columnsOf(name, nullptr).contains(attribute)) entity.trigramIndexedAttributes << attribute;
+            const auto index = virtualTables.constFind(name);
+            if (index != virtualTables.constEnd() && trigram.match(index.value()).hasMatch() && columnsOf(name, nullptr).contains(attribute))
+                entity.trigramIndexedAttributes << attribute;
+            // The chunk plan joins on an unqualified rowid, so the chunk table has none of its own.
+            const QString chunks = chunkTableName(entity.name, attribute);
+            const auto chunkTable = plainTables.constFind(chunks);
+            if (chunkTable != plainTables.constEnd() && chunkTable->attributes == chunkColumns
+                && withoutRowid.match(plainTableSql.value(chunks).trimmed()).hasMatch()) {
+                entity.chunkedAttributes << attribute;
+                sideTables.insert(chunks);
+            }
+        }
+        // A copy of some attributes keyed by a rowid column of its own name.
+        const QString copy = columnsTableName(entity.name);
+        const auto copyTable = plainTables.constFind(copy);
+        if (copyTable != plainTables.constEnd() && copyTable->attributes.contains(QStringLiteral("rowid"))) {
+            QStringList copied = copyTable->attributes;
+            copied.removeAll(QStringLiteral("rowid"));
+            if (std::all_of(copied.cbegin(), copied.cend(), [&](const QString& a) { return entity.hasAttribute(a); })) {
+                entity.columnsTable = copy;
+                entity.columnsTableAttributes = copied;
+                sideTables.insert(copy);
+            }
         }
     }
+    for (auto it = plainTables.cbegin(); it != plainTables.cend(); ++it)
+        if (!sideTables.contains(it.key())) m_entities.insert(it.key(), it.value());
     return true;
 }
 

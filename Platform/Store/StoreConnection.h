@@ -1,6 +1,8 @@
 #pragma once
 // One SQLite connection to a store file, with the entities its schema defines.
 // Each context owns its own connection; a connection is used by one thread at a time.
+// Every connection maps the file into memory and has the SQL function
+// store_contains(haystack, needle): instr(haystack, needle) > 0 as 0 or 1, never NULL.
 #include "Platform/Store/EntityDescription.h"
 
 #include <QHash>

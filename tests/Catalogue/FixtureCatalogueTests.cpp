@@ -2,11 +2,14 @@
 
 #include "Catalogue/CatalogueChecker.h"
 #include "Catalogue/CatalogueDatabase.h"
+#include "Catalogue/SearchIndex.h"
 #include "Ostrel/Foundation/StringCoding.h"
 
 #include <gtest/gtest.h>
 
+#include <QFile>
 #include <QFileInfo>
+#include <QTemporaryDir>
 #include <QJsonArray>
 #include <QJsonDocument>
 #include <QJsonObject>
@@ -141,7 +144,7 @@ TEST_F(FixtureCatalogue, SymbolsOnlyInTheirBlock)
     EXPECT_EQ(sql.rows("SELECT joinedUnicodes, sfSymbolName, name FROM EntityItem WHERE groupRawValue = 258 ORDER BY joinedUnicodes"),
         QStringList({"U+100000|apple.logo|apple.logo", "U+100001|heart.fill|Heart Fill", "U+100002|star|star"}));
     EXPECT_EQ(sql.value("SELECT count(*) FROM EntityItem WHERE sfSymbolName IS NOT NULL AND groupRawValue != 258"), "0");
-    EXPECT_EQ(column("searchString", "U+100001", 258), "heart fill\nu+100001\n100001\n1048577");
+    EXPECT_EQ(column("searchString", "U+100001", 258), QString::fromUtf8("heart fill\nu+100001\n100001\n1048577\n\U00100001"));
 }
 
 TEST_F(FixtureCatalogue, SearchStrings)
@@ -155,6 +158,67 @@ TEST_F(FixtureCatalogue, SearchStrings)
     // Diacritics are folded as the application folds a search term.
     EXPECT_TRUE(column("searchString", "U+1F3F4 U+E0067 U+E0062 U+E0073 U+E0063 U+E0074 U+E007F", 259).contains("ecosse"));
     EXPECT_TRUE(column("searchString", "U+0000", 0).contains("null"));
+}
+
+// A pasted glyph, normalised as the browser normalises a term, is one line of its row's search string.
+TEST_F(FixtureCatalogue, SearchStringsHoldTheGlyph)
+{
+    const std::tuple<const char*, int, const char*> cases[] = {
+        {"U+4E00", 115, "一"},
+        {"U+1F600", 259, "😀"},
+        {"U+1F600", 246, "😀"},
+        {"U+00DF", 1, "ß"},
+        {"U+00E9", 1, "é"},
+        {"U+0041", 0, "A"},
+        {"U+1F1E9 U+1F1EA", 259, "🇩🇪"},
+    };
+    for (const auto& [joined, group, glyph] : cases) {
+        const QString term = ostrel::searchableFormatted(QString::fromUtf8(glyph));
+        ASSERT_FALSE(term.isEmpty()) << glyph;
+        EXPECT_TRUE(column("searchString", joined, group).split('\n').contains(term)) << joined << " lacks " << glyph;
+        EXPECT_NE(sql.value("SELECT count(*) FROM EntityItem WHERE instr(searchString, ?1) > 0", term), "0") << glyph;
+    }
+    // Control characters stay out: no search field holds them, and NUL would cut the text short for C readers.
+    EXPECT_EQ(sql.value("SELECT count(*) FROM EntityItem WHERE instr(searchString, char(0)) > 0 OR instr(searchString, char(7)) > 0"), "0");
+    EXPECT_EQ(column("searchString", "U+0000", 0), "null\nnul\nu+0000\n0000\n0");
+}
+
+// The side tables the store searches with hold every row, as the generator checked before keeping the file.
+TEST_F(FixtureCatalogue, SearchSideTablesHoldEveryRow)
+{
+    const QString rows = sql.value("SELECT count(*) FROM EntityItem");
+    EXPECT_EQ(sql.value("SELECT count(*) FROM EntityItem_searchString_trigram_docsize"), rows);
+    EXPECT_EQ(sql.value("SELECT count(*) FROM EntityItem_searchColumns"), rows);
+    EXPECT_EQ(sql.value("SELECT sum(lastRowid - firstRowid + 1) FROM EntityItem_searchString_chunks"), rows);
+    EXPECT_EQ(sql.value("SELECT count(*) FROM EntityItem_searchString_trigram WHERE EntityItem_searchString_trigram MATCH '\"一\"'"), "0")
+        << "a single code point has no trigram";
+    EXPECT_EQ(catalogue::CatalogueDatabase::searchIndexProblems(catalogue_test::fixtureCatalogue()), QStringList());
+}
+
+TEST(SearchIndex, ProblemsNameWhatTheSideTablesLack)
+{
+    QTemporaryDir dir;
+    const QString path = dir.filePath("Storage.sqlite");
+    ASSERT_TRUE(QFile::copy(catalogue_test::fixtureCatalogue(), path));
+    sqlite3* db = nullptr;
+    ASSERT_EQ(sqlite3_open(QFile::encodeName(path).constData(), &db), SQLITE_OK);
+    EXPECT_EQ(catalogue::searchIndexProblems(db), QStringList());
+    const std::pair<const char*, const char*> damages[] = {
+        {"DELETE FROM EntityItem_searchString_trigram_docsize WHERE id = 5", "trigram index holds"},
+        {"UPDATE EntityItem_searchColumns SET searchString = 'x' WHERE rowid = 7", "search columns"},
+        {"UPDATE EntityItem_searchColumns SET excludedFromSearch = 1 - excludedFromSearch WHERE rowid = 9", "search columns"},
+        {"UPDATE EntityItem_searchString_chunks SET joinedValues = 'x' WHERE firstRowid = 1", "in no search chunk"},
+        {"UPDATE EntityItem_searchString_chunks SET lastRowid = lastRowid + 1 WHERE firstRowid = 1", "overlap"},
+        {"DROP TABLE EntityItem_searchString_chunks", "no search chunks"},
+    };
+    for (const auto& [damage, problem] : damages) {
+        ASSERT_EQ(sqlite3_exec(db, "SAVEPOINT damage", nullptr, nullptr, nullptr), SQLITE_OK);
+        ASSERT_EQ(sqlite3_exec(db, damage, nullptr, nullptr, nullptr), SQLITE_OK) << damage << ": " << sqlite3_errmsg(db);
+        EXPECT_TRUE(catalogue::searchIndexProblems(db).join('\n').contains(problem)) << damage;
+        ASSERT_EQ(sqlite3_exec(db, "ROLLBACK TO damage; RELEASE damage", nullptr, nullptr, nullptr), SQLITE_OK);
+    }
+    EXPECT_EQ(catalogue::searchIndexProblems(db), QStringList());
+    sqlite3_close(db);
 }
 
 TEST_F(FixtureCatalogue, WhatItWroteIsSound)
@@ -175,7 +239,7 @@ TEST(CatalogueChecker, NamesEachFault)
     row.name = "LATIN CAPITAL LETTER A";
     row.symbol = "A";
     row.joinedUnicodes = "U+0041";
-    row.searchString = "latin capital letter a\nu+0041";
+    row.searchString = "latin capital letter a\nu+0041\na";
     for (QString* form : {&row.unicodesData, &row.decimalsData, &row.htmlHexsData, &row.htmlDecimalsData, &row.htmlEntitiesData,
              &row.swiftsData, &row.utf8ValuesData, &row.utf16ValuesData, &row.utf32ValuesData, &row.commentsData})
         *form = "[]";
@@ -190,6 +254,7 @@ TEST(CatalogueChecker, NamesEachFault)
     EXPECT_TRUE(broken([](auto& r) { r.commentsData = R"([{"lang":"en"}])"; }).contains("commentsData"));
     EXPECT_TRUE(broken([](auto& r) { r.commentsData = R"([{"lang":"de","text":"a"},{"lang":"en","text":"b"}])"; }).contains("commentsData"));
     EXPECT_TRUE(broken([](auto& r) { r.searchString = "latin capital letter a"; }).contains("searchString"));
+    EXPECT_TRUE(broken([](auto& r) { r.symbol = "Ж"; }).contains("glyph"));
     EXPECT_TRUE(broken([](auto& r) { r.groupRawValue = 260; }).contains("group"));
     EXPECT_TRUE(broken([](auto& r) { r.groupRawValue = -2; }).contains("group"));
     EXPECT_TRUE(broken([](auto& r) { r.sfSymbolName = "star"; }).contains("symbol name"));

@@ -3,7 +3,9 @@
 #include "Platform/Store/EntityDescription.h"
 #include "Platform/Store/PersistentContainer.h"
 #include "Platform/Store/PredicateCompiler.h"
+#include "Platform/Store/StoreConnection.h"
 
+#include <algorithm>
 #include <gtest/gtest.h>
 #include <set>
 
@@ -101,6 +103,10 @@ TEST_P(PredicateTest, EveryCaseFindsExactlyItsRows)
     const auto* entity = container.viewContext().entity("EntityItem");
     ASSERT_NE(entity, nullptr);
     EXPECT_EQ(entity->trigramIndexedAttributes.contains("searchString"), withIndex);
+    EXPECT_EQ(entity->chunkedAttributes.contains("searchString"), withIndex);
+    EXPECT_EQ(entity->columnsTable.isEmpty(), !withIndex);
+    EXPECT_EQ(container.viewContext().entity("EntityItem_searchColumns"), nullptr) << "side tables are no entities";
+    EXPECT_EQ(container.viewContext().entity("EntityItem_searchString_chunks"), nullptr) << "side tables are no entities";
 
     for (const PredicateCase& test : predicateCases()) {
         FetchRequest request("EntityItem");
@@ -112,13 +118,18 @@ TEST_P(PredicateTest, EveryCaseFindsExactlyItsRows)
         for (const auto& row : results.rows()) found.insert(row.objectID());
         EXPECT_EQ(found, test.expected) << test.label << " (" << test.predicate.description().toStdString() << ")";
         EXPECT_EQ(container.viewContext().count(request), static_cast<int>(test.expected.size())) << test.label;
+        // Paged, the identifiers come first (from the narrow copy where it serves), in rowid order.
+        request.fetchBatchSize = 3;
+        const auto ids = container.viewContext().fetch(request).objectIDs();
+        EXPECT_EQ(std::set<qint64>(ids.begin(), ids.end()), test.expected) << test.label << " paged";
+        EXPECT_TRUE(std::is_sorted(ids.begin(), ids.end())) << test.label;
     }
     FetchRequest everything("EntityItem");
     EXPECT_EQ(container.viewContext().count(everything), 10) << "the table survived every term";
 }
 
 INSTANTIATE_TEST_SUITE_P(Store, PredicateTest, ::testing::Values(false, true),
-                         [](const auto& info) { return info.param ? std::string("TrigramIndex") : std::string("PlainScan"); });
+                         [](const auto& info) { return info.param ? std::string("SearchSideTables") : std::string("PlainScan"); });
 
 TEST(PredicateCompilerTest, TrigramIndexAnswersOnlyTermsOfThreeCodePoints)
 {
@@ -174,3 +185,28 @@ TEST(PredicateCompilerTest, NamesOutsideTheSchemaAreRefused)
 }
 
 } // namespace
+
+// store_contains is instr(haystack, needle) > 0 for every kind of value, with NULL as 0.
+TEST(StoreContainsTest, AgreesWithInstrOnEveryKindOfValue)
+{
+    StoreFixture fixture;
+    ASSERT_TRUE(fixture.create(fixtureRows(), true));
+    QString error;
+    const auto connection = platform::StoreConnection::open(fixture.path(), true, &error);
+    ASSERT_TRUE(connection) << error.toStdString();
+    const QVariant nil;
+    const QByteArray eAcute("\xc3\xa9", 2);
+    const std::vector<std::pair<QVariant, QVariant>> cases = {
+        {"latin small", "small"}, {"latin small", "Small"}, {"abc", ""}, {"", "a"}, {"ab", "abc"}, {nil, "a"}, {"a", nil},
+        {QString::fromUtf8("caf\xc3\xa9"), QString::fromUtf8("\xc3\xa9")}, {QString::fromUtf8("😀x"), QString::fromUtf8("😀")},
+        {QString::fromUtf8("a\0b", 3), QString::fromUtf8("\0b", 2)}, {12345, "234"}, {12345, 34}, {1.5, "."},
+        {QByteArray("x\xa9y"), QByteArray("\xa9")}, {QByteArray("\xa9y"), QByteArray("\xa9")},
+        {QByteArray("caf") + eAcute, QString::fromUtf8("\xc3\xa9")}, {QString::fromUtf8("caf\xc3\xa9"), QByteArray("\xa9")},
+        {QString::fromUtf8("\xc3\xa9t\xc3\xa9"), QByteArray("\xa9t")}, {QByteArray("\xa9t"), QByteArray("\xa9t")},
+    };
+    for (const auto& [haystack, needle] : cases) {
+        platform::StoreStatement statement(*connection, "SELECT store_contains(?1, ?2), COALESCE(instr(?1, ?2), 0) > 0");
+        ASSERT_TRUE(statement.bind({haystack, needle}) && statement.step()) << statement.error().toStdString();
+        EXPECT_EQ(statement.columnInteger(0), statement.columnInteger(1)) << haystack.toString().toStdString() << " / " << needle.toString().toStdString();
+    }
+}

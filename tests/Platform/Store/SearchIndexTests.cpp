@@ -32,34 +32,62 @@ std::vector<qint64> ids(PersistentContainer& container, const QString& term)
     return container.viewContext().fetch(request).objectIDs();
 }
 
-TEST(SearchIndexTest, IndexedContainsEqualsThePlainScanOnTheCatalogue)
+std::vector<qint64> searchIds(PersistentContainer& container, const QString& term, int limit, int batchSize)
+{
+    FetchRequest request("EntityItem");
+    const Predicate searchable = Predicate::equal("excludedFromSearch", false) || Predicate::isNil("excludedFromSearch");
+    request.predicate = searchable && Predicate::contains("searchString", term);
+    request.fetchBatchSize = batchSize;
+    request.fetchLimit = limit;
+    if (batchSize == 0) request.propertiesToFetch = {"name"};
+    const auto results = container.viewContext().fetch(request);
+    std::vector<qint64> found;
+    for (int i = 0; i < results.count(); ++i) found.push_back(results.at(i).objectID());
+    return found;
+}
+
+// SQLite's own instr() over the table, outside the store layer: the meaning of CONTAINS.
+std::vector<qint64> instrIds(sqlite3* db, const QString& term)
+{
+    std::vector<qint64> found;
+    sqlite3_stmt* statement = nullptr;
+    sqlite3_prepare_v2(db, "SELECT rowid FROM EntityItem WHERE instr(searchString, ?) > 0 ORDER BY rowid", -1, &statement, nullptr);
+    const QByteArray text = term.toUtf8();
+    sqlite3_bind_text(statement, 1, text.constData(), int(text.size()), SQLITE_TRANSIENT);
+    while (sqlite3_step(statement) == SQLITE_ROW) found.push_back(sqlite3_column_int64(statement, 0));
+    sqlite3_finalize(statement);
+    return found;
+}
+
+TEST(SearchIndexTest, SideTablesAnswerEveryContainsAsThePlainScanOnTheCatalogue)
 {
     if (!QFile::exists(generatedCatalogue())) GTEST_SKIP() << "no generated catalogue in this build";
+    // The shipped file as it is, against a copy without its side tables.
     QTemporaryDir dir;
     const QString plainPath = dir.path() + "/plain.sqlite";
-    const QString indexedPath = dir.path() + "/indexed.sqlite";
     sqlite3* source = nullptr;
     ASSERT_EQ(sqlite3_open_v2(QFile::encodeName(generatedCatalogue()).constData(), &source, SQLITE_OPEN_READONLY, nullptr), SQLITE_OK);
-    for (const QString& target : {plainPath, indexedPath}) {
-        sqlite3* copy = nullptr;
-        ASSERT_EQ(sqlite3_open(QFile::encodeName(target).constData(), &copy), SQLITE_OK);
-        sqlite3_backup* backup = sqlite3_backup_init(copy, "main", source, "main");
-        sqlite3_backup_step(backup, -1);
-        sqlite3_backup_finish(backup);
-        sqlite3_exec(copy, "DROP TABLE IF EXISTS EntityItem_searchString_trigram;", nullptr, nullptr, nullptr);
-        if (target == indexedPath) {
-            ASSERT_TRUE(catalogue::buildSearchIndex(copy)) << sqlite3_errmsg(copy);
-        }
-        sqlite3_close(copy);
-    }
+    sqlite3* copy = nullptr;
+    ASSERT_EQ(sqlite3_open(QFile::encodeName(plainPath).constData(), &copy), SQLITE_OK);
+    sqlite3_backup* backup = sqlite3_backup_init(copy, "main", source, "main");
+    sqlite3_backup_step(backup, -1);
+    sqlite3_backup_finish(backup);
+    ASSERT_TRUE(catalogue::dropSearchIndex(copy)) << sqlite3_errmsg(copy);
+    sqlite3_close(copy);
     sqlite3_close(source);
     auto plain = open(plainPath);
-    auto indexed = open(indexedPath);
+    auto indexed = open(generatedCatalogue());
     ASSERT_TRUE(indexed->viewContext().entity("EntityItem")->trigramIndexedAttributes.contains("searchString"));
+    ASSERT_TRUE(indexed->viewContext().entity("EntityItem")->chunkedAttributes.contains("searchString"));
+    ASSERT_FALSE(indexed->viewContext().entity("EntityItem")->columnsTable.isEmpty());
     ASSERT_TRUE(plain->viewContext().entity("EntityItem")->trigramIndexedAttributes.isEmpty());
+    ASSERT_TRUE(plain->viewContext().entity("EntityItem")->chunkedAttributes.isEmpty());
+    ASSERT_TRUE(plain->viewContext().entity("EntityItem")->columnsTable.isEmpty());
 
     // Fixed terms and substrings of real search strings at several offsets and lengths, and their upper-case forms.
-    QStringList terms{"arrow", "latin small", "u+1f6", "face", "zzqxjv", "Face", " a ", "\"x\"", "ette", "4e00"};
+    QStringList terms{"arrow", "latin small", "u+1f6", "face", "zzqxjv", "Face", " a ", "\"x\"", "ette", "4e00",
+        // Terms of one or two code points: the chunk tables' case.
+        "a", "一", "é", "ß", "😀", "🇩🇪", "%", "_", "zq", "ä", "\n", "A", "e\n", "\nu", "1", "-", ""};
     FetchRequest sample("EntityItem");
     sample.propertiesToFetch = {"searchString"};
     const auto rows = plain->viewContext().fetch(sample).rows();
@@ -69,7 +97,35 @@ TEST(SearchIndexTest, IndexedContainsEqualsThePlainScanOnTheCatalogue)
             if (text.size() >= length + 2) terms << text.mid(2, length) << text.mid(2, length).toUpper();
         }
     }
-    for (const QString& term : terms) EXPECT_EQ(ids(*indexed, term), ids(*plain, term)) << term.toStdString();
+    for (int i = 0; i < rows.size(); i += 7919) {
+        const QString text = rows.at(i).string("searchString").value_or(QString());
+        const auto scalars = text.toUcs4();
+        for (qsizetype at : {qsizetype(0), scalars.size() / 2, scalars.size() - 2}) {
+            if (at < 0 || at + 2 > scalars.size()) continue;
+            const auto* start = reinterpret_cast<const char32_t*>(scalars.constData()) + at;
+            terms << QString::fromUcs4(start, 1) << QString::fromUcs4(start, 2);
+        }
+        if (!scalars.isEmpty()) terms << QString::fromUcs4(reinterpret_cast<const char32_t*>(scalars.constData()) + scalars.size() - 1, 1);  // the glyph
+    }
+    sqlite3* reference = nullptr;
+    ASSERT_EQ(sqlite3_open_v2(QFile::encodeName(plainPath).constData(), &reference, SQLITE_OPEN_READONLY, nullptr), SQLITE_OK);
+    for (const QString& term : terms) {
+        const auto expected = ids(*plain, term);
+        EXPECT_EQ(ids(*indexed, term), expected) << term.toStdString();
+        if (!term.isEmpty()) {
+            EXPECT_EQ(expected, instrIds(reference, term)) << term.toStdString();
+        }
+        // The browser's search fetch: only searchable rows, at most 128, and the same without a batch size.
+        EXPECT_EQ(searchIds(*indexed, term, 128, 16), searchIds(*plain, term, 128, 16)) << term.toStdString();
+        EXPECT_EQ(searchIds(*indexed, term, 0, 0), searchIds(*plain, term, 0, 0)) << term.toStdString();
+        FetchRequest negated("EntityItem");
+        negated.predicate = Predicate::notContains("searchString", term) && Predicate::equal("groupRawValue", 0);
+        negated.fetchBatchSize = 16;
+        EXPECT_EQ(indexed->viewContext().fetch(negated).objectIDs(), plain->viewContext().fetch(negated).objectIDs()) << term.toStdString();
+    }
+    sqlite3_close(reference);
+    // The pasted glyph finds its own row.
+    EXPECT_FALSE(searchIds(*indexed, "一", 128, 16).empty());
 }
 
 } // namespace
