@@ -51,8 +51,8 @@ QString format(const char* pattern, const QStringList& arguments)
         }
         static const char* specifiers[] = {"llu", "lld", "ld", "lu", "s", "@", "d", "i", "u", "f"};
         qsizetype length = 0;
-        for (const char* spec : specifiers) {
-            const QString s = QString::fromLatin1(spec);
+        for (const char* candidate : specifiers) {
+            const QString s = QString::fromLatin1(candidate);
             if (source.mid(i + 1, s.size()) == s) {
                 length = s.size();
                 break;
