@@ -1,10 +1,11 @@
 #include "Catalogue/CatalogueDatabase.h"
 
+#include "Platform/Utf8.h"
+
 #include "Catalogue/SearchIndex.h"
 
 #include <QDir>
 #include <QFile>
-#include <QStringDecoder>
 #include <sqlite3.h>
 
 namespace catalogue {
@@ -62,9 +63,7 @@ QString columnText(sqlite3_stmt* statement, int index)
 {
     if (sqlite3_column_type(statement, index) == SQLITE_NULL) return {};
     const auto* text = reinterpret_cast<const char*>(sqlite3_column_text(statement, index));
-    // QString::fromUtf8 drops a leading U+FEFF, which is the whole symbol of one row.
-    QStringDecoder decoder(QStringDecoder::Utf8, QStringDecoder::Flag::ConvertInitialBom);
-    return decoder(QByteArrayView(text, sqlite3_column_bytes(statement, index)));
+    return platform::decodedUtf8(QByteArrayView(text, sqlite3_column_bytes(statement, index)));
 }
 
 } // namespace

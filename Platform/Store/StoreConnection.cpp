@@ -1,5 +1,7 @@
 #include "Platform/Store/StoreConnection.h"
 
+#include "Platform/Utf8.h"
+
 #include <QFileInfo>
 #include <QRegularExpression>
 #include <QSet>
@@ -282,7 +284,7 @@ QVariant StoreStatement::column(int index) const
     case SQLITE_FLOAT: return sqlite3_column_double(m_stmt, index);
     case SQLITE_TEXT: {
         const auto* text = reinterpret_cast<const char*>(sqlite3_column_text(m_stmt, index));
-        return QString::fromUtf8(text, sqlite3_column_bytes(m_stmt, index));
+        return decodedUtf8(QByteArrayView(text, sqlite3_column_bytes(m_stmt, index)));
     }
     case SQLITE_BLOB: {
         const auto* bytes = static_cast<const char*>(sqlite3_column_blob(m_stmt, index));

@@ -1,5 +1,7 @@
 #include "Platform/Store/StoreRow.h"
 
+#include "Platform/Utf8.h"
+
 namespace platform {
 
 StoreRow::StoreRow(qint64 objectID, std::shared_ptr<const QStringList> attributes, QList<QVariant> values)
@@ -22,7 +24,7 @@ std::optional<QString> StoreRow::string(const QString& attribute) const
     const QVariant v = value(attribute);
     switch (v.typeId()) {
     case QMetaType::QString: return v.toString();
-    case QMetaType::QByteArray: return QString::fromUtf8(v.toByteArray());
+    case QMetaType::QByteArray: return decodedUtf8(v.toByteArray());
     case QMetaType::LongLong:
     case QMetaType::Double: return v.toString();
     default: return std::nullopt;

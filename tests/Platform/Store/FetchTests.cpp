@@ -205,3 +205,16 @@ TEST(StoreFetchTest, BackgroundContextFetchesOnItsOwnThread)
 }
 
 } // namespace
+
+TEST(StoreFetchTest, TextsKeepALeadingByteOrderMark)
+{
+    // U+FEFF is a character of the catalogue (the whole glyph of one row), not a marker to drop.
+    StoreFixture fixture;
+    const QString bom = QString(QChar(0xFEFF));
+    ASSERT_TRUE(fixture.create({{bom, bom + "x", 0, 0}}));
+    auto container = openStore(fixture.path());
+    const auto results = container->viewContext().fetch(FetchRequest("EntityItem"));
+    ASSERT_EQ(results.count(), 1);
+    EXPECT_EQ(results.at(0).string("name"), bom);
+    EXPECT_EQ(results.at(0).string("searchString"), bom + "x");
+}
