@@ -1,5 +1,6 @@
 #include "Glyphary/Core/GlypharyApp.h"
 #include "Glyphary/Core/InstanceChannel.h"
+#include "Platform/DesktopAppearance.h"
 
 #include <QApplication>
 
@@ -21,6 +22,8 @@ int main(int argc, char** argv)
         return channel.sendToRunningInstance(urls) ? 0 : 1;
     }
 
+    // The desktop's light or dark preference, before anything reads the appearance.
+    platform::DesktopAppearance::shared();
     glyphary::GlypharyApp glypharyApp;
     QObject::connect(&channel, &glyphary::InstanceChannel::urlsReceived, &glypharyApp, &glyphary::GlypharyApp::open);
     glypharyApp.launch();
