@@ -27,7 +27,7 @@ MacGridItemSizeVC::MacGridItemSizeVC(GridItemSizeClass defaultSize, QObject* par
 
 void MacGridItemSizeVC::setGridItem(GridItemSizeClass sizeClass) { assignGridItem(sizeClass, std::nullopt); }
 
-void MacGridItemSizeVC::assignGridItem(GridItemSizeClass sizeClass, std::optional<Animation> animation)
+void MacGridItemSizeVC::assignGridItem(GridItemSizeClass sizeClass, std::optional<AnimationSpec> animation)
 {
     emit objectWillChange();
     m_gridItem = sizeClass;
@@ -49,9 +49,9 @@ void MacGridItemSizeVC::setGridItemSizeSliderRawValue(double value)
     const auto sizeClass = gridItemSizeClassFromRawValue(static_cast<qint64>(truncated));
     if (!sizeClass) return;
 
-    std::optional<Animation> animation;
+    std::optional<AnimationSpec> animation;
     if (!platform::DesktopAppearance::shared().reduceMotion() && m_animates)
-        animation = Animation::interpolatingSpring(0.03, 10, 0.7, 10);
+        animation = AnimationSpec::interpolatingSpring(0.03, 10, 0.7, 10);
     assignGridItem(*sizeClass, animation);
 }
 

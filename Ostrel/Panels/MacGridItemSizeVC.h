@@ -4,6 +4,7 @@
 // assignment, and maps a continuous slider position onto the five classes,
 // springing to the new class unless motion is reduced.
 #include "Ostrel/Panels/GridItemSizeClass.h"
+#include "Ostrel/Style/AnimationSpec.h"
 
 #include <QObject>
 #include <optional>
@@ -35,7 +36,7 @@ public:
 
     // The animation of the latest class change: the spring for a slider
     // change while animating and motion is not reduced, none otherwise.
-    std::optional<Animation> gridItemAnimation() const { return m_gridItemAnimation; }
+    std::optional<AnimationSpec> gridItemAnimation() const { return m_gridItemAnimation; }
 
 signals:
     // Before every assignment to a published property, also of an equal value.
@@ -44,12 +45,12 @@ signals:
     void gridItemSizeSliderRawValueChanged(double value);
 
 private:
-    void assignGridItem(GridItemSizeClass sizeClass, std::optional<Animation> animation);
+    void assignGridItem(GridItemSizeClass sizeClass, std::optional<AnimationSpec> animation);
 
     bool m_animates = true;
     GridItemSizeClass m_gridItem;
     double m_sliderRawValue;
-    std::optional<Animation> m_gridItemAnimation;
+    std::optional<AnimationSpec> m_gridItemAnimation;
 };
 
 } // namespace ostrel
