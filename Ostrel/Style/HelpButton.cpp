@@ -69,12 +69,31 @@ HelpButton::Look HelpButton::look() const
 
 void HelpButton::paint(QPainter& painter, const QRectF& bounds, const Look& look, const ViewEnvironment& env, Qt::LayoutDirection direction)
 {
+    if (look.opacity >= 1) return paintFace(painter, bounds, look, env, direction);
+    // The whole button fades as one layer, so the face does not let its shadow show through.
+    const qreal dpr = painter.device() ? std::max<qreal>(1, painter.device()->devicePixelRatioF()) : 1;
+    const QRectF area = bounds.adjusted(-2, -2, 2, 3);
+    QImage layer((area.size() * dpr).toSize() + QSize(1, 1), QImage::Format_ARGB32_Premultiplied);
+    layer.fill(Qt::transparent);
+    layer.setDevicePixelRatio(dpr);
+    {
+        QPainter p(&layer);
+        p.translate(-area.topLeft());
+        paintFace(p, bounds, look, env, direction);
+    }
+    painter.save();
+    painter.setOpacity(painter.opacity() * look.opacity);
+    painter.drawImage(area.topLeft(), layer);
+    painter.restore();
+}
+
+void HelpButton::paintFace(QPainter& painter, const QRectF& bounds, const Look& look, const ViewEnvironment& env, Qt::LayoutDirection direction)
+{
     const QRectF square(bounds.center() - QPointF(look.side / 2, look.side / 2), QSizeF(look.side, look.side));
     QPainterPath circle;
     circle.addEllipse(square);
 
     painter.save();
-    painter.setOpacity(painter.opacity() * look.opacity);
     painter.setRenderHint(QPainter::Antialiasing);
     paintShadow(painter, circle, look.shadowColor.resolve(env), look.shadowRadius, look.shadowOffset);
     painter.fillPath(circle, look.face.resolve(env));

@@ -52,6 +52,8 @@ protected:
     void keyPressEvent(QKeyEvent* event) override;
 
 private:
+    static void paintFace(QPainter& painter, const QRectF& bounds, const Look& look, const ViewEnvironment& environment,
+        Qt::LayoutDirection direction);
     std::function<void()> m_action;
     EnvironmentWatcher* m_watcher;
 };

@@ -38,8 +38,8 @@ MacInspectorWrapper::MacInspectorWrapper(QWidget* contents, bool showsDivider, d
     m_divider->setVisible(showsDivider);
     m_handle->setCursor(Qt::SizeHorCursor);
     m_handle->setObjectName(QStringLiteral("columnWidthHandle"));
-    m_handle->setAccessibleName(localized(QStringLiteral("column_width_handle")));
     setAccessibleRole(m_handle, QAccessible::Grip);
+    m_handle->setAccessibleName(localized(QStringLiteral("column_width_handle")));
     connect(m_handle, &InvisibleHitArea::pressed, this, &MacInspectorWrapper::onPressed);
     connect(m_handle, &InvisibleHitArea::moved, this, &MacInspectorWrapper::onMoved);
     connect(m_handle, &InvisibleHitArea::released, this, &MacInspectorWrapper::onReleased);
