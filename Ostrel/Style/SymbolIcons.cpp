@@ -4,6 +4,9 @@
 #include "Platform/Log.h"
 
 #include <QFileInfo>
+#include <QGuiApplication>
+#include <QIconEngine>
+#include <QPalette>
 #include <QPainter>
 #include <QSvgRenderer>
 #include <array>
@@ -153,13 +156,40 @@ QString SymbolIcons::fallbackPath(const QString& symbol)
     return frameworkBundle().resourcePath() + QStringLiteral("/Symbols/") + symbol + QStringLiteral(".svg");
 }
 
+namespace {
+// Draws a symbol in the text colour of the application palette at the time of
+// painting, so our drawings follow the colour scheme like theme icons do.
+class SymbolIconEngine : public QIconEngine {
+public:
+    explicit SymbolIconEngine(QString symbol) : m_symbol(std::move(symbol)) {}
+    void paint(QPainter* painter, const QRect& rect, QIcon::Mode mode, QIcon::State state) override
+    {
+        const qreal dpr = painter->device() ? painter->device()->devicePixelRatioF() : 1.0;
+        painter->drawPixmap(rect, pixmap(rect.size() * dpr, mode, state));
+    }
+    QPixmap pixmap(const QSize& size, QIcon::Mode mode, QIcon::State) override
+    {
+        const QPalette palette = QGuiApplication::palette();
+        const QColor tint = mode == QIcon::Disabled ? palette.color(QPalette::Disabled, QPalette::WindowText)
+            : mode == QIcon::Selected              ? palette.color(QPalette::HighlightedText)
+                                                   : palette.color(QPalette::WindowText);
+        return SymbolIcons::tintedPixmap(m_symbol, size, tint);
+    }
+    QIconEngine* clone() const override { return new SymbolIconEngine(m_symbol); }
+    QString key() const override { return QStringLiteral("OstrelSymbol"); }
+
+private:
+    QString m_symbol;
+};
+} // namespace
+
 QIcon SymbolIcons::icon(const QString& symbol)
 {
     if (!isKnown(symbol)) {
         logger().debug(platform::fmt("No icon for the symbol '%s'", symbol));
         return {};
     }
-    const QIcon ours(fallbackPath(symbol));
+    const QIcon ours(new SymbolIconEngine(symbol));
     const QString theme = themeName(symbol);
     if (theme.isEmpty() || !QIcon::hasThemeIcon(theme)) return ours;
     return QIcon::fromTheme(theme, ours);
@@ -179,14 +209,28 @@ QPixmap SymbolIcons::tintedPixmap(const QString& symbol, const QSize& size, cons
         logger().error(platform::fmt("The drawing of the symbol '%s' cannot be read", symbol));
         return pixmap;
     }
-    QPainter painter(&pixmap);
-    painter.setRenderHint(QPainter::Antialiasing);
-    // Fit the drawing's aspect into the size, centred.
-    const QSizeF drawn = QSizeF(renderer.defaultSize()).scaled(QSizeF(size), Qt::KeepAspectRatio);
-    const QRectF target(QPointF((size.width() - drawn.width()) / 2, (size.height() - drawn.height()) / 2), drawn);
-    renderer.render(&painter, target);
-    painter.setCompositionMode(QPainter::CompositionMode_SourceIn);
-    painter.fillRect(QRectF(QPointF(0, 0), QSizeF(size)), tint);
+    // The drawings are black with white marks inside filled shapes: black
+    // becomes the tint, white becomes a hole, so the marks show the background.
+    QImage image(size * dpr, QImage::Format_ARGB32);
+    image.fill(Qt::transparent);
+    {
+        QPainter painter(&image);
+        painter.setRenderHint(QPainter::Antialiasing);
+        const QSizeF drawn = QSizeF(renderer.defaultSize()).scaled(QSizeF(size * dpr), Qt::KeepAspectRatio);
+        renderer.render(&painter, QRectF(QPointF((image.width() - drawn.width()) / 2, (image.height() - drawn.height()) / 2), drawn));
+    }
+    const QRgb ink = tint.rgb();
+    const int tintAlpha = tint.alpha();
+    for (int y = 0; y < image.height(); ++y) {
+        auto* line = reinterpret_cast<QRgb*>(image.scanLine(y));
+        for (int x = 0; x < image.width(); ++x) {
+            const QRgb px = line[x];
+            const int coverage = qAlpha(px) * (255 - qGray(px)) / 255;
+            line[x] = qRgba(qRed(ink), qGreen(ink), qBlue(ink), coverage * tintAlpha / 255);
+        }
+    }
+    pixmap = QPixmap::fromImage(image);
+    pixmap.setDevicePixelRatio(dpr);
     return pixmap;
 }
 
