@@ -1,6 +1,7 @@
 #include "Ostrel/Style/DifferentlyRoundedRectangle.h"
 #include "Ostrel/Style/ObtuseTriangle.h"
 #include "Ostrel/Style/RectReferencePoints.h"
+#include "Ostrel/Style/Squircle.h"
 #include "Ostrel/Style/Triangle.h"
 
 #include <QPainterPath>
@@ -154,4 +155,19 @@ TEST(ObtuseTriangle, CutsTheTipByHalfTheWidthTimesThePercentage)
     };
     for (const auto& [direction, expected] : half)
         EXPECT_EQ(text(vertices(ObtuseTriangle(direction, 0.5).path(r))), expected) << int(direction);
+}
+
+TEST(Squircle, ContinuousCornersOfAFixedProportionAndAnInsetThatShrinks)
+{
+    EXPECT_NEAR(Squircle::cornerRadius(QSizeF(100, 60)), 21.818, 1e-3);
+    EXPECT_NEAR(Squircle::cornerRadius(QSizeF(40, 40)), 14.545, 1e-3);
+    const QRectF r(10, 20, 100, 60);
+    const QPainterPath path = Squircle().path(r);
+    EXPECT_EQ(path.boundingRect(), r) << "the origin is used";
+    EXPECT_TRUE(path.contains(QPointF(60, 50)));
+    EXPECT_FALSE(path.contains(QPointF(11, 21)));
+    const Squircle inset = Squircle().inset(2).inset(1);
+    EXPECT_EQ(inset.insetAmount(), 3);
+    EXPECT_EQ(inset.path(r).boundingRect(), r.adjusted(3, 3, -3, -3));
+    EXPECT_TRUE(Squircle().inset(40).path(r).isEmpty());
 }
