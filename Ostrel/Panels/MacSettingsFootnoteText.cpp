@@ -4,17 +4,16 @@
 #include "Platform/StringTables.h"
 
 #include <QRegularExpression>
+#include <QTextDocumentFragment>
 
 namespace ostrel {
 
 MacSettingsFootnoteText::MacSettingsFootnoteText(const QString& footnote, const platform::Bundle* bundle, const QStringList& arguments,
     QWidget* parent)
-    : QLabel(parent), m_watcher(new EnvironmentWatcher(this, [this] { applyEnvironment(); }))
+    : QLabel(parent), m_text(resolvedText(footnote, bundle, arguments)), m_watcher(new EnvironmentWatcher(this, [this] { applyEnvironment(); }))
 {
-    const QString text = resolvedText(footnote, bundle, arguments);
     setTextFormat(Qt::RichText);
-    setText(inlineMarkdownToHtml(text));
-    setAccessibleName(QString(text).remove(QRegularExpression(QStringLiteral("[*_`]"))));
+    setAccessibleName(QTextDocumentFragment::fromHtml(inlineMarkdownToHtml(m_text)).toPlainText());
     setWordWrap(true);
     setAlignment(Qt::AlignLeading | Qt::AlignTop);
     setOpenExternalLinks(true);
@@ -31,8 +30,11 @@ void MacSettingsFootnoteText::applyEnvironment()
     QPalette p = palette();
     p.setColor(QPalette::WindowText, Color::system(SystemColor::secondary).resolve(env));
     p.setColor(QPalette::Text, p.color(QPalette::WindowText));
-    p.setColor(QPalette::Link, Color::system(SystemColor::controlAccent).resolve(env));
+    const QColor link = Color::system(SystemColor::controlAccent).resolve(env);
+    p.setColor(QPalette::Link, link);
     if (p != palette()) setPalette(p);
+    const QString html = inlineMarkdownToHtml(m_text, link);
+    if (html != text()) setText(html);
 }
 
 QString MacSettingsFootnoteText::resolvedText(const QString& footnote, const platform::Bundle* bundle, const QStringList& arguments)
@@ -44,7 +46,7 @@ QString MacSettingsFootnoteText::resolvedText(const QString& footnote, const pla
     return text;
 }
 
-QString MacSettingsFootnoteText::inlineMarkdownToHtml(const QString& markdown)
+QString MacSettingsFootnoteText::inlineMarkdownToHtml(const QString& markdown, const QColor& linkColor)
 {
     // Links first (their text may carry emphasis), on escaped text so nothing else becomes markup.
     QString html = markdown.toHtmlEscaped();
@@ -53,7 +55,8 @@ QString MacSettingsFootnoteText::inlineMarkdownToHtml(const QString& markdown)
     static const QRegularExpression italic(QStringLiteral(R"((?<![\w*])[*_](?![\s*_])(.+?)(?<![\s*_])[*_](?![\w*]))"));
     static const QRegularExpression code(QStringLiteral(R"(`([^`]+)`)"));
     html.replace(code, QStringLiteral("<code>\\1</code>"));
-    html.replace(link, QStringLiteral("<a href=\"\\2\">\\1</a>"));
+    const QString style = linkColor.isValid() ? QStringLiteral(" style=\"color:%1\"").arg(linkColor.name()) : QString();
+    html.replace(link, QStringLiteral("<a href=\"\\2\"%1>\\1</a>").arg(style));
     html.replace(bold, QStringLiteral("<b>\\1</b>"));
     html.replace(italic, QStringLiteral("<i>\\1</i>"));
     html.replace(QLatin1Char('\n'), QStringLiteral("<br>"));

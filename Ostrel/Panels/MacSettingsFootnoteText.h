@@ -20,13 +20,17 @@ public:
     MacSettingsFootnoteText(const QString& footnote, const platform::Bundle* bundle, const QStringList& arguments = {}, QWidget* parent = nullptr);
 
     static QString resolvedText(const QString& footnote, const platform::Bundle* bundle, const QStringList& arguments = {});
-    // Inline Markdown to rich text; everything else is escaped.
-    static QString inlineMarkdownToHtml(const QString& markdown);
+    // Inline Markdown to rich text; everything else is escaped. Links take the
+    // given colour (rich text would otherwise fix its own link colour when parsed).
+    static QString inlineMarkdownToHtml(const QString& markdown, const QColor& linkColor = {});
     static FontSpec footnoteFont() { return FontSpec::textStyle(TextStyle::caption); }
     static constexpr double kerning = 0.1;
 
+    QString resolvedText() const { return m_text; }
+
 private:
     void applyEnvironment();
+    QString m_text;
     EnvironmentWatcher* m_watcher;
 };
 

@@ -122,7 +122,8 @@ TEST(MacSettingsFootnote, ResolvesItsKeyOrShowsItAndRendersInlineLinks)
     EXPECT_EQ(section.text()->palette().color(QPalette::Link), Color::system(SystemColor::controlAccent).resolve(light()));
     EXPECT_EQ(section.text()->palette().color(QPalette::WindowText), Color::system(SystemColor::secondary).resolve(light()));
     EXPECT_TRUE(section.text()->wordWrap());
-    EXPECT_EQ(section.text()->accessibleName(), "Shown in [the inspector](glyphary://x).");
+    EXPECT_EQ(section.text()->accessibleName(), "Shown in the inspector.");
+    EXPECT_TRUE(section.text()->text().contains(QStringLiteral("style=\"color:%1\"").arg(section.text()->palette().color(QPalette::Link).name())));
 }
 
 TEST(MacSettingsFootnote, BottomFootnoteKeepsItsTextAtTheTopSectionFootnoteIsAsTallAsItsText)
