@@ -125,6 +125,9 @@ constexpr std::pair<const char*, const char*> kSymbols[] = {
     {"battery.100", "battery-full"},
     {"battery.100.bolt", "battery-full-charging"},
     {"keyboard", "input-keyboard"},
+    // zoom cursors
+    {"plus.magnifyingglass", "zoom-in"},
+    {"minus.magnifyingglass", "zoom-out"},
 };
 
 const std::pair<const char*, const char*>* find(const QString& symbol)
