@@ -1,4 +1,5 @@
 #include "Ostrel/Panels/MacListItemBadgeView.h"
+#include "Ostrel/Style/AppColors.h"
 
 #include "Ostrel/Style/AccessibleRole.h"
 #include "Ostrel/Style/RoundedRectPath.h"
@@ -27,7 +28,7 @@ MacListItemBadgeView::MacListItemBadgeView(const QString& localizedTitle, bool i
 
 MacListItemBadgeView::Look MacListItemBadgeView::look(bool isSelected, const ViewEnvironment& env)
 {
-    const Color tone = isSelected && !env.isInactive() ? Color::system(SystemColor::white) : Color::asset(QStringLiteral("readingTextPrimary"));
+    const Color tone = isSelected && !env.isInactive() ? Color::system(SystemColor::white) : colors::primaryReadingText();
     return {FontSpec::textStyle(TextStyle::caption).withWeight(QFont::Medium).withSmallCaps(), 0.1, QMarginsF(5, 1, 5, 2),
         tone.opacity(isSelected ? 0.78 : 0.64), tone.opacity(isSelected ? 0.18 : 0.1), 4, QPointF(0, 0.5)};
 }

@@ -1,4 +1,5 @@
 #include "Ostrel/Panels/MacSettingsFootnoteText.h"
+#include "Ostrel/Style/AppColors.h"
 
 #include "Ostrel/Style/Color.h"
 #include "Platform/StringTables.h"
@@ -30,7 +31,7 @@ void MacSettingsFootnoteText::applyEnvironment()
     QPalette p = palette();
     p.setColor(QPalette::WindowText, Color::system(SystemColor::secondary).resolve(env));
     p.setColor(QPalette::Text, p.color(QPalette::WindowText));
-    const QColor link = Color::system(SystemColor::controlAccent).resolve(env);
+    const QColor link = colors::controlAccentColor().resolve(env);
     p.setColor(QPalette::Link, link);
     if (p != palette()) setPalette(p);
     const QString html = inlineMarkdownToHtml(m_text, link);

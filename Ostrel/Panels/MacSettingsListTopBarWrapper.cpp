@@ -1,4 +1,5 @@
 #include "Ostrel/Panels/MacSettingsListTopBarWrapper.h"
+#include "Ostrel/Style/AppColors.h"
 
 #include "Ostrel/Panels/MacSettingsListBarTitle.h"
 #include "Ostrel/Panels/MacSettingsListHeaderFooterBackground.h"
@@ -32,7 +33,7 @@ MacSettingsListTopBarWrapper::MacSettingsListTopBarWrapper(const QString& locali
 
 MacSettingsListTopBarWrapper::Look MacSettingsListTopBarWrapper::look(const ViewEnvironment&)
 {
-    return {FontSpec::textStyle(TextStyle::caption2), 0.1, Color::asset(QStringLiteral("readingTextTertiary")), Color::system(SystemColor::separator)};
+    return {FontSpec::textStyle(TextStyle::caption2), 0.1, colors::tertiaryReadingText(), Color::system(SystemColor::separator)};
 }
 
 QRect MacSettingsListTopBarWrapper::barRect() const { return {0, 0, width(), int(barHeight)}; }

@@ -1,4 +1,5 @@
 #include "Ostrel/Style/MacGridItemCaption.h"
+#include "Ostrel/Style/AppColors.h"
 
 #include "Ostrel/Style/AccessibleRole.h"
 #include "Ostrel/Style/RoundedRectPath.h"
@@ -41,7 +42,7 @@ QString MacGridItemCaption::captionText(const std::optional<QString>& caption) {
 
 Color MacGridItemCaption::fillColor(const ViewEnvironment& env)
 {
-    if (!env.isInactive()) return Color::system(SystemColor::controlAccent);
+    if (!env.isInactive()) return colors::accentColorExcludingGraphite();
     return env.isLight() ? Color::system(SystemColor::black).opacity(0.16) : Color::system(SystemColor::white).opacity(0.24);
 }
 
@@ -53,7 +54,7 @@ MacGridItemCaption::Look MacGridItemCaption::look(const QString& caption, double
     look.text = caption;
     look.font = FontSpec::system(kSystemFontSize * 0.88, light ? QFont::DemiBold : QFont::Bold, FontDesign::monospaced);
     look.kerning = 0.1;
-    const Color base = isSelected && !env.isInactive() ? Color::system(SystemColor::white) : Color::asset(QStringLiteral("readingTextPrimary"));
+    const Color base = isSelected && !env.isInactive() ? Color::system(SystemColor::white) : colors::primaryReadingText();
     look.textColor = base.opacity(isSelected || isHovering ? 1.0 : 0.8);
     look.textShadowColor = Color::system(SystemColor::black).opacity(isSelected ? (light ? 0.14 : 0.28) : 0);
     look.textShadowRadius = 3;
