@@ -3,6 +3,7 @@
 
 #include "Ostrel/Style/AccessibleRole.h"
 #include "Ostrel/Style/RoundedRectPath.h"
+#include "Ostrel/Style/TextDrawing.h"
 
 #include <QFontMetricsF>
 #include <QPainter>
@@ -10,12 +11,7 @@
 
 namespace ostrel {
 namespace {
-QFont badgeFont(const MacListItemBadgeView::Look& look)
-{
-    QFont font = look.font.font();
-    font.setLetterSpacing(QFont::AbsoluteSpacing, look.kerning);
-    return font;
-}
+QFont badgeFont(const MacListItemBadgeView::Look& look) { return kernedFont(look.font, look.kerning); }
 } // namespace
 
 MacListItemBadgeView::MacListItemBadgeView(const QString& localizedTitle, bool isSelected, QWidget* parent)
@@ -53,7 +49,7 @@ void MacListItemBadgeView::paint(QPainter& painter, const QRectF& bounds, const 
     painter.fillPath(roundedRectPath(frame, look.cornerRadius), look.background.resolve(env));
     painter.setFont(font);
     painter.setPen(look.textColor.resolve(env));
-    painter.drawText(text, Qt::AlignCenter | Qt::TextSingleLine, QFontMetricsF(font).elidedText(title, Qt::ElideRight, text.width() + 0.5));
+    painter.drawText(text, Qt::AlignCenter | Qt::TextSingleLine, elidedLine(font, title, text.width()));
     painter.restore();
 }
 

@@ -2,6 +2,7 @@
 #include "Ostrel/Style/AppColors.h"
 
 #include "Ostrel/Style/Color.h"
+#include "Ostrel/Style/TextDrawing.h"
 #include "Platform/StringTables.h"
 
 #include <QRegularExpression>
@@ -19,9 +20,7 @@ MacSettingsFootnoteText::MacSettingsFootnoteText(const QString& footnote, const 
     setAlignment(Qt::AlignLeading | Qt::AlignTop);
     setOpenExternalLinks(true);
     setTextInteractionFlags(Qt::LinksAccessibleByMouse | Qt::LinksAccessibleByKeyboard);
-    QFont f = footnoteFont().font();
-    f.setLetterSpacing(QFont::AbsoluteSpacing, kerning);
-    setFont(f);
+    setFont(kernedFont(footnoteFont(), kerning));
     applyEnvironment();
 }
 

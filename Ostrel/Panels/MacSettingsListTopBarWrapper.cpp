@@ -3,7 +3,6 @@
 
 #include "Ostrel/Panels/MacSettingsListBarTitle.h"
 #include "Ostrel/Panels/MacSettingsListHeaderFooterBackground.h"
-#include "Ostrel/Style/RoundedRectPath.h"
 
 #include <QHBoxLayout>
 #include <QPainter>
@@ -50,11 +49,8 @@ void MacSettingsListTopBarWrapper::paintEvent(QPaintEvent*)
 {
     const ViewEnvironment env = m_watcher->environment();
     QPainter painter(this);
-    painter.setRenderHint(QPainter::Antialiasing);
-    painter.setClipPath(roundedRectPath(QRectF(rect()), cornerRadius));
-    const QRectF bar(barRect());
-    MacSettingsListHeaderFooterBackground::paint(painter, bar, env);
-    painter.fillRect(QRectF(bar.left(), bar.bottom() - 1, bar.width(), 1), look(env).dividerColor.resolve(env));
+    MacSettingsListHeaderFooterBackground::paintBar(painter, QRectF(rect()), cornerRadius, QRectF(barRect()), Qt::BottomEdge,
+        look(env).dividerColor, env);
 }
 
 } // namespace ostrel

@@ -4,6 +4,7 @@
 #include "Ostrel/Style/AccessibleRole.h"
 #include "Ostrel/Style/RoundedRectPath.h"
 #include "Ostrel/Style/ShadowPainter.h"
+#include "Ostrel/Style/TextDrawing.h"
 
 #include <QFontMetricsF>
 #include <QPainter>
@@ -13,12 +14,7 @@ namespace ostrel {
 namespace {
 constexpr double kSystemFontSize = 13;
 
-QFont captionFont(const MacGridItemCaption::Look& look)
-{
-    QFont font = look.font.font();
-    font.setLetterSpacing(QFont::AbsoluteSpacing, look.kerning);
-    return font;
-}
+QFont captionFont(const MacGridItemCaption::Look& look) { return kernedFont(look.font, look.kerning); }
 
 QSizeF textSize(const MacGridItemCaption::Look& look)
 {
@@ -104,16 +100,8 @@ void MacGridItemCaption::paint(QPainter& painter, const QRectF& bounds, const Lo
 
     const QFont font = captionFont(look);
     const QRectF textRect = capsule.marginsRemoved(look.textPadding);
-    const QString text = QFontMetricsF(font).elidedText(look.text, Qt::ElideRight, textRect.width() + 0.5);
-    const QColor shadow = look.textShadowColor.resolve(env);
-    if (shadow.alpha() > 0) {
-        QPainterPath glyphs;
-        const QFontMetricsF metrics(font);
-        const double x = textRect.center().x() - metrics.horizontalAdvance(text) / 2;
-        const double y = textRect.center().y() + (metrics.ascent() - metrics.descent()) / 2;
-        glyphs.addText(QPointF(x, y), font, text);
-        paintShadow(painter, glyphs, shadow, look.textShadowRadius);
-    }
+    const QString text = elidedLine(font, look.text, textRect.width());
+    paintTextShadow(painter, textRect, font, text, look.textShadowColor.resolve(env), look.textShadowRadius);
     painter.save();
     painter.setFont(font);
     painter.setPen(look.textColor.resolve(env));
