@@ -5,6 +5,8 @@
 #include "Statistics/UsageValueStore.h"
 
 #include <QGuiApplication>
+#include <QMetaProperty>
+#include <QSet>
 #include <gtest/gtest.h>
 
 using tamsel::Date;
@@ -178,7 +180,20 @@ TEST(TamselRecorder, ScreenshotsCountNothingAndCountersSaturate)
     rig.defaults->set("app.secondary.actions", tamsel::UsageValueStore::integerBytes(std::numeric_limits<qint64>::min()));
     Tamsel tamsel(std::nullopt, rig.environment(60000ms));
     int changes = 0;
-    QObject::connect(&tamsel, &Tamsel::changed, [&] { ++changes; });
+    // Every published value has its own change signal; none of them fires.
+    const QMetaObject* meta = tamsel.metaObject();
+    QSet<int> notifiers;
+    for (int i = meta->propertyOffset(); i < meta->propertyCount(); ++i) {
+        ASSERT_TRUE(meta->property(i).hasNotifySignal()) << meta->property(i).name();
+        notifiers.insert(meta->property(i).notifySignalIndex());
+    }
+    EXPECT_EQ(notifiers.size(), meta->propertyCount() - meta->propertyOffset());
+    for (auto signal : {&Tamsel::appUsedBuildVersionsChanged, &Tamsel::appReviewedBuildVersionChanged, &Tamsel::appLaunchesChanged,
+                        &Tamsel::appPrimaryActionsChanged, &Tamsel::appSecondaryActionsChanged, &Tamsel::appReviewRequestCountChanged,
+                        &Tamsel::appFirstLaunchDateChanged, &Tamsel::appLastReviewRequestDateChanged,
+                        &Tamsel::appLastAppStorePresentationDateChanged, &Tamsel::appActiveDurationChanged, &Tamsel::batteryLevelChanged,
+                        &Tamsel::callForActionSuccessPredictionScoreChanged})
+        QObject::connect(&tamsel, signal, [&] { ++changes; });
     tamsel.increase(Key::appTakenScreenshots);
     testsupport::spin(20);
     EXPECT_EQ(changes, 0);
