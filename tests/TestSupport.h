@@ -1,8 +1,10 @@
 #pragma once
-// Helpers shared by the test executables: log capture and event-loop waits.
+// Helpers shared by the test executables: log capture, event-loop waits and
+// the check of the observable-state convention.
 #include <QCoreApplication>
 #include <QElapsedTimer>
 #include <QMutex>
+#include <QObject>
 #include <QStringList>
 #include <QtGlobal>
 #include <functional>
@@ -29,5 +31,10 @@ private:
 bool waitUntil(const std::function<bool()>& predicate, int timeoutMs = 3000);
 // Runs the event loop for the given time.
 void spin(int ms);
+
+// The properties of the object's own class that have no change signal of their
+// own (none, or one shared with another property); empty when every published
+// value follows the convention.
+QStringList propertiesWithoutOwnNotify(const QObject& object);
 
 } // namespace testsupport

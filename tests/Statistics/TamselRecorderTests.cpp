@@ -5,8 +5,6 @@
 #include "Statistics/UsageValueStore.h"
 
 #include <QGuiApplication>
-#include <QMetaProperty>
-#include <QSet>
 #include <gtest/gtest.h>
 
 using tamsel::Date;
@@ -181,13 +179,7 @@ TEST(TamselRecorder, ScreenshotsCountNothingAndCountersSaturate)
     Tamsel tamsel(std::nullopt, rig.environment(60000ms));
     int changes = 0;
     // Every published value has its own change signal; none of them fires.
-    const QMetaObject* meta = tamsel.metaObject();
-    QSet<int> notifiers;
-    for (int i = meta->propertyOffset(); i < meta->propertyCount(); ++i) {
-        ASSERT_TRUE(meta->property(i).hasNotifySignal()) << meta->property(i).name();
-        notifiers.insert(meta->property(i).notifySignalIndex());
-    }
-    EXPECT_EQ(notifiers.size(), meta->propertyCount() - meta->propertyOffset());
+    EXPECT_EQ(testsupport::propertiesWithoutOwnNotify(tamsel), QStringList{});
     for (auto signal : {&Tamsel::appUsedBuildVersionsChanged, &Tamsel::appReviewedBuildVersionChanged, &Tamsel::appLaunchesChanged,
                         &Tamsel::appPrimaryActionsChanged, &Tamsel::appSecondaryActionsChanged, &Tamsel::appReviewRequestCountChanged,
                         &Tamsel::appFirstLaunchDateChanged, &Tamsel::appLastReviewRequestDateChanged,
