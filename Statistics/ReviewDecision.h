@@ -23,8 +23,9 @@ public:
         QStringList log;
     };
 
-    ReviewDecision(const UsageValues& values, float batteryLevel, const std::optional<TamselConfig>& config, const Clock& clock)
-        : m_values(values), m_batteryLevel(batteryLevel), m_config(config), m_clock(clock)
+    // Takes copies of the values and the configuration; the clock is read when a result is asked for.
+    ReviewDecision(UsageValues values, float batteryLevel, std::optional<TamselConfig> config, const Clock& clock)
+        : m_values(std::move(values)), m_batteryLevel(batteryLevel), m_config(std::move(config)), m_clock(clock)
     {
     }
 
@@ -44,9 +45,9 @@ public:
     float minimumScore() const;
 
 private:
-    const UsageValues& m_values;
+    UsageValues m_values;
     float m_batteryLevel;
-    const std::optional<TamselConfig>& m_config;
+    std::optional<TamselConfig> m_config;
     const Clock& m_clock;
 };
 

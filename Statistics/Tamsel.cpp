@@ -10,7 +10,6 @@
 #include <QGuiApplication>
 #include <QPointer>
 #include <QTimer>
-#include <cmath>
 #include <limits>
 
 namespace tamsel {
@@ -42,7 +41,6 @@ std::optional<qint64> integerOf(const QVariant& value)
     default: return std::nullopt;
     }
 }
-
 } // namespace
 
 const QString Tamsel::considerReviewRequestNotification = QStringLiteral("notification.consider.review.request");

@@ -76,7 +76,7 @@ public:
     platform::UserDefaults& defaults() const { return m_values.store().defaults(); }
     // The values the decision reads, as they are now.
     const UsageValues& usageValues() const { return m_values.values(); }
-    // The decision over the current values, configuration and clock.
+    // The decision over the values and the configuration as they are now.
     ReviewDecision decision() const;
 
     QStringList appUsedBuildVersions() const { return usageValues().appUsedBuildVersions; }
