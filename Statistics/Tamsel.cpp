@@ -143,9 +143,9 @@ Tamsel::Tamsel(std::optional<TamselConfig> config, TamselEnvironment environment
             if (self) self->presentAppStore();
         });
     }
-    if (!m_powerSource) m_powerSource = PowerSource::createSystemDefault();
+    if (!m_powerSource) m_powerSource = platform::PowerSource::createSystemDefault();
     updateBatteryLevel();
-    center.addObserver(PowerSource::didChangeNotification, this,
+    center.addObserver(platform::PowerSource::didChangeNotification, this,
                        [this](const platform::Notification& n) { updatePowerSources(&n); });
 
     appDidFinishLaunching(nullptr);
