@@ -1,6 +1,7 @@
 #include "Glyphary/Core/GlypharyApp.h"
 #include "Glyphary/Core/InstanceChannel.h"
 #include "Platform/DesktopAppearance.h"
+#include "Platform/TerminationSignals.h"
 
 #include <QApplication>
 
@@ -11,6 +12,8 @@ int main(int argc, char** argv)
     QApplication app(argc, argv);
     QApplication::setApplicationName(QStringLiteral("Glyphary"));
     QApplication::setDesktopFileName(QStringLiteral("glyphary"));
+    // Logout, Ctrl-C and a closed terminal quit through the event loop, so pending writes are flushed.
+    platform::TerminationSignals::install();
 
     QStringList urls = QApplication::arguments().mid(1);
     urls.removeIf([](const QString& argument) { return argument.startsWith(u'-'); });
