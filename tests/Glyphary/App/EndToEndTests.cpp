@@ -5,9 +5,11 @@
 #include <QCoreApplication>
 #include <QDir>
 #include <QFile>
+#include <QFileInfo>
 #include <QtEndian>
 #include <QProcess>
 #include <QTemporaryDir>
+#include <QXmlStreamReader>
 #include <csignal>
 #include <gtest/gtest.h>
 
@@ -102,6 +104,26 @@ TEST(EndToEnd, ASignalQuitsInOrderAndKeepsTheChangeOfTheMomentBefore)
     }
     // Each launch read the count the one before had written, and added its own.
     EXPECT_EQ(home.storedCount("app.secondary.actions"), 3);
+}
+
+TEST(EndToEnd, TheDesktopEntryAndTheMetainfoFileCarryTheApplicationId)
+{
+    const QString id = QStringLiteral(GLYPHARY_BUNDLE_IDENTIFIER);
+    EXPECT_EQ(QFileInfo(QStringLiteral(GLYPHARY_DESKTOP_FILE)).fileName(), id + ".desktop");
+    QFile metainfo(QStringLiteral(GLYPHARY_METAINFO_FILE));
+    ASSERT_TRUE(metainfo.open(QIODevice::ReadOnly));
+    QMap<QString, QString> texts; // element name -> its first text
+    QString releaseVersion;
+    for (QXmlStreamReader xml(&metainfo); !xml.atEnd();) {
+        if (xml.readNext() != QXmlStreamReader::StartElement) continue;
+        const QString name = xml.name().toString();
+        if (name == "release" && releaseVersion.isEmpty()) releaseVersion = xml.attributes().value("version").toString();
+        if (QStringList{"id", "launchable", "image"}.contains(name) && !texts.contains(name)) texts.insert(name, xml.readElementText(QXmlStreamReader::IncludeChildElements).trimmed());
+    }
+    EXPECT_EQ(texts.value("id"), id);
+    EXPECT_EQ(texts.value("launchable"), id + ".desktop");
+    EXPECT_TRUE(texts.value("image").startsWith("https://"));
+    EXPECT_FALSE(releaseVersion.isEmpty());
 }
 
 TEST(EndToEnd, TheDesktopEntryRegistersBothSchemes)
