@@ -28,9 +28,7 @@ float rawValue(Restrictiveness restrictiveness) { return platform::rawValueIn(re
 
 std::optional<Restrictiveness> considerationRestrictivenessFromRawValue(float raw)
 {
-    for (const auto& entry : restrictivenesses)
-        if (entry.raw.score == raw) return entry.value;
-    return std::nullopt;
+    return platform::caseWhereIn(restrictivenesses, [raw](const Minimum& minimum) { return minimum.score == raw; });
 }
 
 QString caseName(Restrictiveness restrictiveness)

@@ -25,9 +25,7 @@ static_assert(platform::isComplete(appearances));
 
 std::optional<AppColorSchemePreference> appColorSchemePreferenceFromRawValue(qint64 rawValue)
 {
-    for (const auto& entry : appearances)
-        if (entry.raw.raw == rawValue) return entry.value;
-    return std::nullopt;
+    return platform::caseWhereIn(appearances, [rawValue](const Appearance& appearance) { return appearance.raw == rawValue; });
 }
 
 int rawValue(AppColorSchemePreference preference) { return platform::rawValueIn(appearances, preference).raw; }

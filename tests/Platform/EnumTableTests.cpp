@@ -26,4 +26,6 @@ TEST(EnumTable, RawValuesAllCasesAndExactReverseLookup)
     EXPECT_EQ(platform::caseWithRawValueIn(levels, -0.1f), Tone::low);
     EXPECT_FALSE(platform::caseWithRawValueIn(levels, std::nanf("")));
     EXPECT_FALSE(platform::caseWithRawValueIn(levels, 0.10001f));
+    EXPECT_EQ(platform::caseWhereIn(names, [](const char* name) { return name[0] == 'm'; }), Tone::middle);
+    EXPECT_FALSE(platform::caseWhereIn(names, [](const char* name) { return name[0] == 'x'; }));
 }
