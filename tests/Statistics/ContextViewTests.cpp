@@ -52,6 +52,13 @@ TEST(ContextView, SectionsDeviceAndTimeRows)
     EXPECT_EQ(view.row("First App Launch")->value(), QString("-"));
     EXPECT_NE(view.findChild<QLabel*>("Config not set"), nullptr);
 
+    // A tick of the timer reads the clock again.
+    rig.clock.wallNow = Date::fromComponents(2024, 6, 18, 15, 0); // Tuesday
+    QMetaObject::invokeMethod(const_cast<QTimer*>(&view.timer()), "timeout");
+    EXPECT_EQ(view.row("Hour of Day")->value(), QString("15"));
+    EXPECT_EQ(view.row("Hour of Day")->valueColor(), MacTamselContextView::impactColor(tamsel::PredictionImpact::veryNegative));
+    EXPECT_EQ(view.row("Day of Week")->value(), QString("3"));
+
     struct Case { float level; const char* text; tamsel::PredictionImpact colour; };
     for (const auto& c : {Case{0.3f, "30.000002%", tamsel::PredictionImpact::veryNegative}, Case{0.6f, "60.000004%", tamsel::PredictionImpact::negative},
                           Case{0.61f, "61.0%", tamsel::PredictionImpact::none}, Case{1.0f, "100.0%", tamsel::PredictionImpact::none},
