@@ -15,10 +15,16 @@ class PointerDispatcher : public QObject {
 public:
     explicit PointerDispatcher(QObject* application) : QObject(application) { application->installEventFilter(this); }
 
+    // The dispatcher, made on first use while an application runs.
     static PointerDispatcher* shared()
     {
+        if (!instance() && QCoreApplication::instance() && !QCoreApplication::closingDown())
+            instance() = new PointerDispatcher(QCoreApplication::instance());
+        return instance();
+    }
+    static QPointer<PointerDispatcher>& instance()
+    {
         static QPointer<PointerDispatcher> dispatcher;
-        if (!dispatcher && QCoreApplication::instance()) dispatcher = new PointerDispatcher(QCoreApplication::instance());
         return dispatcher;
     }
 
@@ -68,7 +74,7 @@ PointerTrackingArea::PointerTrackingArea(QWidget* target, bool isOval) : QObject
 
 PointerTrackingArea::~PointerTrackingArea()
 {
-    if (auto* dispatcher = PointerDispatcher::shared()) dispatcher->remove(this);
+    if (PointerDispatcher* dispatcher = PointerDispatcher::instance()) dispatcher->remove(this);
 }
 
 QWidget* PointerTrackingArea::target() const { return qobject_cast<QWidget*>(parent()); }

@@ -52,6 +52,8 @@ TEST(MailComposerUrl, EveryHeaderValueIsFullyPercentEncoded)
         EXPECT_EQ(queryValue(mail, "body"), value) << mail.toStdString();
         EXPECT_EQ(QUrlQuery(QUrl::fromEncoded(mail.toLatin1())).queryItems().size(), 2);
         EXPECT_FALSE(mail.contains(' ') || mail.contains('\r') || mail.contains('\n') || mail.contains('+'));
+        // What the desktop is handed is exactly this text.
+        EXPECT_EQ(QString::fromLatin1(QUrl::fromEncoded(mail.toLatin1(), QUrl::StrictMode).toEncoded()), mail);
     }
     const QString odd = MailComposer::mailtoUrl("odd?name&x@glyphary.io", "s", "");
     EXPECT_TRUE(odd.startsWith("mailto:odd%3Fname%26x@glyphary.io?subject=s")) << odd.toStdString();

@@ -3,7 +3,9 @@
 #include "Ostrel/Monitors/MailComposer.h"
 #include "Ostrel/Panels/CommandGroupItem.h"
 
+#include <QAccessible>
 #include <QAction>
+#include <QMenu>
 #include <QApplication>
 #include <QLineEdit>
 #include <QUrl>
@@ -60,6 +62,19 @@ TEST_F(CommandGroupItemTest, TitlesAreLookedUpAndShownVerbatim)
     EXPECT_EQ(problem->property("symbolName").toString(), "ladybug.fill");
     EXPECT_EQ(review->property("symbolName").toString(), "star.fill");
     for (QAction* item : {feature, problem, review}) EXPECT_TRUE(item->shortcut().isEmpty());
+}
+
+TEST_F(CommandGroupItemTest, MenuItemsAreNamedForScreenReaders)
+{
+    QMenu menu;
+    menu.addAction(CommandGroupItem::aboutButton("Tom & Jerry", [] {}, &menu));
+    menu.addAction(CommandGroupItem::reportProblemButton("Glyphary", true, &menu));
+    QAccessibleInterface* accessible = QAccessible::queryAccessibleInterface(&menu);
+    ASSERT_TRUE(accessible);
+    ASSERT_EQ(accessible->childCount(), 2);
+    EXPECT_EQ(accessible->child(0)->text(QAccessible::Name), "About Tom & Jerry");
+    EXPECT_EQ(accessible->child(1)->text(QAccessible::Name), "Report a Problem");
+    EXPECT_EQ(accessible->child(1)->role(), QAccessible::MenuItem);
 }
 
 TEST_F(CommandGroupItemTest, EveryTitleExistsInAllFiveLanguages)
