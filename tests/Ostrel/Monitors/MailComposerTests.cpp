@@ -1,5 +1,6 @@
 #include "MonitorsFixture.h"
 #include "Ostrel/Monitors/MailComposer.h"
+#include "Platform/UrlOpener.h"
 
 #include <QUrl>
 #include <QUrlQuery>
@@ -25,14 +26,14 @@ class MailComposerTest : public monitorsfixture::DeviceTreeTest {
 protected:
     void SetUp() override
     {
-        MailComposer::setUrlOpener([this](const QString& url) {
+        platform::UrlOpener::setHandler([this](const QString& url) {
             opened << url;
             return true;
         });
     }
     void TearDown() override
     {
-        MailComposer::setUrlOpener({});
+        platform::UrlOpener::resetHandler();
         DeviceTreeTest::TearDown();
     }
     QStringList opened;

@@ -1,6 +1,7 @@
 #include "Ostrel/Foundation/Corvale.h"
 #include "Ostrel/Monitors/MacDevice.h"
 #include "Ostrel/Monitors/MailComposer.h"
+#include "Platform/UrlOpener.h"
 #include "Ostrel/Panels/CommandGroupItem.h"
 
 #include <QAccessible>
@@ -29,7 +30,7 @@ class CommandGroupItemTest : public ::testing::Test {
 protected:
     void SetUp() override
     {
-        MailComposer::setUrlOpener([this](const QString& url) {
+        platform::UrlOpener::setHandler([this](const QString& url) {
             const QUrl parsed = QUrl::fromEncoded(url.toLatin1(), QUrl::StrictMode);
             const QUrlQuery query(parsed);
             mails.push_back({parsed.path(QUrl::FullyDecoded), query.queryItemValue("subject", QUrl::FullyDecoded),
@@ -40,7 +41,7 @@ protected:
     }
     void TearDown() override
     {
-        MailComposer::setUrlOpener({});
+        platform::UrlOpener::resetHandler();
         ostrel::MacDevice::resetSystem();
     }
     std::vector<Mail> mails;
