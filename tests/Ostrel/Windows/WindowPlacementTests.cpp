@@ -125,13 +125,18 @@ TEST(WindowConfig, HiddenWindowIsHiddenAndNotConfigured)
     EXPECT_TRUE(window.windowFlags().testFlag(Qt::WindowMaximizeButtonHint)) << "left as it was";
 }
 
-TEST(WindowConfig, ViewInNoWindowConfiguresNothing)
+TEST(WindowConfig, ViewInNoWindowWaitsUntilItIsShownAsOne)
 {
     testsupport::LogCapture log;
     QWidget view;
     new WindowConfig(&view, aboutWindowOptions());
     EXPECT_TRUE(log.lines("io.glyphary.ostrel.WindowConfig").isEmpty());
     EXPECT_TRUE(WindowConfig::isRestorable(&view));
+
+    view.show();
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(&view));
+    EXPECT_EQ(view.windowHandle()->flags() & buttonHints, Qt::WindowCloseButtonHint);
+    EXPECT_FALSE(WindowConfig::isRestorable(&view));
 }
 
 TEST(CenteredWindowOrigin, FrameKeepsItsCentreInQtCoordinates)
