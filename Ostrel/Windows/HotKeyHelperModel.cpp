@@ -8,11 +8,11 @@ using namespace std::chrono_literals;
 
 HotKeyHelperModel::HotKeyHelperModel(QObject* parent)
     : QObject(parent)
-    , m_shiftKeyQueuer(500ms)
-    , m_controlKeyQueuer(500ms)
-    , m_optionKeyQueuer(500ms)
-    , m_commandKeyQueuer(500ms)
-    , m_characterQueuer(500ms)
+    , m_shiftKeyWriter(500ms, [this] { platform::UserDefaults::standard().set(shiftKeyName, m_shiftKey); })
+    , m_controlKeyWriter(500ms, [this] { platform::UserDefaults::standard().set(controlKeyName, m_controlKey); })
+    , m_optionKeyWriter(500ms, [this] { platform::UserDefaults::standard().set(optionKeyName, m_optionKey); })
+    , m_commandKeyWriter(500ms, [this] { platform::UserDefaults::standard().set(commandKeyName, m_commandKey); })
+    , m_characterWriter(500ms, [this] { platform::UserDefaults::standard().set(characterKeyName, m_character); })
     , m_shiftKey(storedModifier(shiftKeyName))
     , m_controlKey(storedModifier(controlKeyName))
     , m_optionKey(storedModifier(optionKeyName))
@@ -23,7 +23,8 @@ HotKeyHelperModel::HotKeyHelperModel(QObject* parent)
 
 HotKeyHelperModel::~HotKeyHelperModel()
 {
-    for (Queuer* queuer : {&m_shiftKeyQueuer, &m_controlKeyQueuer, &m_optionKeyQueuer, &m_commandKeyQueuer, &m_characterQueuer}) queuer->flush();
+    for (platform::SettingWriter* writer : {&m_shiftKeyWriter, &m_controlKeyWriter, &m_optionKeyWriter, &m_commandKeyWriter, &m_characterWriter})
+        writer->flush();
 }
 
 bool HotKeyHelperModel::storedModifier(const QString& key) { return platform::UserDefaults::standard().boolValue(key).value_or(false); }
@@ -49,24 +50,24 @@ const QStringList& HotKeyHelperModel::allowedCharacter()
     return list;
 }
 
-void HotKeyHelperModel::setModifier(bool& member, bool value, Queuer& queuer, const QString& key, void (HotKeyHelperModel::*changed)(bool))
+void HotKeyHelperModel::setModifier(bool& member, bool value, platform::SettingWriter& writer, void (HotKeyHelperModel::*changed)(bool))
 {
     if (member == value) return;
     member = value;
-    queuer.queue([key, value] { platform::UserDefaults::standard().set(key, value); });
+    writer.schedule();
     emit(this->*changed)(value);
 }
 
-void HotKeyHelperModel::setShiftKey(bool value) { setModifier(m_shiftKey, value, m_shiftKeyQueuer, shiftKeyName, &HotKeyHelperModel::shiftKeyChanged); }
-void HotKeyHelperModel::setControlKey(bool value) { setModifier(m_controlKey, value, m_controlKeyQueuer, controlKeyName, &HotKeyHelperModel::controlKeyChanged); }
-void HotKeyHelperModel::setOptionKey(bool value) { setModifier(m_optionKey, value, m_optionKeyQueuer, optionKeyName, &HotKeyHelperModel::optionKeyChanged); }
-void HotKeyHelperModel::setCommandKey(bool value) { setModifier(m_commandKey, value, m_commandKeyQueuer, commandKeyName, &HotKeyHelperModel::commandKeyChanged); }
+void HotKeyHelperModel::setShiftKey(bool value) { setModifier(m_shiftKey, value, m_shiftKeyWriter, &HotKeyHelperModel::shiftKeyChanged); }
+void HotKeyHelperModel::setControlKey(bool value) { setModifier(m_controlKey, value, m_controlKeyWriter, &HotKeyHelperModel::controlKeyChanged); }
+void HotKeyHelperModel::setOptionKey(bool value) { setModifier(m_optionKey, value, m_optionKeyWriter, &HotKeyHelperModel::optionKeyChanged); }
+void HotKeyHelperModel::setCommandKey(bool value) { setModifier(m_commandKey, value, m_commandKeyWriter, &HotKeyHelperModel::commandKeyChanged); }
 
 void HotKeyHelperModel::setCharacter(const QString& value)
 {
     if (m_character == value) return;
     m_character = value;
-    m_characterQueuer.queue([value] { platform::UserDefaults::standard().set(characterKeyName, value); });
+    m_characterWriter.schedule();
     emit characterChanged(value);
 }
 

@@ -2,7 +2,7 @@
 // The stored hot key: four modifier switches and a character, read from the
 // standard defaults at creation and written back 500 ms after the last change
 // of each (a pending write is made at once when the model goes).
-#include "Ostrel/Foundation/Queuer.h"
+#include "Platform/SettingWriter.h"
 
 #include <QObject>
 #include <QString>
@@ -54,13 +54,13 @@ signals:
     void characterChanged(const QString& value);
 
 private:
-    void setModifier(bool& member, bool value, Queuer& queuer, const QString& key, void (HotKeyHelperModel::*changed)(bool));
+    void setModifier(bool& member, bool value, platform::SettingWriter& writer, void (HotKeyHelperModel::*changed)(bool));
 
-    Queuer m_shiftKeyQueuer;
-    Queuer m_controlKeyQueuer;
-    Queuer m_optionKeyQueuer;
-    Queuer m_commandKeyQueuer;
-    Queuer m_characterQueuer;
+    platform::SettingWriter m_shiftKeyWriter;
+    platform::SettingWriter m_controlKeyWriter;
+    platform::SettingWriter m_optionKeyWriter;
+    platform::SettingWriter m_commandKeyWriter;
+    platform::SettingWriter m_characterWriter;
     bool m_shiftKey;
     bool m_controlKey;
     bool m_optionKey;
