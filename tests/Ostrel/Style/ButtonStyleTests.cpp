@@ -6,6 +6,7 @@
 #include "Ostrel/Style/StyledButton.h"
 
 #include <QAccessible>
+#include <QHBoxLayout>
 #include <QImage>
 #include <QSignalSpy>
 #include <QTest>
@@ -26,6 +27,14 @@ ButtonState stateFor(ColorScheme scheme = ColorScheme::light, bool pressed = fal
     s.environment.controlSize = size;
     s.environment.isEnabled = enabled;
     return s;
+}
+
+QImage rendered(QWidget* widget)
+{
+    QImage image(widget->size(), QImage::Format_ARGB32_Premultiplied);
+    image.fill(Qt::transparent);
+    widget->render(&image, QPoint(), QRegion(), QWidget::DrawChildren);
+    return image;
 }
 
 EnvironmentOverrides activeLight()
@@ -151,12 +160,7 @@ TEST(CustomRoundButtonStyle, PixelsThePlateIsDrawnAndPressingDimsOnlyTheLabel)
     setEnvironmentOverrides(&root, activeLight());
     auto* button = new StyledButton(std::make_shared<CustomRoundButtonStyle>(std::nullopt, RoundedCornerPosition::all), "MMMM", &root);
     button->resize(button->sizeHint());
-    auto render = [&] {
-        QImage image(button->size(), QImage::Format_ARGB32_Premultiplied);
-        image.fill(Qt::transparent);
-        button->render(&image, QPoint(), QRegion(), QWidget::DrawChildren);
-        return image;
-    };
+    auto render = [&] { return rendered(button); };
     const QImage rest = render();
     // The plate: the reading-text colour at 0.1 in the middle of the left padding.
     const QColor plate = rest.pixelColor(4, rest.height() / 2);
@@ -208,10 +212,21 @@ TEST(MacInspectorButtonStyle, LookAsATable)
     for (const Width& w : {Width{W::tiny, 18}, Width{W::small, 25}, Width{W::regular, 37}, Width{W::infinite, std::nullopt}})
         EXPECT_EQ(MacInspectorButtonStyle::width(w.style), w.width);
 
+    // Laid out for real: a regular button is 37 by 24, an infinite one takes the row's width.
     QWidget root;
+    auto* layout = new QHBoxLayout(&root);
+    layout->setContentsMargins(0, 0, 0, 0);
+    layout->setSpacing(0);
     auto* regular = new StyledButton(std::make_shared<MacInspectorButtonStyle>(accent, W::regular, P::none), {}, &root);
     regular->setSystemImageName(QStringLiteral("doc.on.doc"));
-    EXPECT_EQ(regular->sizeHint(), QSize(37, 24));
+    auto* infinite = new StyledButton(std::make_shared<MacInspectorButtonStyle>(accent, W::infinite, P::none), QStringLiteral("Copy"), &root);
+    layout->addWidget(regular);
+    layout->addWidget(infinite);
+    root.resize(300, 40);
+    root.show();
+    QCoreApplication::processEvents();
+    EXPECT_EQ(regular->size(), QSize(37, 24));
+    EXPECT_EQ(infinite->size(), QSize(263, 24));
 }
 
 TEST(FlatLinkStyle, PressedLooksLikeReleased)
@@ -220,12 +235,7 @@ TEST(FlatLinkStyle, PressedLooksLikeReleased)
     setEnvironmentOverrides(&root, activeLight());
     auto* link = new StyledButton(std::make_shared<FlatLinkStyle>(), QStringLiteral("Terms"), &root);
     link->resize(link->sizeHint());
-    auto render = [&] {
-        QImage image(link->size(), QImage::Format_ARGB32_Premultiplied);
-        image.fill(Qt::transparent);
-        link->render(&image, QPoint(), QRegion(), QWidget::DrawChildren);
-        return image;
-    };
+    auto render = [&] { return rendered(link); };
     const QImage released = render();
     link->setDown(true);
     EXPECT_EQ(render(), released);
