@@ -38,6 +38,7 @@ HexColor randomDarkHexColor() { return kRows[kBrightCount + draw(kCount - kBrigh
 QString randomBrightHex() { return rawValue(randomBrightHexColor()); }
 QString randomDarkHex() { return rawValue(randomDarkHexColor()); }
 QColor nsColor(HexColor color) { return *colorFromHex(rawValue(color)); }
+Color color(HexColor hexColor) { return Color::fixed(nsColor(hexColor)); }
 
 std::optional<QColor> colorFromHex(const QString& text)
 {
