@@ -7,6 +7,8 @@
 #include "Ostrel/Panels/MacSettingsListTopBarWrapper.h"
 #include "Ostrel/Panels/MacSettingsSectionFootnote.h"
 
+#include "Platform/UrlOpener.h"
+
 #include <QHBoxLayout>
 #include <QPushButton>
 #include <gtest/gtest.h>
@@ -118,7 +120,14 @@ TEST(MacSettingsFootnote, ResolvesItsKeyOrShowsItAndRendersInlineLinks)
         "12 groups are hidden. See [the guide](https://example.org/groups).");
     MacSettingsListBottomFootnote fromBundle(QStringLiteral("footnote.groups"), &*bundle, {"12"});
     EXPECT_EQ(fromBundle.text()->accessibleName(), "12 groups are hidden. See the guide.");
-    EXPECT_TRUE(fromBundle.text()->openExternalLinks());
+    QStringList opened;
+    platform::UrlOpener::setHandler([&](const QString& link) {
+        opened << link;
+        return true;
+    });
+    emit fromBundle.text()->linkActivated(QStringLiteral("https://example.org/groups"));
+    platform::UrlOpener::resetHandler();
+    EXPECT_EQ(opened, QStringList{"https://example.org/groups"});
     EXPECT_EQ(MacSettingsFootnoteText::inlineMarkdownToHtml(QStringLiteral("See [the guide](https://example.org/a?b=1) **now** <b>")),
         "See <a href=\"https://example.org/a?b=1\">the guide</a> <b>now</b> &lt;b&gt;");
     EXPECT_EQ(MacSettingsFootnoteText::inlineMarkdownToHtml(QStringLiteral("an *emphasis* and `code`")), "an <i>emphasis</i> and <code>code</code>");
