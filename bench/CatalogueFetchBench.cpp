@@ -2,7 +2,7 @@
 // fetch for typical terms (with and without the search side tables, with and
 // without the fetch limit) and a whole large group read page by page.
 // The catalogue is build/share/glyphary/Storage.sqlite, or GLYPHARY_BENCH_STORE.
-#include "Catalogue/SearchIndex.h"
+#include "Platform/Store/EntityItemTable.h"
 #include "Platform/Store/PersistentContainer.h"
 
 #include <QCoreApplication>
@@ -54,9 +54,10 @@ bool prepare(Catalogue& catalogue, const QString& source)
         sqlite3_backup_step(backup, -1);
         sqlite3_backup_finish(backup);
         sqlite3_exec(copy, "PRAGMA journal_mode=DELETE;", nullptr, nullptr, nullptr);
-        catalogue::dropSearchIndex(copy);
-        if (target == indexedPath && !catalogue::buildSearchIndex(copy)) {
-            std::fprintf(stderr, "%s\n", sqlite3_errmsg(copy));
+        const auto sideTables = platform::entityItem::searchSideTables();
+        QString error;
+        if (!sideTables.drop(copy, &error) || (target == indexedPath && !sideTables.build(copy, &error))) {
+            std::fprintf(stderr, "%s\n", qPrintable(error));
             return false;
         }
         sqlite3_close(copy);

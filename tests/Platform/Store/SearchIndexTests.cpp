@@ -1,5 +1,5 @@
-#include "Catalogue/SearchIndex.h"
 #include "Platform/Store/EntityDescription.h"
+#include "Platform/Store/EntityItemTable.h"
 #include "Platform/Store/PersistentContainer.h"
 
 #include <QFile>
@@ -72,7 +72,8 @@ TEST(SearchIndexTest, SideTablesAnswerEveryContainsAsThePlainScanOnTheCatalogue)
     sqlite3_backup* backup = sqlite3_backup_init(copy, "main", source, "main");
     sqlite3_backup_step(backup, -1);
     sqlite3_backup_finish(backup);
-    ASSERT_TRUE(catalogue::dropSearchIndex(copy)) << sqlite3_errmsg(copy);
+    QString dropError;
+    ASSERT_TRUE(platform::entityItem::searchSideTables().drop(copy, &dropError)) << dropError.toStdString();
     sqlite3_close(copy);
     sqlite3_close(source);
     auto plain = open(plainPath);

@@ -1,6 +1,6 @@
 #include "StoreFixture.h"
 
-#include "Catalogue/SearchIndex.h"
+#include "Platform/Store/EntityItemTable.h"
 
 #include <QFile>
 #include <sqlite3.h>
@@ -44,7 +44,7 @@ bool StoreFixture::create(const std::vector<FixtureRow>& rows, bool withTrigramI
     }
     sqlite3_finalize(insert);
     if (ok && withTrigramIndex) {
-        ok = catalogue::buildSearchIndex(db);
+        ok = platform::entityItem::searchSideTables().build(db, nullptr);
     }
     sqlite3_close(db);
     return ok;
