@@ -107,12 +107,29 @@ bool SearchSideTables::build(sqlite3* db, QString* error) const
         .arg(quotedIdentifier(chunkTableName(entity, attribute)), quotedIdentifier(firstRowid), quotedIdentifier(lastRowid), quotedIdentifier(joinedValues), column)
         .arg(rowsPerChunk)
         .arg(table);
-    return exec(db, trigramDefinition(entity, attribute), error)
+    const QString copy = columnsTableName(entity);
+    const bool built = exec(db, trigramDefinition(entity, attribute), error)
         && exec(db, QStringLiteral("INSERT INTO %1(%1) VALUES('rebuild')").arg(trigram), error)
         && exec(db, QStringLiteral("INSERT INTO %1(%1) VALUES('optimize')").arg(trigram), error)
         && exec(db, columnsDefinition(described, copiedAttributes), error)
-        && exec(db, QStringLiteral("INSERT INTO %1 (rowid, %2) SELECT rowid, %2 FROM %3 ORDER BY rowid").arg(quotedIdentifier(columnsTableName(entity)), copiedList, table), error)
+        && exec(db, QStringLiteral("INSERT INTO %1 (rowid, %2) SELECT rowid, %2 FROM %3 ORDER BY rowid").arg(quotedIdentifier(copy), copiedList, table), error)
         && exec(db, chunkDefinition(entity, attribute), error) && exec(db, chunks, error);
+    if (!built) return false;
+    // A copied attribute the entity indexes is indexed in the copy too: a search within one group
+    // then reads that group's rows, not every row of the copy.
+    QStringList indexed;
+    {
+        StoreStatement statement(db, QStringLiteral("SELECT min(ii.name) FROM pragma_index_list(?1) AS il, pragma_index_info(il.name) AS ii"
+                                                    " GROUP BY il.name HAVING count(*) = 1"));
+        statement.bind({entity});
+        while (statement.step()) indexed << statement.column(0).toString();
+    }
+    for (const QString& name : copiedAttributes) {
+        if (!indexed.contains(name)) continue;
+        const QString index = quotedIdentifier(copy + QLatin1Char('_') + name);
+        if (!exec(db, QStringLiteral("CREATE INDEX %1 ON %2 (%3)").arg(index, quotedIdentifier(copy), quotedIdentifier(name)), error)) return false;
+    }
+    return true;
 }
 
 QStringList SearchSideTables::problems(sqlite3* db) const
