@@ -1,6 +1,6 @@
 // The browser's catalogue fetches over the full catalogue: the search group's
 // fetch for typical terms (with and without the search side tables, with and
-// without the fetch limit) and a whole large group read page by page.
+// without the fetch limit), a search within one group and a whole large group read page by page.
 // The catalogue is build/share/glyphary/Storage.sqlite, or GLYPHARY_BENCH_STORE.
 #include "Platform/Store/EntityItemTable.h"
 #include "Platform/Store/PersistentContainer.h"
@@ -93,6 +93,22 @@ void searchFetch(benchmark::State& state, const char* term, bool indexed, int li
     state.counters["rows"] = found;
 }
 
+// A search within one group, as the search field of a group's list makes it.
+void searchInGroup(benchmark::State& state, const char* term, int group)
+{
+    auto& context = g_catalogue->indexed->viewContext();
+    FetchRequest request = searchRequest(QString::fromUtf8(term), 0);
+    request.predicate = Predicate::equal("groupRawValue", group) && *request.predicate;
+    int found = 0;
+    for (auto _ : state) {
+        auto results = context.fetch(request);
+        results.fetchMore();
+        found = results.count();
+        benchmark::DoNotOptimize(results.at(0));
+    }
+    state.counters["rows"] = found;
+}
+
 void wholeGroup(benchmark::State& state, int group)
 {
     auto& context = g_catalogue->indexed->viewContext();
@@ -132,6 +148,10 @@ int main(int argc, char** argv)
             benchmark::RegisterBenchmark(("Search/limit128/" + mode + "/" + term).c_str(), searchFetch, term, indexed, 128)->Unit(benchmark::kMillisecond);
             benchmark::RegisterBenchmark(("Search/nolimit/" + mode + "/" + term).c_str(), searchFetch, term, indexed, 0)->Unit(benchmark::kMillisecond);
         }
+    }
+    for (const char* term : {"a", "arrow"}) {
+        benchmark::RegisterBenchmark((std::string("SearchInGroup/basicLatin/") + term).c_str(), searchInGroup, term, 0)->Unit(benchmark::kMillisecond);
+        benchmark::RegisterBenchmark((std::string("SearchInGroup/cjkUnifiedIdeographs/") + term).c_str(), searchInGroup, term, 115)->Unit(benchmark::kMillisecond);
     }
     benchmark::RegisterBenchmark("Group/cjkUnifiedIdeographs/batches16", wholeGroup, 115)->Unit(benchmark::kMillisecond);
     benchmark::RegisterBenchmark("Group/basicLatin/batches16", wholeGroup, 0)->Unit(benchmark::kMillisecond);
