@@ -6,7 +6,7 @@ execute_process(COMMAND ${CMAKE_COMMAND} --install ${BUILD_DIR} --prefix ${PREFI
 if(NOT status EQUAL 0)
   message(FATAL_ERROR "cmake --install failed: ${status}")
 endif()
-foreach(wanted bin/glyphary share/glyphary/Storage.sqlite share/applications/glyphary.desktop)
+foreach(wanted bin/glyphary share/glyphary/Storage.sqlite share/applications/io.glyphary.Glyphary.desktop share/metainfo/io.glyphary.Glyphary.metainfo.xml)
   if(NOT EXISTS ${PREFIX}/${wanted})
     message(FATAL_ERROR "not installed: ${wanted}")
   endif()

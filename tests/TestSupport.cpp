@@ -1,5 +1,7 @@
 #include "TestSupport.h"
 
+#include <QHash>
+#include <QMetaProperty>
 #include <QThread>
 
 namespace testsupport {
@@ -67,6 +69,20 @@ void LogCapture::clear()
     g_records.clear();
 }
 
+bool PrivateBus::start()
+{
+    m_daemon.start(QStringLiteral("dbus-daemon"), {"--session", "--nofork", "--print-address"});
+    if (!m_daemon.waitForStarted(3000) || !m_daemon.waitForReadyRead(3000)) return false;
+    m_address = QString::fromUtf8(m_daemon.readLine()).trimmed();
+    return !m_address.isEmpty();
+}
+
+PrivateBus::~PrivateBus()
+{
+    m_daemon.terminate();
+    m_daemon.waitForFinished(2000);
+}
+
 bool waitUntil(const std::function<bool()>& predicate, int timeoutMs)
 {
     QElapsedTimer timer;
@@ -87,6 +103,20 @@ void spin(int ms)
         QCoreApplication::processEvents(QEventLoop::AllEvents, 5);
         QThread::msleep(1);
     }
+}
+
+QStringList propertiesWithoutOwnNotify(const QObject& object)
+{
+    const QMetaObject* meta = object.metaObject();
+    QHash<int, int> users;
+    for (int i = meta->propertyOffset(); i < meta->propertyCount(); ++i)
+        if (meta->property(i).hasNotifySignal()) ++users[meta->property(i).notifySignalIndex()];
+    QStringList offenders;
+    for (int i = meta->propertyOffset(); i < meta->propertyCount(); ++i) {
+        const QMetaProperty property = meta->property(i);
+        if (!property.hasNotifySignal() || users.value(property.notifySignalIndex()) > 1) offenders << QString::fromLatin1(property.name());
+    }
+    return offenders;
 }
 
 } // namespace testsupport

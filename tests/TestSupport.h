@@ -1,8 +1,11 @@
 #pragma once
-// Helpers shared by the test executables: log capture and event-loop waits.
+// Helpers shared by the test executables: log capture, a private bus,
+// event-loop waits and the check of the observable-state convention.
 #include <QCoreApplication>
 #include <QElapsedTimer>
 #include <QMutex>
+#include <QObject>
+#include <QProcess>
 #include <QStringList>
 #include <QtGlobal>
 #include <functional>
@@ -25,9 +28,27 @@ private:
     QtMessageHandler m_previous;
 };
 
+// A private D-Bus daemon of the test's own, stopped when it goes.
+class PrivateBus {
+public:
+    // Starts the daemon; false when dbus-daemon is missing or does not answer.
+    bool start();
+    ~PrivateBus();
+    QString address() const { return m_address; }
+
+private:
+    QProcess m_daemon;
+    QString m_address;
+};
+
 // Runs the event loop until the predicate holds or the timeout passes; returns the predicate.
 bool waitUntil(const std::function<bool()>& predicate, int timeoutMs = 3000);
 // Runs the event loop for the given time.
 void spin(int ms);
+
+// The properties of the object's own class that have no change signal of their
+// own (none, or one shared with another property); empty when every published
+// value follows the convention.
+QStringList propertiesWithoutOwnNotify(const QObject& object);
 
 } // namespace testsupport

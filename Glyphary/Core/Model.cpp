@@ -5,6 +5,7 @@
 #include "Ostrel/Windows/WindowHelper.h"
 #include "Platform/CloudKeyValueStore.h"
 #include "Platform/DesktopAppearance.h"
+#include "Platform/EnumTable.h"
 #include "Platform/Log.h"
 #include "Platform/NotificationCenter.h"
 #include "Platform/TypedValue.h"
@@ -28,6 +29,12 @@ const platform::Logger& logger()
 platform::UserDefaults& defaults() { return platform::UserDefaults::standard(); }
 platform::CloudKeyValueStore& cloud() { return platform::CloudKeyValueStore::defaultStore(); }
 
+constexpr platform::EnumTable<Model::GlyphPreviewMode, qint64, 2> previewModes{{
+    {Model::GlyphPreviewMode::flat, 0},
+    {Model::GlyphPreviewMode::threeDimensional, 1},
+}};
+static_assert(platform::isComplete(previewModes));
+
 void countSecondaryAction()
 {
     tamsel::Tamsel::postIncreaseNotification(tamsel::Tamsel::IncrementalValueKey::appSecondaryActions);
@@ -37,29 +44,30 @@ void countSecondaryAction()
 Model::Model(std::unique_ptr<Storage> storage, QObject* parent)
     : QObject(parent)
     , m_storage(storage ? std::move(storage) : std::make_unique<Storage>())
+    , m_appearance(std::nullopt, countSecondaryAction, this, ostrel::AppColorSchemePreferenceVC::DesktopFollowing::byOwner)
+    , m_reduceVisualNoise(false, countSecondaryAction, this)
     , m_frequentlyUsedItemsQueuer(1000ms, this)
 {
+    connect(&m_appearance, &ostrel::AppColorSchemePreferenceVC::preferenceChanged, this, &Model::appColorSchemePreferenceChanged);
+    connect(&m_reduceVisualNoise, &ostrel::AppReduceVisualNoisePreferenceVC::preferenceChanged, this, &Model::appReduceVisualNoiseChanged);
     // Each setting has its own writer: a change of one never cancels another's write.
     auto writer = [this](std::chrono::milliseconds delay, std::function<void()> write) {
-        return std::make_unique<SettingWriter>(delay, [write] {
+        return std::make_unique<platform::SettingWriter>(delay, [write] {
             write();
             countSecondaryAction();
         }, this);
     };
-    m_appearanceWriter = writer(1000ms, [this] { defaults().set(appearanceKey(), qint64(ostrel::rawValue(m_appColorSchemePreference))); });
-    m_reduceVisualNoiseWriter = writer(1000ms, [this] { defaults().set(reduceVisualNoiseKey(), m_appReduceVisualNoise); });
     m_groupListShowsItemCountWriter = writer(1000ms, [this] { defaults().set(groupListShowsItemCountKey(), m_groupListShowsItemCount); });
-    m_glyphPreviewModeWriter = writer(1000ms, [this] { defaults().set(glyphPreviewModeKey(), qint64(m_glyphPreviewMode)); });
+    m_glyphPreviewModeWriter = writer(1000ms, [this] { defaults().set(glyphPreviewModeKey(), platform::rawValueIn(previewModes, m_glyphPreviewMode)); });
     m_displayedEntityGroupsWriter = writer(500ms, [this] {
         defaults().set(displayedEntityGroupsKey(), EntityGroupVisibility::encode(m_displayedEntityGroups));
     });
 
-    m_appColorSchemePreference = readAppearance();
-    m_appReduceVisualNoise = defaults().boolValue(reduceVisualNoiseKey()).value_or(false);
     readDisplayedEntityGroups();
     m_groupListShowsItemCount = defaults().boolValue(groupListShowsItemCountKey()).value_or(true);
     m_inspectorShowsGlyphMetrics = defaults().boolValue(inspectorShowsGlyphMetricsKey()).value_or(true);
-    m_glyphPreviewMode = defaults().integerValue(glyphPreviewModeKey()) == 1 ? GlyphPreviewMode::threeDimensional : GlyphPreviewMode::flat;
+    const auto storedMode = defaults().integerValue(glyphPreviewModeKey());
+    m_glyphPreviewMode = storedMode ? platform::caseWithRawValueIn(previewModes, *storedMode).value_or(GlyphPreviewMode::flat) : GlyphPreviewMode::flat;
     m_favoriteItems = readFavoriteItems(cloud());
     m_frequentlyUsedItems = FrequentlyUsedItem::decode(cloud().data(frequentlyUsedItemsKey())).value_or(QList<FrequentlyUsedItem>{});
 
@@ -71,15 +79,6 @@ Model::Model(std::unique_ptr<Storage> storage, QObject* parent)
 }
 
 Model::~Model() = default;
-
-ostrel::AppColorSchemePreference Model::readAppearance()
-{
-    const auto stored = defaults().integerValue(appearanceKey());
-    if (stored) {
-        if (auto preference = ostrel::appColorSchemePreferenceFromRawValue(*stored)) return *preference;
-    }
-    return ostrel::AppColorSchemePreference::system;
-}
 
 void Model::readDisplayedEntityGroups()
 {
@@ -106,19 +105,9 @@ QStringList Model::readFavoriteItems(const platform::CloudKeyValueStore& store)
     return items;
 }
 
-void Model::setAppColorSchemePreference(ostrel::AppColorSchemePreference value)
-{
-    m_appColorSchemePreference = value;
-    emit appColorSchemePreferenceChanged();
-    m_appearanceWriter->schedule();
-}
+void Model::setAppColorSchemePreference(ostrel::AppColorSchemePreference value) { m_appearance.setPreference(value); }
 
-void Model::setAppReduceVisualNoise(bool value)
-{
-    m_appReduceVisualNoise = value;
-    emit appReduceVisualNoiseChanged();
-    m_reduceVisualNoiseWriter->schedule();
-}
+void Model::setAppReduceVisualNoise(bool value) { m_reduceVisualNoise.setPreference(value); }
 
 void Model::setDisplayedEntityGroups(const QList<EntityGroupVisibility>& value)
 {
@@ -238,12 +227,7 @@ void Model::removeFromFrequentlyUsed(const std::optional<QString>& joinedUnicode
 void Model::macAppearanceChanged()
 {
     logger().debug(QStringLiteral("macAppearanceChanged"));
-    // A choice of the user's that is not written yet is newer than the stored value: keep it.
-    if (m_appearanceWriter->isPending()) {
-        setAppColorSchemePreference(m_appColorSchemePreference);
-        return;
-    }
-    setAppColorSchemePreference(readAppearance());
+    m_appearance.macAppearanceChanged();
 }
 
 void Model::menuAboutAction()
