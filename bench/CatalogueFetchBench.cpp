@@ -79,10 +79,8 @@ FetchRequest searchRequest(const QString& term, int limit)
 }
 
 // The fetch and the first page the grid shows.
-void searchFetch(benchmark::State& state, const char* term, bool indexed, int limit)
+void fetchFirstPage(benchmark::State& state, const platform::ManagedObjectContext& context, const FetchRequest& request)
 {
-    auto& context = (indexed ? g_catalogue->indexed : g_catalogue->plain)->viewContext();
-    const FetchRequest request = searchRequest(QString::fromUtf8(term), limit);
     int found = 0;
     for (auto _ : state) {
         auto results = context.fetch(request);
@@ -93,20 +91,17 @@ void searchFetch(benchmark::State& state, const char* term, bool indexed, int li
     state.counters["rows"] = found;
 }
 
+void searchFetch(benchmark::State& state, const char* term, bool indexed, int limit)
+{
+    fetchFirstPage(state, (indexed ? g_catalogue->indexed : g_catalogue->plain)->viewContext(), searchRequest(QString::fromUtf8(term), limit));
+}
+
 // A search within one group, as the search field of a group's list makes it.
 void searchInGroup(benchmark::State& state, const char* term, int group)
 {
-    auto& context = g_catalogue->indexed->viewContext();
     FetchRequest request = searchRequest(QString::fromUtf8(term), 0);
     request.predicate = Predicate::equal("groupRawValue", group) && *request.predicate;
-    int found = 0;
-    for (auto _ : state) {
-        auto results = context.fetch(request);
-        results.fetchMore();
-        found = results.count();
-        benchmark::DoNotOptimize(results.at(0));
-    }
-    state.counters["rows"] = found;
+    fetchFirstPage(state, g_catalogue->indexed->viewContext(), request);
 }
 
 void wholeGroup(benchmark::State& state, int group)
