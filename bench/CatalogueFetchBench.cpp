@@ -46,7 +46,8 @@ bool prepare(Catalogue& catalogue, const QString& source)
     const QString plainPath = catalogue.dir.path() + "/plain.sqlite";
     const QString indexedPath = catalogue.dir.path() + "/indexed.sqlite";
     sqlite3* db = nullptr;
-    if (sqlite3_open(QFile::encodeName(source).constData(), &db) != SQLITE_OK) return false;
+    // Read-only: a read-write connection would remove the catalogue's -wal and -shm files when it closes.
+    if (sqlite3_open_v2(QFile::encodeName(source).constData(), &db, SQLITE_OPEN_READONLY, nullptr) != SQLITE_OK) return false;
     for (const QString& target : {plainPath, indexedPath}) {
         sqlite3* copy = nullptr;
         sqlite3_open(QFile::encodeName(target).constData(), &copy);
