@@ -48,11 +48,9 @@ std::optional<QString> text(const QVariant& value)
     return value.toString();
 }
 
-QString readLine(const QString& path)
+QString readLine(const QString& root, const QString& relative)
 {
-    QFile file(path);
-    if (!file.open(QIODevice::ReadOnly)) return {};
-    return QString::fromUtf8(file.read(256)).trimmed();
+    return QString::fromUtf8(readSystemFile(root, relative).value_or(QByteArray()).split('\n').value(0)).trimmed();
 }
 } // namespace
 
@@ -177,17 +175,18 @@ QList<SingleDeviceBatteryLevelInfoPtr> BluetoothDeviceMonitor::deviceSupplyBatte
 {
     static const QRegularExpression addressInName(QStringLiteral("([0-9A-Fa-f]{2}(?::[0-9A-Fa-f]{2}){5})"));
     QList<SingleDeviceBatteryLevelInfoPtr> levels;
-    const QDir dir(systemPath(root, QStringLiteral("sys/class/power_supply")));
+    const QString supplies = QStringLiteral("sys/class/power_supply/");
+    const QDir dir(systemPath(root, supplies));
     for (const QString& name : dir.entryList(QDir::Dirs | QDir::NoDotAndDotDot, QDir::Name)) {
-        const QString base = dir.filePath(name) + u'/';
-        if (readLine(base + "scope") != QLatin1String("Device")) continue;
-        QString product = readLine(base + "model_name");
+        const QString base = supplies + name + u'/';
+        if (readLine(root, base + "scope") != QLatin1String("Device")) continue;
+        QString product = readLine(root, base + "model_name");
         if (product.isEmpty()) continue;
-        QString address = readLine(base + "serial_number");
+        QString address = readLine(root, base + "serial_number");
         if (address.isEmpty()) address = addressInName.match(name).captured(1);
         if (address.isEmpty()) continue;
         bool ok = false;
-        const int percent = readLine(base + "capacity").toInt(&ok);
+        const int percent = readLine(root, base + "capacity").toInt(&ok);
         if (!ok) continue;
         levels.append(std::make_shared<SingleDeviceBatteryLevelInfo>(product, address, percent));
     }

@@ -1,5 +1,7 @@
 #include "Ostrel/Monitors/ByteCountFormatter.h"
 
+#include "Ostrel/Foundation/Corvale.h"
+
 #include <QLocale>
 #include <array>
 #include <cmath>
@@ -7,21 +9,27 @@
 namespace ostrel {
 
 namespace {
-struct UnitRow { unsigned bit; double size; const char* name; int decimals; };
+// Each unit with its size, the key of its name and its fraction digits.
+struct UnitRow { unsigned bit; double size; const char* key; int decimals; };
 constexpr std::array<UnitRow, 7> units{{
-    {ByteCountFormatter::useBytes, 1.0, "bytes", 0},
-    {ByteCountFormatter::useKB, 1e3, "KB", 0},
-    {ByteCountFormatter::useMB, 1e6, "MB", 1},
-    {ByteCountFormatter::useGB, 1e9, "GB", 2},
-    {ByteCountFormatter::useTB, 1e12, "TB", 2},
-    {ByteCountFormatter::usePB, 1e15, "PB", 2},
-    {ByteCountFormatter::useEB, 1e18, "EB", 2},
+    {ByteCountFormatter::useBytes, 1.0, "byte_count_bytes", 0},
+    {ByteCountFormatter::useKB, 1e3, "byte_count_kb", 0},
+    {ByteCountFormatter::useMB, 1e6, "byte_count_mb", 1},
+    {ByteCountFormatter::useGB, 1e9, "byte_count_gb", 2},
+    {ByteCountFormatter::useTB, 1e12, "byte_count_tb", 2},
+    {ByteCountFormatter::usePB, 1e15, "byte_count_pb", 2},
+    {ByteCountFormatter::useEB, 1e18, "byte_count_eb", 2},
 }};
+
+QString text(const char* key)
+{
+    return localized(QString::fromLatin1(key), Corvale::LocalizationTable::monitors);
+}
 
 QString unitName(const UnitRow& unit, double value)
 {
-    if (unit.bit == ByteCountFormatter::useBytes && std::fabs(value) == 1.0) return QStringLiteral("byte");
-    return QString::fromLatin1(unit.name);
+    if (unit.bit == ByteCountFormatter::useBytes && std::fabs(value) == 1.0) return text("byte_count_byte");
+    return text(unit.key);
 }
 } // namespace
 
@@ -41,7 +49,7 @@ QString ByteCountFormatter::stringFromByteCount(qint64 count) const
 
     if (count == 0 && m_allowsNonnumeric) {
         const UnitRow& zeroUnit = (allowed & useBytes) ? units[0] : *smallest;
-        return m_includesUnit ? QStringLiteral("Zero %1").arg(unitName(zeroUnit, 0)) : QStringLiteral("Zero");
+        return m_includesUnit ? text("byte_count_zero") + u' ' + unitName(zeroUnit, 0) : text("byte_count_zero");
     }
 
     const double scale = std::pow(10.0, chosen->decimals);

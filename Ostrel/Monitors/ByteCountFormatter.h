@@ -1,5 +1,5 @@
 #pragma once
-// Writes byte counts for people in the file style (decimal units, 1 KB = 1000
+// Writes byte counts for people, in the user's language, in the file style (decimal units, 1 KB = 1000
 // bytes): the largest allowed unit the count reaches, whole kilobytes, one
 // decimal for megabytes, two from gigabytes on, trailing zeros dropped.
 #include <QString>

@@ -4,7 +4,9 @@
 
 namespace ostrel {
 
-GenericMusicTrackDescription GenericMusicTrackDescription::fromAppleMusicDescriptor(const AppleScriptHelper::Descriptor& d)
+namespace {
+// Items 1 to 5, alike for both players: identifier, name, artist, album artist, album.
+GenericMusicTrackDescription commonFields(const AppleScriptHelper::Descriptor& d)
 {
     GenericMusicTrackDescription track;
     track.persistentId = itemString(d, 1);
@@ -12,6 +14,13 @@ GenericMusicTrackDescription GenericMusicTrackDescription::fromAppleMusicDescrip
     track.artist = itemString(d, 3);
     track.albumArtist = itemString(d, 4);
     track.album = itemString(d, 5);
+    return track;
+}
+} // namespace
+
+GenericMusicTrackDescription GenericMusicTrackDescription::fromAppleMusicDescriptor(const AppleScriptHelper::Descriptor& d)
+{
+    GenericMusicTrackDescription track = commonFields(d);
     track.time = itemString(d, 6);
     track.duration = itemDouble(d, 7);
     track.year = itemInt32(d, 8);
@@ -23,12 +32,7 @@ GenericMusicTrackDescription GenericMusicTrackDescription::fromAppleMusicDescrip
 
 GenericMusicTrackDescription GenericMusicTrackDescription::fromSpotifyDescriptor(const AppleScriptHelper::Descriptor& d)
 {
-    GenericMusicTrackDescription track;
-    track.persistentId = itemString(d, 1);
-    track.name = itemString(d, 2);
-    track.artist = itemString(d, 3);
-    track.albumArtist = itemString(d, 4);
-    track.album = itemString(d, 5);
+    GenericMusicTrackDescription track = commonFields(d);
     track.spotifyArtworkURLString = itemString(d, 6);
     track.duration = itemDouble(d, 7);
     return track;

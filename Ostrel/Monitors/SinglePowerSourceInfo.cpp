@@ -1,5 +1,6 @@
 #include "Ostrel/Monitors/SinglePowerSourceInfo.h"
 
+#include "Ostrel/Foundation/Corvale.h"
 #include "Ostrel/Monitors/FractionText.h"
 
 #include <QHashFunctions>
@@ -71,8 +72,9 @@ std::optional<QString> SinglePowerSourceInfo::durationFormatted(std::optional<qi
     const qint64 hours = *minutes / 60;
     const qint64 rest = *minutes % 60;
     QStringList parts;
-    if (hours > 0) parts << QStringLiteral("%1h").arg(hours);
-    if (rest > 0) parts << QStringLiteral("%1m").arg(rest);
+    const auto table = Corvale::LocalizationTable::monitors;
+    if (hours > 0) parts << localized(QStringLiteral("duration_hours_abbreviated"), table).arg(hours);
+    if (rest > 0) parts << localized(QStringLiteral("duration_minutes_abbreviated"), table).arg(rest);
     return parts.join(u' ');
 }
 

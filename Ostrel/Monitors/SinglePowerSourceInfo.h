@@ -27,7 +27,7 @@ public:
     // Current out of maximum capacity; an absent maximum counts as 100 and an absent current as 1.
     float currentCapacityPercentage() const;
     QString currentCapacityPercentageFormatted() const;
-    // Hours and minutes, abbreviated ("2h 15m"); none unless the time is above 0.
+    // Hours and minutes, abbreviated ("2h 15m" in English); none unless the time is above 0.
     std::optional<QString> timeToEmptyFormatted() const;
     std::optional<QString> timeToFullChargeFormatted() const;
 
