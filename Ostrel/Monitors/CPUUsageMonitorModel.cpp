@@ -1,6 +1,7 @@
 #include "Ostrel/Monitors/CPUUsageMonitorModel.h"
 
 #include "Ostrel/Monitors/FractionText.h"
+#include "Ostrel/Monitors/MonitorTimer.h"
 #include "Ostrel/Monitors/SystemFile.h"
 #include "Platform/Log.h"
 
@@ -56,9 +57,8 @@ CPUUsageMonitorModel::CPUUsageMonitorModel(double updateInterval, const QString&
 {
     const auto present = readSystemFile(m_root, QStringLiteral("sys/devices/system/cpu/present"));
     m_numCPUs = present ? cpuListBound(*present).value_or(1) : 1;
-    m_updateTimer.setInterval(std::max(1, int(std::lround(updateInterval * 1000.0))));
     connect(&m_updateTimer, &QTimer::timeout, this, &CPUUsageMonitorModel::updateTimer);
-    m_updateTimer.start();
+    startMonitorTimer(m_updateTimer, updateInterval);
     updateTimer();
 }
 

@@ -73,7 +73,7 @@ private:
     QString m_root;
     int m_numCPUs = 1;
     std::optional<Sample> m_previous;
-    QTimer m_updateTimer;
+    QTimer m_updateTimer{this};
     QMutex m_cpuUsageLock;
     std::optional<CPUsUsageDescription> m_description;
 };

@@ -1,5 +1,6 @@
 #include "Ostrel/Monitors/DiskVolumeMonitorModel.h"
 
+#include "Ostrel/Monitors/MonitorTimer.h"
 #include "Ostrel/Monitors/SystemFile.h"
 #include "Platform/Log.h"
 
@@ -64,9 +65,8 @@ DiskVolumeMonitorModel::DiskVolumeMonitorModel(double updateInterval, const QStr
     : QObject(parent), m_root(root), m_mountInfo(systemPath(root, QString::fromLatin1(mountInfoPath)))
 {
     m_mountedVolumes = readMountedVolumes();
-    m_updateTimer.setInterval(std::max(1, int(std::lround(updateInterval * 1000.0))));
     connect(&m_updateTimer, &QTimer::timeout, this, &DiskVolumeMonitorModel::updateTimer);
-    m_updateTimer.start();
+    startMonitorTimer(m_updateTimer, updateInterval);
     if (m_mountInfo.open(QIODevice::ReadOnly)) {
         m_mountInfo.readAll();
         m_mountNotifier = std::make_unique<QSocketNotifier>(m_mountInfo.handle(), QSocketNotifier::Exception);

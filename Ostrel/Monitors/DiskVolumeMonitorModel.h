@@ -45,7 +45,7 @@ private:
     std::optional<QString> volumeName(const Mount& mount) const;
 
     QString m_root;
-    QTimer m_updateTimer;
+    QTimer m_updateTimer{this};
     QFile m_mountInfo;
     std::unique_ptr<QSocketNotifier> m_mountNotifier;
     QList<MountedVolumeDescription> m_mountedVolumes;

@@ -1,6 +1,7 @@
 #include "Ostrel/Monitors/RAMUsageMonitorModel.h"
 
 #include "Ostrel/Monitors/FractionText.h"
+#include "Ostrel/Monitors/MonitorTimer.h"
 #include "Ostrel/Monitors/SystemFile.h"
 
 #include <QHash>
@@ -43,9 +44,8 @@ RAMUsageMonitorModel::RAMUsageMonitorModel(double updateInterval, const QString&
     : QObject(parent), m_root(root)
 {
     if (const auto meminfo = readSystemFile(m_root, QStringLiteral("proc/meminfo"))) m_physical = parsePhysical(*meminfo);
-    m_updateTimer.setInterval(std::max(1, int(std::lround(updateInterval * 1000.0))));
     connect(&m_updateTimer, &QTimer::timeout, this, &RAMUsageMonitorModel::updateTimer);
-    m_updateTimer.start();
+    startMonitorTimer(m_updateTimer, updateInterval);
     updateTimer();
 }
 

@@ -40,7 +40,7 @@ signals:
 
 private:
     QString m_root;
-    QTimer m_updateTimer;
+    QTimer m_updateTimer{this};
     std::optional<qint64> m_physical;
     std::optional<qint64> m_used;
 };

@@ -4,6 +4,7 @@
 #include "Ostrel/Monitors/DiskVolumeMonitorModel.h"
 
 #include <QLocale>
+#include <QProcess>
 #include <gtest/gtest.h>
 
 using ostrel::DiskVolumeMonitorModel;
@@ -72,6 +73,27 @@ TEST(DiskVolumeMonitorModel, ReadsThisMachinesMounts)
         root = root || volume.url.toLocalFile() == "/";
     }
     EXPECT_TRUE(root);
+}
+
+// The kernel flags a mount change on the open mountinfo file (POLLPRI): the list
+// follows at once, without waiting for the timer. Needs the right to mount.
+TEST(DiskVolumeMonitorModel, FollowsAMountAsItHappens)
+{
+    QTemporaryDir scratch(QStringLiteral(GLYPHARY_BINARY_DIR "/mount-probe-XXXXXX"));
+    const QString source = scratch.path() + "/source", target = scratch.path() + "/target";
+    QDir().mkpath(source);
+    QDir().mkpath(target);
+    DiskVolumeMonitorModel monitor(aDay);
+    const auto mounted = [&] {
+        for (const auto& volume : monitor.mountedVolumes())
+            if (volume.url.toLocalFile() == target) return true;
+        return false;
+    };
+    if (QProcess::execute("mount", {"--bind", source, target}) != 0) GTEST_SKIP() << "not allowed to mount here";
+    struct Unmount { QString path; ~Unmount() { QProcess::execute("umount", {path}); } } unmount{target};
+    EXPECT_TRUE(testsupport::waitUntil(mounted, 3000));
+    QProcess::execute("umount", {target});
+    EXPECT_TRUE(testsupport::waitUntil([&] { return !mounted(); }, 3000));
 }
 
 TEST(MountedVolumeDescription, DerivesUsedSpaceFractionsAndTexts)

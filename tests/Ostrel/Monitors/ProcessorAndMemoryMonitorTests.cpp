@@ -168,3 +168,20 @@ TEST(RAMUsageMonitorModel, MissingReadingsGiveZeroFractionsAndZeroTexts)
     EXPECT_EQ(monitor.usedMemoryPercentageFormatted(), "0");
     EXPECT_FALSE(monitor.freeMemoryBytes());
 }
+
+TEST(MonitorTimer, UnusableIntervalsBecomeOneSecond)
+{
+    struct Case { double seconds; int milliseconds; };
+    const Case cases[] = {{2.5, 2500}, {0.0001, 1}, {0.0, 1000}, {-1.0, 1000}, {std::nan(""), 1000}, {INFINITY, 1000}, {1e12, 1000}};
+    QTemporaryDir root;
+    for (const Case& c : cases) {
+        CPUUsageMonitorModel cpu(c.seconds, root.path());
+        RAMUsageMonitorModel ram(c.seconds, root.path());
+        for (QObject* monitor : {static_cast<QObject*>(&cpu), static_cast<QObject*>(&ram)}) {
+            const auto* timer = monitor->findChild<QTimer*>();
+            ASSERT_TRUE(timer);
+            EXPECT_TRUE(timer->isActive());
+            EXPECT_EQ(timer->interval(), c.milliseconds) << c.seconds;
+        }
+    }
+}
