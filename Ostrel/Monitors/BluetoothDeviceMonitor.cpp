@@ -132,7 +132,8 @@ std::optional<QList<BluetoothDeviceMonitor::BlueZObject>> BluetoothDeviceMonitor
 
 void BluetoothDeviceMonitor::update()
 {
-    if (const auto objects = managedObjects()) {
+    const auto objects = managedObjects();
+    if (objects) {
         QList<BluetoothDevice> paired;
         for (const BlueZObject& object : *objects) {
             if (!object.device.value(QStringLiteral("Paired")).toBool()) continue;
@@ -149,23 +150,26 @@ void BluetoothDeviceMonitor::update()
         for (const QString& path : QSet<QString>(m_subscribedDevices))
             if (!current.contains(path)) unsubscribe(path);
     }
-    updateBatteryLevels();
+    walkBatteries(objects);
     m_batteryLevelUpdateTimer.start();
 }
 
 void BluetoothDeviceMonitor::updateBatteryLevels()
 {
+    walkBatteries(managedObjects());
+}
+
+void BluetoothDeviceMonitor::walkBatteries(const std::optional<QList<BlueZObject>>& objects)
+{
     QList<SingleDeviceBatteryLevelInfoPtr> levels;
-    if (const auto objects = managedObjects()) {
-        for (const BlueZObject& object : *objects) {
-            if (object.battery.isEmpty()) continue;
-            auto product = text(object.device.value(QStringLiteral("Name")));
-            if (!product) product = text(object.device.value(QStringLiteral("Alias")));
-            const auto address = text(object.device.value(QStringLiteral("Address")));
-            const auto percent = integer(object.battery.value(QStringLiteral("Percentage")));
-            if (!product || !address || !percent) continue;
-            levels.append(std::make_shared<SingleDeviceBatteryLevelInfo>(*product, *address, *percent));
-        }
+    for (const BlueZObject& object : objects.value_or(QList<BlueZObject>())) {
+        if (object.battery.isEmpty()) continue;
+        auto product = text(object.device.value(QStringLiteral("Name")));
+        if (!product) product = text(object.device.value(QStringLiteral("Alias")));
+        const auto address = text(object.device.value(QStringLiteral("Address")));
+        const auto percent = integer(object.battery.value(QStringLiteral("Percentage")));
+        if (!product || !address || !percent) continue;
+        levels.append(std::make_shared<SingleDeviceBatteryLevelInfo>(*product, *address, *percent));
     }
     levels.append(deviceSupplyBatteries(m_root));
     setBatteryLevels(levels);

@@ -61,6 +61,8 @@ private:
         QVariantMap battery; // org.bluez.Battery1
     };
     std::optional<QList<BlueZObject>> managedObjects() const;
+    // BlueZ's batteries in object order, then the device supplies; published as one list.
+    void walkBatteries(const std::optional<QList<BlueZObject>>& objects);
     void subscribe(const QString& path);
     void unsubscribe(const QString& path);
 

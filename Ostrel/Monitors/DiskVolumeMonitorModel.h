@@ -2,7 +2,7 @@
 // The mounted volumes a person would call disks, from <root>/proc/self/mountinfo:
 // kernel and memory file systems and bind-mounted files are hidden. Refreshed at
 // a fixed interval and at once when the kernel flags a mount change (POLLPRI on
-// the open mountinfo file).
+// the open mountinfo file). A volume's URL is its mount point below the root.
 #include "Ostrel/Monitors/MountedVolumeDescription.h"
 
 #include <QFile>
