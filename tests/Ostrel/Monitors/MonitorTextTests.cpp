@@ -1,5 +1,6 @@
 #include "Ostrel/Monitors/ByteCountFormatter.h"
 #include "Ostrel/Monitors/FractionText.h"
+#include "Ostrel/Monitors/SinglePowerSourceInfo.h"
 
 #include <QLocale>
 #include <cmath>
@@ -36,4 +37,16 @@ TEST(ByteCountFormatter, WritesTheLargestAllowedUnitWithItsDecimals)
     };
     for (const Case& c : cases) EXPECT_EQ(c.formatter->stringFromByteCount(c.count), QString(c.text)) << c.count;
     QLocale::setDefault(QLocale::c());
+}
+
+TEST(ByteCountFormatter, SpeaksTheUsersLanguage)
+{
+    QLocale::setDefault(QLocale(QLocale::French, QLocale::France));
+    ostrel::ByteCountFormatter file;
+    EXPECT_EQ(file.stringFromByteCount(1500000), QString("1,5 Mo"));
+    EXPECT_EQ(file.stringFromByteCount(0), QString("Zéro octets"));
+    QLocale::setDefault(QLocale(QLocale::German, QLocale::Germany));
+    EXPECT_EQ(ostrel::SinglePowerSourceInfo::durationFormatted(135), QString("2 Std. 15 Min."));
+    QLocale::setDefault(QLocale::c());
+    EXPECT_EQ(ostrel::SinglePowerSourceInfo::durationFormatted(135), QString("2h 15m"));
 }
