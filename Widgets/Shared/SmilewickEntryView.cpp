@@ -7,10 +7,23 @@
 #include "Widgets/Shared/RandomPick.h"
 #include "Widgets/Shared/WidgetShadows.h"
 
+#include <QFontInfo>
 #include <QPainter>
 #include <QVBoxLayout>
 
 namespace widgets {
+
+namespace {
+// The system font, then the desktop's colour-emoji font: an emoji sequence is then drawn whole by
+// the emoji font instead of being split among the symbol fonts that hold some of its characters.
+QFont glyphFont(double pointSize)
+{
+    QFont font = ostrel::fontOfSize(pointSize);
+    static const QString emojiFamily = QFontInfo(QFont(QStringLiteral("emoji"))).family();
+    if (!emojiFamily.isEmpty()) font.setFamilies({font.family(), emojiFamily});
+    return font;
+}
+} // namespace
 
 QString dayWidgetURL(const std::optional<QString>& joinedUnicodes)
 {
@@ -98,7 +111,7 @@ void SmilewickEntryView::paintEvent(QPaintEvent*)
         painter.drawPixmap(target, m_symbol, m_symbol.rect());
         return;
     }
-    const QFont font = ostrel::fontOfSize(m_values.glyphPointSize);
+    const QFont font = glyphFont(m_values.glyphPointSize);
     auto drawGlyph = [&](QPainter& p, const QColor& color) {
         p.setFont(font);
         p.setPen(color);

@@ -30,7 +30,18 @@ void boxPass(QImage& image, int radius, bool horizontal)
     }
 }
 
-// The image of the painter's device scale at which shadows are drawn.
+// The colour, as opaque as the alpha image is.
+QImage tinted(const QImage& alpha, const QColor& color)
+{
+    QImage image(alpha.size(), QImage::Format_ARGB32_Premultiplied);
+    image.fill(color);
+    QPainter p(&image);
+    p.setCompositionMode(QPainter::CompositionMode_DestinationIn);
+    p.drawImage(0, 0, alpha);
+    return image;
+}
+
+// How many device pixels a point of the painter spans: shadows are drawn at that resolution.
 qreal deviceScale(const QPainter& painter)
 {
     const QTransform t = painter.deviceTransform();
@@ -68,16 +79,7 @@ void drawDropShadow(QPainter& painter, const QRectF& bounds, const std::function
     }
     QImage alpha = shape.convertToFormat(QImage::Format_Alpha8);
     blurAlpha(alpha, radius * scale);
-    QImage tinted(alpha.size(), QImage::Format_ARGB32_Premultiplied);
-    tinted.fill(color);
-    {
-        QPainter p(&tinted);
-        p.setCompositionMode(QPainter::CompositionMode_DestinationIn);
-        p.drawImage(0, 0, alpha);
-    }
-    painter.save();
-    painter.drawImage(QRectF(area.topLeft() + offset, area.size()), tinted);
-    painter.restore();
+    painter.drawImage(QRectF(area.topLeft() + offset, area.size()), tinted(alpha, color));
 }
 
 void drawInnerShadow(QPainter& painter, const QPainterPath& shape, const QColor& color, qreal radius, const QPointF& offset)
@@ -101,16 +103,9 @@ void drawInnerShadow(QPainter& painter, const QPainterPath& shape, const QColor&
         p.fillPath(hole, Qt::black);
     }
     blurAlpha(outside, radius * scale);
-    QImage tinted(outside.size(), QImage::Format_ARGB32_Premultiplied);
-    tinted.fill(color);
-    {
-        QPainter p(&tinted);
-        p.setCompositionMode(QPainter::CompositionMode_DestinationIn);
-        p.drawImage(0, 0, outside);
-    }
     painter.save();
     painter.setClipPath(shape, Qt::IntersectClip);
-    painter.drawImage(area, tinted);
+    painter.drawImage(area, tinted(outside, color));
     painter.restore();
 }
 

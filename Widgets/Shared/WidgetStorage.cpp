@@ -1,11 +1,8 @@
 #include "Widgets/Shared/WidgetStorage.h"
 
 #include "Ostrel/Foundation/SharedContainer.h"
+#include "Platform/AppGroup.h"
 #include "Platform/Log.h"
-
-#ifndef GLYPHARY_APP_GROUP
-#define GLYPHARY_APP_GROUP "io.glyphary.shared"
-#endif
 
 namespace widgets {
 namespace {
@@ -18,7 +15,7 @@ const platform::Logger& log()
 // Looked up once per process and kept, like the platform's container location.
 std::optional<QString> sharedContainerURL()
 {
-    static const std::optional<QString> url = ostrel::appGroupURL(QStringLiteral(GLYPHARY_APP_GROUP));
+    static const std::optional<QString> url = ostrel::appGroupURL(platform::sharedAppGroupIdentifier());
     return url;
 }
 } // namespace

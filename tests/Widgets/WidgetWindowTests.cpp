@@ -9,6 +9,7 @@
 #include <QCoreApplication>
 #include <QDir>
 #include <QProcess>
+#include <QScreen>
 #include <QTemporaryDir>
 #include <QTest>
 #include <gtest/gtest.h>
@@ -76,6 +77,13 @@ TEST(DayWidgetWindow, AClickOnTheWidgetOpensTheApplicationWithASearchForTheEntit
     EXPECT_FALSE(window.windowFlags().testFlag(Qt::WindowStaysOnTopHint));
     EXPECT_EQ(window.size(), QSize(170, 170));
     EXPECT_EQ(window.windowTitle(), "Emoji of the Day");
+
+    // What the X server shows of the window, kept for a look.
+    const QImage shown = window.screen()->grabWindow(window.winId()).toImage();
+    EXPECT_EQ(shown.size(), QSize(170, 170));
+    EXPECT_NE(shown.pixel(85, 40), shown.pixel(85, 130)); // the gradient runs from the bottom up
+    QDir().mkpath(GLYPHARY_BINARY_DIR "/test-screenshots");
+    shown.save(GLYPHARY_BINARY_DIR "/test-screenshots/smilewick-window.png");
 
     ApplicationLauncher application;
     RecordingOpener opener;
