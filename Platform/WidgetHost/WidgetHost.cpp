@@ -88,4 +88,6 @@ TimelineProviderContext widgetContext(WidgetFamily family, bool isPreview) { ret
 
 int runEventLoop() { return QApplication::exec(); }
 
+void quitEventLoop() { QCoreApplication::quit(); }
+
 } // namespace platform

@@ -33,8 +33,9 @@ QImage renderEntryView(QWidget& view, const QSize& size);
 bool renderEntryViewToPNG(QWidget& view, const QSize& size, const QString& path);
 
 TimelineProviderContext widgetContext(WidgetFamily family, bool isPreview);
-// The application's event loop, until the last window closes.
+// The application's event loop, until quitEventLoop().
 int runEventLoop();
+void quitEventLoop();
 
 // The program's body once the view is made; returns the exit status.
 template <typename Entry>
@@ -51,6 +52,8 @@ int runWidget(const WidgetConfiguration& configuration, const TimelineProvider<E
         return rendered ? 0 : 1;
     }
     WidgetWindow window(view, configuration, options.family, removeText);
+    // A tool window may not count as the last window: the program ends with its widget.
+    QObject::connect(&window, &WidgetWindow::removed, &window, [] { quitEventLoop(); }, Qt::QueuedConnection);
     WidgetTimeline<Entry> timeline(provider, widgetContext(options.family, false), show);
     timeline.start();
     window.show();

@@ -4,6 +4,7 @@
 #include "Platform/UrlOpener.h"
 
 #include <QApplication>
+#include <QCloseEvent>
 #include <QContextMenuEvent>
 #include <QMenu>
 #include <QMouseEvent>
@@ -33,7 +34,6 @@ WidgetWindow::WidgetWindow(WidgetEntryView* view, const WidgetConfiguration& con
     layout->addWidget(view);
     // The view handles no input of its own: the window takes its clicks.
     view->installEventFilter(this);
-    view->setMouseTracking(false);
 }
 
 bool WidgetWindow::eventFilter(QObject* watched, QEvent* event)
@@ -79,13 +79,17 @@ bool WidgetWindow::eventFilter(QObject* watched, QEvent* event)
     }
 }
 
+void WidgetWindow::closeEvent(QCloseEvent* event)
+{
+    QWidget::closeEvent(event);
+    emit removed();
+}
+
 void WidgetWindow::openURL()
 {
     const auto url = m_view->widgetURL();
     if (!url) return;
-    const bool handedOver = UrlOpener::open(*url);
-    if (!handedOver) log().error(fmt("The desktop did not open %s", *url));
-    emit urlOpened(*url, handedOver);
+    if (!UrlOpener::open(*url)) log().error(fmt("The desktop did not open %s", *url));
 }
 
 } // namespace platform

@@ -20,11 +20,12 @@ public:
     WidgetEntryView* view() const { return m_view; }
 
 signals:
-    // The URL handed to the desktop, and whether it took it.
-    void urlOpened(const QString& url, bool handedOver);
+    // The widget was removed (its window closed): the program has nothing left to show.
+    void removed();
 
 protected:
     bool eventFilter(QObject* watched, QEvent* event) override;
+    void closeEvent(QCloseEvent* event) override;
 
 private:
     void openURL();

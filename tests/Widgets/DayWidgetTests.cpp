@@ -127,7 +127,9 @@ TEST(DayWidgets, WithNothingToShowTheFailureTextStandsWithoutALink)
     Container withoutStore;
     Container damaged;
     ASSERT_TRUE(damaged.writeDamagedStore());
-    for (const Container* container : {&empty, &withoutStore, &damaged}) {
+    Container foreign;
+    ASSERT_TRUE(foreign.writeForeignStore());
+    for (const Container* container : {&empty, &withoutStore, &damaged, &foreign}) {
         for (const Case& c : cases) {
             testsupport::LogCapture log;
             RuneWidget day(valuesOf(c.widget), container->environment());
@@ -139,7 +141,8 @@ TEST(DayWidgets, WithNothingToShowTheFailureTextStandsWithoutALink)
             EXPECT_FALSE(view->widgetURL());
             EXPECT_TRUE(view->toolTip().isEmpty());
             const QStringList faults = log.lines("io.glyphary.widgets.WidgetStorage", "fault");
-            EXPECT_EQ(faults.size(), container == &empty ? 0 : 1) << faults.join('\n').toStdString();
+            // A file that cannot be opened is reported once; a store of another schema finds nothing.
+            EXPECT_EQ(faults.size(), container == &withoutStore || container == &damaged ? 1 : 0) << faults.join('\n').toStdString();
         }
     }
     // The widget never makes the store the application has not placed yet.

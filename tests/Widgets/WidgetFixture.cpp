@@ -95,6 +95,15 @@ bool Container::writeDamagedStore()
     return file.open(QIODevice::WriteOnly) && file.write("not a database, only some text in its place") > 0;
 }
 
+bool Container::writeForeignStore()
+{
+    sqlite3* db = nullptr;
+    if (sqlite3_open(QFile::encodeName(storePath()).constData(), &db) != SQLITE_OK) return false;
+    const bool ok = sqlite3_exec(db, "CREATE TABLE EntityItem (title TEXT); INSERT INTO EntityItem VALUES ('A');", nullptr, nullptr, nullptr) == SQLITE_OK;
+    sqlite3_close(db);
+    return ok;
+}
+
 widgets::WidgetStorage::Environment Container::environment() const
 {
     const QString folder = path();

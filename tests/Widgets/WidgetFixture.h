@@ -40,6 +40,8 @@ public:
     bool writeStore(const std::vector<Row>& rows);
     // Writes a file that is no SQLite database under the store's name.
     bool writeDamagedStore();
+    // Writes a database of another schema (an EntityItem table without the widgets' columns).
+    bool writeForeignStore();
     QString path() const { return m_dir.path(); }
     QString storePath() const { return m_dir.path() + QStringLiteral("/Storage.sqlite"); }
     widgets::WidgetStorage::Environment environment() const;

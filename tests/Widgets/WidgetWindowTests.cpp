@@ -119,4 +119,11 @@ TEST(DayWidgetWindow, AWidgetWithNothingToShowOpensNothing)
     QTest::mouseClick(view, Qt::LeftButton, {}, QPoint(85, 85));
     EXPECT_TRUE(opener.opened.isEmpty());
     EXPECT_EQ(view->failureText(), "Widget can not be displayed.");
+
+    // Removing the widget closes its window and ends the program.
+    int removed = 0;
+    QObject::connect(&window, &platform::WidgetWindow::removed, [&] { ++removed; });
+    window.close();
+    EXPECT_EQ(removed, 1);
+    EXPECT_FALSE(window.isVisible());
 }
