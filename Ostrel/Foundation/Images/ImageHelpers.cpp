@@ -55,9 +55,11 @@ std::optional<QImage> resize(const QImage& bitmap, const QSizeF& size, Interpola
     QImage target(width, height, bitmap.format());
     if (target.isNull()) return std::nullopt;
     if (bitmap.format() == QImage::Format_Indexed8 || bitmap.format() == QImage::Format_Mono || bitmap.format() == QImage::Format_MonoLSB) {
-        // A painter cannot draw into palette formats: scale the pixels themselves.
+        // Palette pixels mean nothing without their palette (and Qt's scaler crashes on one without).
+        if (bitmap.colorTable().isEmpty()) return std::nullopt;
+        // A painter cannot draw into palette formats: scale the colours, then map them back onto the palette.
         const auto mode = quality == InterpolationQuality::none ? Qt::FastTransformation : Qt::SmoothTransformation;
-        return bitmap.scaled(width, height, Qt::IgnoreAspectRatio, mode).convertToFormat(bitmap.format(), bitmap.colorTable());
+        return bitmap.convertToFormat(QImage::Format_ARGB32).scaled(width, height, Qt::IgnoreAspectRatio, mode).convertToFormat(bitmap.format(), bitmap.colorTable());
     }
     target.setColorSpace(bitmap.colorSpace());
     target.fill(Qt::transparent);

@@ -17,7 +17,7 @@ std::optional<QByteArray> data(const QImage& bitmap);
 std::optional<QImage> imageFrom(const std::optional<QByteArray>& data);
 // The bitmap drawn at the size (truncated to whole pixels) in its own pixel
 // format. Nothing for a null bitmap, a size below one pixel, a size that is
-// not finite or whose rows would not fit memory.
+// not finite or whose rows would not fit memory, or palette pixels without a palette.
 std::optional<QImage> resize(const QImage& bitmap, const QSizeF& size, InterpolationQuality quality = InterpolationQuality::defaultQuality);
 
 } // namespace ostrel
