@@ -8,12 +8,15 @@ namespace ostrel {
 Jiggle::Jiggle(double impactDegrees, QObject* parent)
     : QObject(parent), m_impact(std::isfinite(impactDegrees) ? impactDegrees : 0)
 {
-    m_animation.setDuration(100);
-    m_animation.setEasingCurve(QEasingCurve::InOutQuad);
-    connect(&m_animation, &QVariantAnimation::valueChanged, this, [this](const QVariant& value) { setAngle(value.toDouble()); });
-    // Auto-reverse: each pass turns back the way it came.
-    connect(&m_animation, &QVariantAnimation::currentLoopChanged, this, [this] {
-        m_animation.setDirection(m_animation.direction() == QAbstractAnimation::Forward ? QAbstractAnimation::Backward : QAbstractAnimation::Forward);
+    connect(&m_animation, &QVariantAnimation::valueChanged, this, [this](const QVariant& value) {
+        if (!m_active) {
+            setAngle(value.toDouble());
+            return;
+        }
+        // One loop is a swing out and back, each half eased in and out.
+        const double progress = value.toDouble();
+        const double half = progress < 0.5 ? progress * 2 : (1 - progress) * 2;
+        setAngle(m_impact * m_swing.valueForProgress(half));
     });
 }
 
@@ -22,13 +25,16 @@ void Jiggle::setActive(bool active)
     if (active == m_active) return;
     m_active = active;
     m_animation.stop();
-    m_animation.setDirection(QAbstractAnimation::Forward);
-    m_animation.setStartValue(m_angle);
     if (active) {
+        m_animation.setEasingCurve(QEasingCurve::Linear);
+        m_animation.setDuration(200);
         m_animation.setStartValue(0.0);
-        m_animation.setEndValue(m_impact);
+        m_animation.setEndValue(1.0);
         m_animation.setLoopCount(-1);
     } else {
+        m_animation.setEasingCurve(m_swing);
+        m_animation.setDuration(100);
+        m_animation.setStartValue(m_angle);
         m_animation.setEndValue(0.0);
         m_animation.setLoopCount(1);
     }

@@ -30,6 +30,7 @@ private:
     double m_impact;
     bool m_active = false;
     double m_angle = 0;
+    QEasingCurve m_swing{QEasingCurve::InOutQuad};
     QVariantAnimation m_animation;
 };
 
