@@ -4,7 +4,7 @@
 #include "Statistics/ReviewDialogPrompter.h"
 #include "Statistics/StoreLinks.h"
 #include "Statistics/TamselLog.h"
-#include "Statistics/UrlOpener.h"
+#include "Platform/UrlOpener.h"
 
 #include <QCoreApplication>
 #include <QGuiApplication>
@@ -151,7 +151,7 @@ void Tamsel::presentAppStore(AppIdentifier appIdentifier)
         logger().fault(QStringLiteral("Unable to determine App Store URL for appIdentifier."));
         return;
     }
-    if (!UrlOpener::open(*url)) logger().error(platform::fmt("Unable to open App Store URL '%s'.", *url));
+    if (!platform::UrlOpener::open(*url)) logger().error(platform::fmt("Unable to open App Store URL '%s'.", *url));
 }
 
 void Tamsel::presentDeveloperPage(const QString& developerIdentifier)
@@ -161,7 +161,7 @@ void Tamsel::presentDeveloperPage(const QString& developerIdentifier)
         logger().fault(platform::fmt("Unable to determine App Store URL for developerIdentifier: '%s'", developerIdentifier));
         return;
     }
-    if (!UrlOpener::open(*url)) logger().error(platform::fmt("Unable to open App Store URL '%s'.", *url));
+    if (!platform::UrlOpener::open(*url)) logger().error(platform::fmt("Unable to open App Store URL '%s'.", *url));
 }
 
 // MARK: fields
@@ -470,7 +470,7 @@ void Tamsel::presentAppStore()
         logger().fault(platform::fmt("Unable to determine App Store URL for appIdentifier '%s'.", tamsel::rawValue(m_config->appIdentifier)));
         return;
     }
-    if (!UrlOpener::open(*url)) {
+    if (!platform::UrlOpener::open(*url)) {
         logger().error(platform::fmt("Unable to open App Store URL '%s'.", *url));
         return;
     }

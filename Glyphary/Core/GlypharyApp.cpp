@@ -2,6 +2,7 @@
 
 #include "Glyphary/Core/AppLog.h"
 #include "Ostrel/Foundation/UrlCoding.h"
+#include "Ostrel/Style/ViewEnvironment.h"
 #include "Ostrel/Windows/WindowHelper.h"
 #include "Platform/DesktopAppearance.h"
 
@@ -44,11 +45,9 @@ GlypharyApp::GlypharyApp()
     , m_telemetry(std::make_unique<TelemetryHelper>())
     , m_displayedEntitiyValuesModel(std::make_unique<DisplayedEntityValuesModel>())
 {
-    // Windows opened by URL inside the process come straight here, as raw text.
-    WindowHelper::setOpener([this](const QString& url) {
-        open({url});
-        return true;
-    });
+    // URLs of our own schemes opened inside the process come straight here, as raw text.
+    for (const QString& scheme : {AppDelegate::appScheme(), AppDelegate::widgetScheme()})
+        WindowHelper::setUrlHandler(scheme, this, [this](const QString& url) { open({url}); });
     // Fusion draws both schemes faithfully from the palette.
     if (auto* app = qobject_cast<QApplication*>(QCoreApplication::instance())) app->setStyle(QStyleFactory::create(QStringLiteral("Fusion")));
     connect(m_model.get(), &Model::appColorSchemePreferenceChanged, this, &GlypharyApp::applyAppearance);
@@ -59,7 +58,6 @@ GlypharyApp::GlypharyApp()
 
 GlypharyApp::~GlypharyApp()
 {
-    WindowHelper::setOpener({});
     delete m_mainWindow;
 }
 
@@ -110,24 +108,7 @@ void GlypharyApp::applyAppearance()
     auto* app = qobject_cast<QApplication*>(QCoreApplication::instance());
     if (!app) return;
     const bool dark = ostrel::colorScheme(m_model->appColorSchemePreference()) == ostrel::ColorScheme::dark;
-    QPalette palette = app->style()->standardPalette();
-    if (dark) {
-        palette.setColor(QPalette::Window, QColor(0x2b, 0x2b, 0x2e));
-        palette.setColor(QPalette::WindowText, QColor(0xec, 0xec, 0xee));
-        palette.setColor(QPalette::Base, QColor(0x1e, 0x1e, 0x20));
-        palette.setColor(QPalette::AlternateBase, QColor(0x26, 0x26, 0x29));
-        palette.setColor(QPalette::Text, QColor(0xec, 0xec, 0xee));
-        palette.setColor(QPalette::Button, QColor(0x3a, 0x3a, 0x3d));
-        palette.setColor(QPalette::ButtonText, QColor(0xec, 0xec, 0xee));
-        palette.setColor(QPalette::ToolTipBase, QColor(0x3a, 0x3a, 0x3d));
-        palette.setColor(QPalette::ToolTipText, QColor(0xec, 0xec, 0xee));
-        palette.setColor(QPalette::PlaceholderText, QColor(0x8e, 0x8e, 0x93));
-        palette.setColor(QPalette::Highlight, QColor(0x0a, 0x84, 0xff));
-        palette.setColor(QPalette::HighlightedText, Qt::white);
-        palette.setColor(QPalette::Disabled, QPalette::Text, QColor(0x6e, 0x6e, 0x73));
-        palette.setColor(QPalette::Disabled, QPalette::ButtonText, QColor(0x6e, 0x6e, 0x73));
-        palette.setColor(QPalette::Disabled, QPalette::WindowText, QColor(0x6e, 0x6e, 0x73));
-    }
+    const QPalette palette = ostrel::paletteFor(dark ? ostrel::ColorScheme::dark : ostrel::ColorScheme::light);
     app->setPalette(palette);
 }
 

@@ -1,7 +1,7 @@
 #include "Ostrel/Foundation/Files/FileHelpers.h"
 
 #include "Ostrel/Foundation/Files/ContentKinds.h"
-#include "Ostrel/Foundation/SharedContainer.h"
+#include "Ostrel/Style/HexColor.h"
 #include "Platform/Bundle.h"
 #include "Platform/Log.h"
 
@@ -132,7 +132,7 @@ QList<QByteArray> nsColorsData(const QList<QColor>& colors)
 {
     QList<QByteArray> out;
     for (const QColor& color : colors)
-        if (color.isValid()) out << colorArchive(color);
+        if (const auto archive = colorData(color)) out << *archive;
     return out;
 }
 

@@ -54,15 +54,15 @@ QList<FontFamilyMember> familyMembers(const QString& familyName)
     return members;
 }
 
-HighLegibilityFont highLegibilityFont(const QFont& textStyleFont)
+HighLegibilityFont highLegibilityFont(TextStyle style)
 {
-    return {textStyleFont, {{35, 2, "ss01"}, {35, 4, "ss02"}}};
+    return {FontSpec::textStyle(style).font(), {{35, 2, "ss01"}, {35, 4, "ss02"}}};
 }
 
-void highLegibilityFigures(QWidget* view, const QFont& textStyleFont)
+void highLegibilityFigures(QWidget* view, TextStyle style)
 {
     if (!view) return;
-    const HighLegibilityFont legible = highLegibilityFont(textStyleFont);
+    const HighLegibilityFont legible = highLegibilityFont(style);
     QStringList tags;
     for (const FontFeature& feature : legible.features) tags << QString::fromLatin1(feature.tag);
     view->setFont(legible.font);

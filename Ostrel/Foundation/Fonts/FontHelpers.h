@@ -3,6 +3,7 @@
 // size, the curated family list, a family's members, and the legible variant
 // of a text style's font (alternative figure and letter forms switched on).
 #include "Ostrel/Foundation/Fonts/FontFamilyMember.h"
+#include "Ostrel/Style/FontSpec.h"
 
 #include <QFont>
 #include <QList>
@@ -31,15 +32,15 @@ struct FontFeature {
     bool operator==(const FontFeature&) const = default;
 };
 
-// The text style's font with the first and the second alternative sets ("ss01", "ss02").
+// The text style's font at its size with the first and the second alternative sets ("ss01", "ss02").
 // Qt 6.4 shapes no requested features: the font keeps them in `features` for a
 // renderer that applies them.
 struct HighLegibilityFont {
     QFont font;
     QList<FontFeature> features;
 };
-HighLegibilityFont highLegibilityFont(const QFont& textStyleFont);
+HighLegibilityFont highLegibilityFont(TextStyle style);
 // Sets the legible font on the view (its point size stays the text style's).
-void highLegibilityFigures(QWidget* view, const QFont& textStyleFont);
+void highLegibilityFigures(QWidget* view, TextStyle style);
 
 } // namespace ostrel

@@ -1,5 +1,7 @@
 #include "Ostrel/Foundation/Geometry/PathShapes.h"
 
+#include "Ostrel/Style/RoundedRectPath.h"
+
 #include <QGuiApplication>
 #include <QLayout>
 #include <QPainter>
@@ -30,10 +32,7 @@ QPainterPath rect(const QRectF& r)
 
 QPainterPath roundedRect(const QRectF& r, double cornerRadius)
 {
-    QPainterPath path;
-    const double radius = std::isfinite(cornerRadius) ? std::clamp(cornerRadius, 0.0, std::min(r.width(), r.height()) / 2) : 0.0;
-    path.addRoundedRect(r, radius, radius);
-    return path;
+    return roundedRectPath(r, std::isfinite(cornerRadius) ? cornerRadius : 0.0, CornerStyle::continuous);
 }
 
 double squircleCornerRadius(const QRectF& r) { return 0.38 * std::min(r.width(), r.height()); }

@@ -14,6 +14,7 @@ namespace ostrel {
 
 QPainterPath circle(const QRectF& rect);
 QPainterPath rect(const QRectF& rect);
+// Continuous corners, the radius limited to half the shorter side.
 QPainterPath roundedRect(const QRectF& rect, double cornerRadius);
 // Rounded corners of 0.38 times the shorter side.
 QPainterPath squircle(const QRectF& rect);

@@ -1,7 +1,7 @@
 #include "Ostrel/Foundation/CollectionHelpers.h"
 #include "Ostrel/Foundation/Files/ContentKinds.h"
 #include "Ostrel/Foundation/Files/FileHelpers.h"
-#include "Ostrel/Foundation/SharedContainer.h"
+#include "Ostrel/Style/HexColor.h"
 #include "TestSupport.h"
 
 #include <QDir>
@@ -156,6 +156,6 @@ TEST(FileHelpers, ColourArchivesLeaveInvalidColoursOut)
 {
     const auto archives = nsColorsData({QColor(Qt::red), QColor(), QColor(0, 0, 255, 128)});
     ASSERT_EQ(archives.size(), 2);
-    EXPECT_EQ(colorFromArchive(archives.at(0)), QColor(Qt::red));
-    EXPECT_NEAR(colorFromArchive(archives.at(1))->alphaF(), 128 / 255.0, 1e-6);
+    EXPECT_EQ(colorFromData(archives.at(0)), QColor(Qt::red));
+    EXPECT_NEAR(colorFromData(archives.at(1))->alphaF(), 128 / 255.0, 1e-6);
 }

@@ -113,13 +113,11 @@ TEST(FontHelpers, FamiliesAndMembers)
 
 TEST(FontHelpers, HighLegibilityFiguresKeepTheStyleSize)
 {
-    QFont body;
-    body.setPointSizeF(13);
-    const HighLegibilityFont legible = highLegibilityFont(body);
-    EXPECT_EQ(legible.font.pointSizeF(), 13);
+    const HighLegibilityFont legible = highLegibilityFont(TextStyle::headline);
+    EXPECT_EQ(legible.font, FontSpec::textStyle(TextStyle::headline).font());
     EXPECT_EQ(legible.features, (QList<FontFeature>{{35, 2, "ss01"}, {35, 4, "ss02"}}));
     QLabel label("0O1lI");
-    highLegibilityFigures(&label, body);
-    EXPECT_EQ(label.font().pointSizeF(), 13);
+    highLegibilityFigures(&label, TextStyle::body);
+    EXPECT_EQ(label.font().pointSizeF(), FontSpec::textStyle(TextStyle::body).font().pointSizeF());
     EXPECT_EQ(label.property("fontFeatureSettings").toStringList(), (QStringList{"ss01", "ss02"}));
 }
