@@ -2,6 +2,7 @@
 
 #include <QFileInfo>
 #include <QMimeDatabase>
+#include <QUrl>
 #include <array>
 
 namespace ostrel {
@@ -32,8 +33,12 @@ bool isOneOf(const QString& path, const std::array<const char*, N>& names)
 
 std::optional<QMimeType> utType(const QString& path)
 {
-    const QFileInfo info(path);
-    if (path.isEmpty() || !info.exists() || !info.isReadable()) return std::nullopt;
+    // A file URL names its local file; a URL of another scheme is no file.
+    const QUrl url(path);
+    const bool isFileUrl = path.startsWith(u"file:");
+    if (!isFileUrl && url.scheme().size() > 1) return std::nullopt;
+    const QFileInfo info(isFileUrl ? url.toLocalFile() : path);
+    if (path.isEmpty() || info.filePath().isEmpty() || !info.exists() || !info.isReadable()) return std::nullopt;
     QMimeDatabase database;
     const QMimeType byContent = database.mimeTypeForFile(info, QMimeDatabase::MatchContent);
     if (info.isDir()) return byContent;

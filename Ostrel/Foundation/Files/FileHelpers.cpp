@@ -6,6 +6,7 @@
 #include "Platform/Log.h"
 
 #include <QDir>
+#include <QFile>
 #include <QFileInfo>
 #include <QSet>
 #include <QStringDecoder>
@@ -97,7 +98,35 @@ std::optional<QString> urlScheme(const QVariant& urlTypes)
     return std::nullopt;
 }
 
-std::optional<QString> urlScheme() { return urlScheme(platform::Bundle::main().infoValue(QStringLiteral("CFBundleURLTypes"))); }
+QVariant urlTypesOfDesktopEntry(const QString& path)
+{
+    QFile file(path);
+    if (!file.open(QIODevice::ReadOnly | QIODevice::Text)) return {};
+    bool inEntry = false;
+    QStringList schemes;
+    while (!file.atEnd()) {
+        const QString line = QString::fromUtf8(file.readLine()).trimmed();
+        if (line.startsWith(u'[')) {
+            inEntry = line == u"[Desktop Entry]";
+            continue;
+        }
+        if (!inEntry || !line.startsWith(u"MimeType")) continue;
+        const qsizetype equals = line.indexOf(u'=');
+        if (equals < 0 || line.left(equals).trimmed() != u"MimeType") continue;
+        for (const QString& type : line.mid(equals + 1).split(u';', Qt::SkipEmptyParts))
+            if (type.startsWith(u"x-scheme-handler/") && type.size() > 17) schemes << type.mid(17);
+    }
+    if (schemes.isEmpty()) return {};
+    return QVariantList{QVariantMap{{QStringLiteral("CFBundleURLSchemes"), schemes}}};
+}
+
+std::optional<QString> urlScheme()
+{
+    const platform::Bundle& main = platform::Bundle::main();
+    const QVariant declared = main.infoValue(QStringLiteral("CFBundleURLTypes"));
+    if (declared.isValid()) return urlScheme(declared);
+    return urlScheme(urlTypesOfDesktopEntry(main.resourcePath() + QStringLiteral("/../applications/") + main.identifier() + QStringLiteral(".desktop")));
+}
 
 std::optional<QByteArray> base64DecodedData(const QByteArray& data)
 {

@@ -29,7 +29,11 @@ std::optional<QStringList> allFileURLs(const QString& directory);
 // The first scheme of the first URL-type entry that declares any schemes; later
 // entries are not consulted even when that entry's value is unusable.
 std::optional<QString> urlScheme(const QVariant& urlTypes);
-// The main bundle's "CFBundleURLTypes".
+// The URL types a desktop entry declares: one entry whose schemes are its
+// "x-scheme-handler/<scheme>" content types, in order; nothing without any.
+QVariant urlTypesOfDesktopEntry(const QString& path);
+// The main bundle's "CFBundleURLTypes", else those of the application's desktop
+// entry ("<resources>/../applications/<identifier>.desktop").
 std::optional<QString> urlScheme();
 
 // UTF-8 text holding strict Base64 (no line breaks) of UTF-8 text: those bytes.

@@ -1,5 +1,7 @@
 #include "Ostrel/Foundation/Images/ImageHelpers.h"
 
+#include "Ostrel/Style/ImageAssets.h"
+
 #include <QBuffer>
 #include <QColorSpace>
 #include <QImageReader>
@@ -69,5 +71,7 @@ std::optional<QImage> resize(const QImage& bitmap, const QSizeF& size, Interpola
     painter.end();
     return target;
 }
+
+QImage imageFromOstrel(const QString& name) { return ImageAssets::image(name); }
 
 } // namespace ostrel

@@ -7,6 +7,7 @@
 #include <QDir>
 #include <QFile>
 #include <QTemporaryDir>
+#include <QUrl>
 #include <gtest/gtest.h>
 
 using namespace ostrel;
@@ -65,6 +66,8 @@ TEST(ContentKinds, MissingFilesHaveNoKind)
     EXPECT_FALSE(utType(missing));
     EXPECT_FALSE(isFolder(missing) || isImage(missing) || isAudio(missing) || isVideo(missing) || isText(missing));
     EXPECT_FALSE(utType(QString()));
+    EXPECT_FALSE(utType("https://example.org/image.png"));
+    EXPECT_EQ(utType(QUrl::fromLocalFile(fixtures + "sound.wav").toString())->name(), "audio/x-wav");
 }
 
 TEST(FileListing, FilesFirstThenEachSubfolderHiddenSkipped)
@@ -124,6 +127,19 @@ TEST(FileHelpers, UrlSchemeFromTheFirstEntryThatDeclaresOne)
     EXPECT_FALSE(urlScheme(QVariantList{noKey}));
     EXPECT_FALSE(urlScheme(QVariant("glyphary")));
     EXPECT_FALSE(urlScheme(QVariant()));
+}
+
+TEST(FileHelpers, UrlSchemeOfTheDesktopEntry)
+{
+    // The build lays the application's desktop entry out beside its resources.
+    EXPECT_EQ(urlScheme(), "glyphary");
+    QTemporaryDir dir;
+    touch(dir.path() + "/a.desktop", "[Desktop Action New]\nMimeType=x-scheme-handler/other;\n[Desktop Entry]\nName=A\nMimeType=text/plain;x-scheme-handler/first;x-scheme-handler/second;\n");
+    EXPECT_EQ(urlTypesOfDesktopEntry(dir.path() + "/a.desktop"),
+        QVariant(QVariantList{QVariantMap{{"CFBundleURLSchemes", QStringList{"first", "second"}}}}));
+    touch(dir.path() + "/b.desktop", "[Desktop Entry]\nMimeType=text/plain;\n");
+    EXPECT_FALSE(urlTypesOfDesktopEntry(dir.path() + "/b.desktop").isValid());
+    EXPECT_FALSE(urlTypesOfDesktopEntry(dir.path() + "/missing.desktop").isValid());
 }
 
 TEST(FileHelpers, DataDecodingAndMeasuring)

@@ -61,6 +61,12 @@ TEST(Images, PointSizeAndResizing)
     EXPECT_FALSE(resize(QImage(), QSizeF(2, 2)));
 }
 
+TEST(Images, FrameworkImagesByName)
+{
+    EXPECT_FALSE(imageFromOstrel("privacy").isNull());
+    EXPECT_TRUE(imageFromOstrel("no.such.image").isNull());
+}
+
 TEST(PixelBuffers, ResizeKeepsTheFormatWithTightRows)
 {
     for (auto format : {PixelBuffer::PixelFormat::bgra32, PixelBuffer::PixelFormat::rgba32, PixelBuffer::PixelFormat::argb32}) {
