@@ -44,11 +44,9 @@ GlypharyApp::GlypharyApp()
     , m_telemetry(std::make_unique<TelemetryHelper>())
     , m_displayedEntitiyValuesModel(std::make_unique<DisplayedEntityValuesModel>())
 {
-    // Windows opened by URL inside the process come straight here, as raw text.
-    WindowHelper::setOpener([this](const QString& url) {
-        open({url});
-        return true;
-    });
+    // URLs of our own schemes opened inside the process come straight here, as raw text.
+    for (const QString& scheme : {AppDelegate::appScheme(), AppDelegate::widgetScheme()})
+        WindowHelper::setUrlHandler(scheme, this, [this](const QString& url) { open({url}); });
     // Fusion draws both schemes faithfully from the palette.
     if (auto* app = qobject_cast<QApplication*>(QCoreApplication::instance())) app->setStyle(QStyleFactory::create(QStringLiteral("Fusion")));
     connect(m_model.get(), &Model::appColorSchemePreferenceChanged, this, &GlypharyApp::applyAppearance);
@@ -59,7 +57,6 @@ GlypharyApp::GlypharyApp()
 
 GlypharyApp::~GlypharyApp()
 {
-    WindowHelper::setOpener({});
     delete m_mainWindow;
 }
 

@@ -1,8 +1,12 @@
 #pragma once
 // Window identifiers and the opening of a window by the URL "<scheme>://<identifier>".
-// The text is handed on as it is: QUrl would lower-case "settingsWindow".
+// A scheme with an in-process handler gets the URL as raw text (QUrl would
+// lower-case "settingsWindow"); any other scheme goes to the desktop.
 #include <QString>
+#include <QStringList>
 #include <functional>
+
+class QObject;
 
 namespace ostrel {
 
@@ -12,13 +16,30 @@ public:
         static const QString& main();     // "main.mac.window.group"
         static const QString& settings(); // "settingsWindow"
         static const QString& about();    // "about.mac.window.group"
+        static QStringList all();
         static bool isWindowIdentifier(const QString& text);
     };
 
-    using Opener = std::function<bool(const QString& url)>;
-    // Where opened URLs go; by default the desktop's URL opener.
-    static void setOpener(Opener opener);
+    using UrlHandler = std::function<void(const QString& url)>;
+    // Takes the URLs of a scheme inside the process until the context object
+    // goes: open() and openUrl() hand them over as raw text, and
+    // QDesktopServices::openUrl of that scheme arrives here too (its QUrl has
+    // lost the case of the host; a window identifier gets it back).
+    static void setUrlHandler(const QString& scheme, QObject* context, UrlHandler handler);
+    static void unsetUrlHandler(const QString& scheme);
+    static bool hasUrlHandler(const QString& scheme);
 
+    using Opener = std::function<bool(const QString& url)>;
+    // Where URLs without an in-process handler go; the desktop's URL opener
+    // (QDesktopServices) when none is set.
+    static void setExternalOpener(Opener opener);
+
+    // Hands a URL text to its scheme's handler or to the desktop; false when
+    // the text has no scheme or nothing took it.
+    static bool openUrl(const QString& url);
+
+    // Opens "<scheme>://<identifier>" and logs "open url: '%s'" at debug
+    // level; a text that is no valid URL does nothing.
     static void open(const QString& identifier, const QString& scheme);
 };
 

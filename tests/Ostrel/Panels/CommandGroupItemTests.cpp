@@ -1,0 +1,143 @@
+#include "Ostrel/Foundation/Corvale.h"
+#include "Ostrel/Monitors/MacDevice.h"
+#include "Ostrel/Monitors/MailComposer.h"
+#include "Ostrel/Panels/CommandGroupItem.h"
+
+#include <QAction>
+#include <QApplication>
+#include <QLineEdit>
+#include <QUrl>
+#include <QUrlQuery>
+#include <QVBoxLayout>
+#include <QWidget>
+#include <gtest/gtest.h>
+#include <memory>
+
+using ostrel::CommandGroupItem;
+using ostrel::MailComposer;
+
+namespace {
+struct Mail {
+    QString recipient;
+    QString subject;
+    QString body;
+};
+
+class CommandGroupItemTest : public ::testing::Test {
+protected:
+    void SetUp() override
+    {
+        MailComposer::setUrlOpener([this](const QString& url) {
+            const QUrl parsed = QUrl::fromEncoded(url.toLatin1(), QUrl::StrictMode);
+            const QUrlQuery query(parsed);
+            mails.push_back({parsed.path(QUrl::FullyDecoded), query.queryItemValue("subject", QUrl::FullyDecoded),
+                query.queryItemValue("body", QUrl::FullyDecoded)});
+            return true;
+        });
+        ostrel::MacDevice::setSystem({"/nonexistent", [] { return QString("x86_64"); }, [] { return std::optional<QString>(); }});
+    }
+    void TearDown() override
+    {
+        MailComposer::setUrlOpener({});
+        ostrel::MacDevice::resetSystem();
+    }
+    std::vector<Mail> mails;
+    QObject owner;
+};
+} // namespace
+
+TEST_F(CommandGroupItemTest, TitlesAreLookedUpAndShownVerbatim)
+{
+    EXPECT_EQ(CommandGroupItem::aboutButton("Glyphary", [] {}, &owner)->text(), "About Glyphary");
+    EXPECT_EQ(CommandGroupItem::aboutButton("Tom & Jerry", [] {}, &owner)->text(), "About Tom && Jerry") << "no mnemonic";
+    QAction* feature = CommandGroupItem::featureRequestButton("Glyphary", false, &owner);
+    QAction* problem = CommandGroupItem::reportProblemButton("Glyphary", true, &owner);
+    QAction* review = CommandGroupItem::writeReviewButton("Glyphary", [] {}, &owner);
+    EXPECT_EQ(feature->text(), "Request a Feature");
+    EXPECT_EQ(problem->text(), "Report a Problem");
+    EXPECT_EQ(review->text(), "Write a Review");
+    EXPECT_EQ(feature->property("symbolName").toString(), "paperplane.fill");
+    EXPECT_EQ(problem->property("symbolName").toString(), "ladybug.fill");
+    EXPECT_EQ(review->property("symbolName").toString(), "star.fill");
+    for (QAction* item : {feature, problem, review}) EXPECT_TRUE(item->shortcut().isEmpty());
+}
+
+TEST_F(CommandGroupItemTest, EveryTitleExistsInAllFiveLanguages)
+{
+    for (const char* language : {"en", "de", "fr", "it", "es"})
+        for (const char* key : {"about", "request_feature", "report_problem", "write_review"}) {
+            const QString text = ostrel::localized(key, ostrel::Corvale::LocalizationTable::common, nullptr, {}, language);
+            EXPECT_FALSE(text.endsWith("___not_localized")) << language << " " << key;
+        }
+    EXPECT_EQ(ostrel::localized("report_problem", ostrel::Corvale::LocalizationTable::common, nullptr, {}, "de"), "Problem melden");
+}
+
+TEST_F(CommandGroupItemTest, MailCommandsAddressTheMakerWithTheirSubjects)
+{
+    struct Case {
+        const char* name;
+        const char* featureTo;
+        const char* featureSubject;
+        const char* problemTo;
+        const char* problemSubject;
+    };
+    const std::vector<Case> cases{
+        {"Foo Bar", "foo-bar-feature@glyphary.io", "Foo Bar \u2013 Request a Feature", "foo-bar-support@glyphary.io", "Foo Bar \u2013 Report a Problem"},
+        {"Foo  Bar", "foo--bar-feature@glyphary.io", "Foo  Bar \u2013 Request a Feature", "foo--bar-support@glyphary.io", "Foo  Bar \u2013 Report a Problem"},
+        {"My.App/2", "my.app/2-feature@glyphary.io", "My.App/2 \u2013 Request a Feature", "my.app/2-support@glyphary.io", "My App2 \u2013 Report a Problem"},
+    };
+    for (const Case& c : cases) {
+        mails.clear();
+        CommandGroupItem::featureRequestButton(c.name, false, &owner)->trigger();
+        CommandGroupItem::reportProblemButton(c.name, true, &owner)->trigger();
+        ASSERT_EQ(mails.size(), 2u) << c.name;
+        EXPECT_EQ(mails[0].recipient, QString::fromUtf8(c.featureTo));
+        EXPECT_EQ(mails[0].subject, QString::fromUtf8(c.featureSubject));
+        EXPECT_EQ(mails[0].body, "") << "no system information asked";
+        EXPECT_EQ(mails[1].recipient, QString::fromUtf8(c.problemTo));
+        EXPECT_EQ(mails[1].subject, QString::fromUtf8(c.problemSubject));
+        EXPECT_TRUE(mails[1].body.startsWith(QString::fromUtf8("\r\u2014\nI am using Glyphary "))) << mails[1].body.toStdString();
+        EXPECT_TRUE(mails[1].body.endsWith("on Linux (x86_64)")) << mails[1].body.toStdString();
+    }
+}
+
+TEST_F(CommandGroupItemTest, ClosureItemsRunTheirActions)
+{
+    int about = 0;
+    int review = 0;
+    CommandGroupItem::aboutButton("Glyphary", [&] { ++about; }, &owner)->trigger();
+    CommandGroupItem::writeReviewButton("ignored", [&] { ++review; }, &owner)->trigger();
+    EXPECT_EQ(about, 1);
+    EXPECT_EQ(review, 1);
+}
+
+namespace {
+class Responder : public QWidget {
+    Q_OBJECT
+public:
+    int shown = 0;
+public slots:
+    void showAbout() { ++shown; }
+};
+} // namespace
+
+TEST_F(CommandGroupItemTest, SelectorItemReachesTheFirstResponderThatHandlesIt)
+{
+    Responder window;
+    auto* field = new QLineEdit(&window);
+    (new QVBoxLayout(&window))->addWidget(field);
+    window.show();
+    QApplication::setActiveWindow(&window);
+    field->setFocus();
+    QApplication::processEvents();
+    ASSERT_EQ(QApplication::focusWidget(), field);
+
+    CommandGroupItem::aboutButton("Glyphary", "showAbout", &owner)->trigger();
+    EXPECT_EQ(window.shown, 1) << "the field does not handle it, its window does";
+
+    CommandGroupItem::aboutButton("Glyphary", "noSuchAction", &owner)->trigger();
+    EXPECT_FALSE(CommandGroupItem::sendAction("noSuchAction"));
+    EXPECT_EQ(window.shown, 1);
+}
+
+#include "CommandGroupItemTests.moc"
