@@ -1,13 +1,11 @@
 #include "Lumbra/Lumbra.h"
 
 #include "Lumbra/Module.h"
-#include "Ostrel/Foundation/Queuer.h"
 #include "Platform/Log.h"
 #include "Platform/NotificationCenter.h"
 #include "Platform/TypedValue.h"
 #include "Platform/UserDefaults.h"
 
-#include <QCoreApplication>
 #include <QDesktopServices>
 #include <QFile>
 #include <QStringDecoder>
@@ -56,10 +54,10 @@ QString boolText(bool value) { return value ? QStringLiteral("true") : QStringLi
 Lumbra::Lumbra(std::optional<LumbraConfig> config, LumbraTiming timing, QObject* parent)
     : QObject(parent),
       m_timing(std::move(timing)),
-      m_launchAssistantQueuer(new ostrel::Queuer(m_timing.storeDelay, this)),
-      m_termsConsentQueuer(new ostrel::Queuer(m_timing.storeDelay, this)),
+      m_launchAssistantQueuer(new platform::SettingWriter(m_timing.storeDelay, [this] { storePresentAssistant(); }, this)),
+      m_termsConsentQueuer(new platform::SettingWriter(m_timing.storeDelay, [this] { storeTermsConsent(); }, this)),
       m_userDidAgreeToTerms(storedTermsConsent()),
-      m_analyticsConsentQueuer(new ostrel::Queuer(m_timing.storeDelay, this)),
+      m_analyticsConsentQueuer(new platform::SettingWriter(m_timing.storeDelay, [this] { storeAnalyticsConsent(m_analyticsConsentBeforeWrite); }, this)),
       m_userDidAgreeToAnalytics(storedAnalyticsConsent()),
       m_urlOpener([](const QUrl& url) { return QDesktopServices::openUrl(url); }),
       m_terminator([](int status) { std::exit(status); })
@@ -68,9 +66,6 @@ Lumbra::Lumbra(std::optional<LumbraConfig> config, LumbraTiming timing, QObject*
     m_config = std::move(config);
     m_presentAssistant = storedPresentAssistant(m_config);
     QTimer::singleShot(m_timing.validateDelay, Qt::PreciseTimer, this, &Lumbra::validate);
-    // A write still waiting for its delay when the application quits would be lost.
-    if (auto* app = QCoreApplication::instance())
-        connect(app, &QCoreApplication::aboutToQuit, this, &Lumbra::flushPendingStores);
 }
 
 Lumbra::~Lumbra() { flushPendingStores(); }
@@ -92,7 +87,6 @@ QDateTime Lumbra::now() const { return m_timing.now ? m_timing.now() : QDateTime
 
 void Lumbra::setCurrentStepIndex(int index)
 {
-    emit objectWillChange();
     m_currentStepIndex = index;
     emit currentStepIndexChanged(index);
 }
@@ -129,49 +123,44 @@ void Lumbra::previousStep()
 
 void Lumbra::setPresentAssistant(bool present)
 {
-    emit objectWillChange();
     m_presentAssistant = present;
     emit presentAssistantChanged(present);
-    m_launchAssistantQueuer->queue([this] { storePresentAssistant(); });
+    m_launchAssistantQueuer->schedule();
 }
 
 void Lumbra::setPresentsTermsOfUseSheet(bool presents)
 {
-    emit objectWillChange();
     m_presentsTermsOfUseSheet = presents;
     emit presentsTermsOfUseSheetChanged(presents);
 }
 
 void Lumbra::setPresentsPrivacyPolicySheet(bool presents)
 {
-    emit objectWillChange();
     m_presentsPrivacyPolicySheet = presents;
     emit presentsPrivacyPolicySheetChanged(presents);
 }
 
 void Lumbra::setPresentsAcknowledgementsSheet(bool presents)
 {
-    emit objectWillChange();
     m_presentsAcknowledgementsSheet = presents;
     emit presentsAcknowledgementsSheetChanged(presents);
 }
 
 void Lumbra::setUserDidAgreeToTerms(bool agreed)
 {
-    emit objectWillChange();
     m_userDidAgreeToTerms = agreed;
     emit userDidAgreeToTermsChanged(agreed);
-    m_termsConsentQueuer->queue([this] { storeTermsConsent(); });
+    m_termsConsentQueuer->schedule();
 }
 
 void Lumbra::setUserDidAgreeToAnalytics(bool agreed)
 {
     const bool oldValue = m_userDidAgreeToAnalytics;
-    emit objectWillChange();
     m_userDidAgreeToAnalytics = agreed;
     emit userDidAgreeToAnalyticsChanged(agreed);
     logger().debug(QStringLiteral("didSet userDidAgreeToAnalytics '%1'").arg(boolText(agreed)));
-    m_analyticsConsentQueuer->queue([this, oldValue] { storeAnalyticsConsent(oldValue); });
+    m_analyticsConsentBeforeWrite = oldValue;
+    m_analyticsConsentQueuer->schedule();
 }
 
 // Persistence

@@ -12,6 +12,7 @@
 #include "Lumbra/StepType.h"
 #include "Lumbra/TelemetrySignal.h"
 #include "Platform/Bundle.h"
+#include "Platform/SettingWriter.h"
 
 #include <QMap>
 #include <QObject>
@@ -22,13 +23,7 @@
 #include <optional>
 #include <utility>
 
-namespace ostrel {
-class Queuer;
-}
-
 namespace lumbra {
-
-
 
 // Posted after the assistant's flag was stored; the object is a bool: the negated flag.
 inline const QString didFinishAssistant = QStringLiteral("didFinishAssistant");
@@ -134,8 +129,6 @@ public:
     static QMap<QString, QString> legacyApplications();
 
 signals:
-    // Emitted before any published property changes.
-    void objectWillChange();
     void currentStepIndexChanged(int index);
     void presentAssistantChanged(bool present);
     void presentsTermsOfUseSheetChanged(bool presents);
@@ -152,19 +145,20 @@ private:
     std::optional<LumbraConfig> m_config;
     LumbraTiming m_timing;
     int m_currentStepIndex = 0;
-    ostrel::Queuer* m_launchAssistantQueuer;
+    platform::SettingWriter* m_launchAssistantQueuer;
     bool m_presentAssistant = true;
     bool m_presentsTermsOfUseSheet = false;
     bool m_presentsPrivacyPolicySheet = false;
     bool m_presentsAcknowledgementsSheet = false;
-    ostrel::Queuer* m_termsConsentQueuer;
+    platform::SettingWriter* m_termsConsentQueuer;
     bool m_userDidAgreeToTerms = false;
     std::unique_ptr<DeclineAlert> m_termsDeclineAlert;
     std::optional<std::optional<QString>> m_termsOfUse;
     std::optional<std::optional<QString>> m_privacyPolicy;
     std::optional<std::optional<QString>> m_acknowledgements;
-    ostrel::Queuer* m_analyticsConsentQueuer;
+    platform::SettingWriter* m_analyticsConsentQueuer;
     bool m_userDidAgreeToAnalytics = false;
+    bool m_analyticsConsentBeforeWrite = false; // the value before the last assignment, for the write's notification
     std::unique_ptr<DeclineAlert> m_analyticsDeclineAlert;
     UrlOpener m_urlOpener;
     Terminator m_terminator;

@@ -310,16 +310,17 @@ void Tamsel::setCallForActionSuccessPredictionScore(float value)
 
 // MARK: writes
 
-Queuer& Tamsel::queuer(Kind kind)
+platform::Queuer& Tamsel::queuer(Kind kind)
 {
-    std::unique_ptr<Queuer>* slot = nullptr;
+    std::unique_ptr<platform::Queuer>* slot = nullptr;
     switch (kind) {
     case Kind::single: slot = &m_singleValueQueuer; break;
     case Kind::incremental: slot = &m_incrementalValueUpdateQueuer; break;
     case Kind::pointInTime: slot = &m_pointInTimeUpdateQueuer; break;
     case Kind::duration: slot = &m_durationValueUpdateQueuer; break;
     }
-    if (!*slot) *slot = std::make_unique<Queuer>(m_writeDelay);
+    // A write already scheduled runs even after its queue is gone (the recorder flushes them first).
+    if (!*slot) *slot = std::make_unique<platform::Queuer>(m_writeDelay, nullptr, platform::Queuer::Lifetime::keepsPending);
     return **slot;
 }
 

@@ -3,12 +3,12 @@
 // writes them to the user defaults through delayed write queues, counts
 // launches, actions and active time, and decides when to ask for a review.
 #include "Statistics/Date.h"
-#include "Statistics/Queuer.h"
 #include "Statistics/TamselConfig.h"
 #include "Statistics/TamselEnvironment.h"
 #include "Statistics/UsageValueStore.h"
 
 #include "Platform/NotificationCenter.h"
+#include "Platform/Queuer.h"
 
 #include <QObject>
 #include <QStringList>
@@ -150,7 +150,7 @@ signals:
 private:
     enum class Kind { single, incremental, pointInTime, duration };
 
-    Queuer& queuer(Kind kind);
+    platform::Queuer& queuer(Kind kind);
     void queueStore(Kind kind);
     void store(Kind kind) const;
     void apply(IncrementalValueKey key, qint64 delta);
@@ -168,19 +168,19 @@ private:
     std::chrono::milliseconds m_launchDelay;
 
     std::optional<TamselConfig> m_config;
-    std::unique_ptr<Queuer> m_singleValueQueuer;
+    std::unique_ptr<platform::Queuer> m_singleValueQueuer;
     QStringList m_appUsedBuildVersions;
     QString m_appReviewedBuildVersion;
-    std::unique_ptr<Queuer> m_incrementalValueUpdateQueuer;
+    std::unique_ptr<platform::Queuer> m_incrementalValueUpdateQueuer;
     qint64 m_appLaunches = 0;
     qint64 m_appPrimaryActions = 0;
     qint64 m_appSecondaryActions = 0;
     qint64 m_appReviewRequestCount = 0;
-    std::unique_ptr<Queuer> m_pointInTimeUpdateQueuer;
+    std::unique_ptr<platform::Queuer> m_pointInTimeUpdateQueuer;
     std::optional<Date> m_appFirstLaunchDate;
     std::optional<Date> m_appLastReviewRequestDate;
     std::optional<Date> m_appLastAppStorePresentationDate;
-    std::unique_ptr<Queuer> m_durationValueUpdateQueuer;
+    std::unique_ptr<platform::Queuer> m_durationValueUpdateQueuer;
     qint64 m_appActiveDuration = 0;
     std::optional<Date> m_didBecomeActiveDate;
     qint64 m_didBecomeActiveMonotonicMs = 0;

@@ -2,10 +2,7 @@
 
 #include "Platform/Log.h"
 #include "Platform/UserDefaults.h"
-#include "Ostrel/Foundation/Queuer.h"
 #include "Virelo/SoundEffect.h"
-
-#include <QCoreApplication>
 
 namespace virelo {
 namespace {
@@ -21,25 +18,21 @@ const QString kSoundEffectsKey = QStringLiteral("app.sound.effects");
 AppSoundEffectsPreferenceVC::AppSoundEffectsPreferenceVC(
     bool defaultValue, std::function<void()> didSetCompletion, std::chrono::milliseconds updateDelay, QObject* parent)
     : QObject(parent),
-      m_updateQueuer(new ostrel::Queuer(updateDelay, this)),
+      m_updateQueuer(new platform::SettingWriter(updateDelay, [this] { store(); }, this)),
       m_defaultValue(defaultValue),
       m_didSetCompletion(std::move(didSetCompletion)),
       m_soundEffectsEnabled(platform::UserDefaults::standard().boolValue(kSoundEffectsKey).value_or(defaultValue))
 {
-    // A store still waiting for its delay when the application quits would be lost.
-    if (auto* app = QCoreApplication::instance())
-        connect(app, &QCoreApplication::aboutToQuit, this, &AppSoundEffectsPreferenceVC::flushPendingStore);
 }
 
 AppSoundEffectsPreferenceVC::~AppSoundEffectsPreferenceVC() { flushPendingStore(); }
 
 void AppSoundEffectsPreferenceVC::setSoundEffectsEnabled(bool enabled)
 {
-    emit objectWillChange();
     m_soundEffectsEnabled = enabled;
     emit soundEffectsEnabledChanged(enabled);
     if (enabled) playRegardlessOfSetting(SoundEffect::accept, 0.5f);
-    m_updateQueuer->queue([this] { store(); });
+    m_updateQueuer->schedule();
 }
 
 void AppSoundEffectsPreferenceVC::store()

@@ -3,17 +3,13 @@
 // under "app.sound.effects" 1000 ms after the last one (at once when the
 // application quits) and then calls the completion; turning it on plays the
 // accept sound at once as confirmation.
+#include "Platform/SettingWriter.h"
+
 #include <QObject>
 #include <chrono>
 #include <functional>
 
-namespace ostrel {
-class Queuer;
-}
-
 namespace virelo {
-
-
 
 class AppSoundEffectsPreferenceVC : public QObject {
     Q_OBJECT
@@ -34,13 +30,12 @@ public:
     bool hasPendingStore() const;
 
 signals:
-    void objectWillChange();
     void soundEffectsEnabledChanged(bool enabled);
 
 private:
     void store();
 
-    ostrel::Queuer* m_updateQueuer;
+    platform::SettingWriter* m_updateQueuer;
     bool m_defaultValue;
     std::function<void()> m_didSetCompletion;
     bool m_soundEffectsEnabled;

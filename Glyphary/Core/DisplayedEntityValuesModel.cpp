@@ -7,41 +7,56 @@ namespace glyphary {
 
 using namespace std::chrono_literals;
 
-QString DisplayedEntityValuesModel::key(Switch which)
-{
-    switch (which) {
-    case Switch::displaysSymbol: return QStringLiteral("entity.displays.symbol");
-    case Switch::displaysUnicodes: return QStringLiteral("entity.displays.unicodes");
-    case Switch::displaysDecimals: return QStringLiteral("entity.displays.decimals");
-    case Switch::displaysHTMLHexs: return QStringLiteral("entity.displays.htmlhexs");
-    case Switch::displaysHTMLDecimals: return QStringLiteral("entity.displays.htmldecimals");
-    case Switch::displaysHTMLNames: return QStringLiteral("entity.displays.htmlnames");
-    case Switch::displaysSwifts: return QStringLiteral("entity.displays.swifts");
-    case Switch::displaysUTF8Encodings: return QStringLiteral("entity.displays.utf8");
-    case Switch::displaysUTF16Encodings: return QStringLiteral("entity.displays.utf16");
-    case Switch::displaysUTF32Encodings: return QStringLiteral("entity.displays.utf32");
-    }
-    return {};
-}
+namespace {
+using Switch = DisplayedEntityValuesModel::Switch;
 
-bool DisplayedEntityValuesModel::defaultValue(Switch which)
-{
-    return which != Switch::displaysUTF8Encodings && which != Switch::displaysUTF16Encodings && which != Switch::displaysUTF32Encodings;
-}
+struct SwitchInfo {
+    const char* key;
+    bool defaultValue;
+};
 
-QList<DisplayedEntityValuesModel::Switch> DisplayedEntityValuesModel::allSwitches()
-{
-    QList<Switch> all;
-    for (int i = 0; i < switchCount; ++i) all << static_cast<Switch>(i);
-    return all;
-}
+// The key and the start value of each switch, in declaration order.
+constexpr platform::EnumTable<Switch, SwitchInfo, DisplayedEntityValuesModel::switchCount> switches{{
+    {Switch::displaysSymbol, {"entity.displays.symbol", true}},
+    {Switch::displaysUnicodes, {"entity.displays.unicodes", true}},
+    {Switch::displaysDecimals, {"entity.displays.decimals", true}},
+    {Switch::displaysHTMLHexs, {"entity.displays.htmlhexs", true}},
+    {Switch::displaysHTMLDecimals, {"entity.displays.htmldecimals", true}},
+    {Switch::displaysHTMLNames, {"entity.displays.htmlnames", true}},
+    {Switch::displaysSwifts, {"entity.displays.swifts", true}},
+    {Switch::displaysUTF8Encodings, {"entity.displays.utf8", false}},
+    {Switch::displaysUTF16Encodings, {"entity.displays.utf16", false}},
+    {Switch::displaysUTF32Encodings, {"entity.displays.utf32", false}},
+}};
+static_assert(platform::isComplete(switches));
+
+using Notifier = void (DisplayedEntityValuesModel::*)(bool);
+constexpr std::array<Notifier, DisplayedEntityValuesModel::switchCount> notifiers{
+    &DisplayedEntityValuesModel::displaysSymbolChanged,
+    &DisplayedEntityValuesModel::displaysUnicodesChanged,
+    &DisplayedEntityValuesModel::displaysDecimalsChanged,
+    &DisplayedEntityValuesModel::displaysHTMLHexsChanged,
+    &DisplayedEntityValuesModel::displaysHTMLDecimalsChanged,
+    &DisplayedEntityValuesModel::displaysHTMLNamesChanged,
+    &DisplayedEntityValuesModel::displaysSwiftsChanged,
+    &DisplayedEntityValuesModel::displaysUTF8EncodingsChanged,
+    &DisplayedEntityValuesModel::displaysUTF16EncodingsChanged,
+    &DisplayedEntityValuesModel::displaysUTF32EncodingsChanged,
+};
+} // namespace
+
+QString DisplayedEntityValuesModel::key(Switch which) { return QString::fromLatin1(platform::rawValueIn(switches, which).key); }
+
+bool DisplayedEntityValuesModel::defaultValue(Switch which) { return platform::rawValueIn(switches, which).defaultValue; }
+
+QList<DisplayedEntityValuesModel::Switch> DisplayedEntityValuesModel::allSwitches() { return platform::allCasesIn(switches); }
 
 DisplayedEntityValuesModel::DisplayedEntityValuesModel(QObject* parent) : QObject(parent)
 {
     auto& defaults = platform::UserDefaults::standard();
     for (Switch which : allSwitches()) {
         const int i = index(which);
-        m_writers[i] = std::make_unique<SettingWriter>(500ms, [this, which] {
+        m_writers[i] = std::make_unique<platform::SettingWriter>(500ms, [this, which] {
             platform::UserDefaults::standard().set(key(which), value(which));
             tamsel::Tamsel::postIncreaseNotification(tamsel::Tamsel::IncrementalValueKey::appSecondaryActions);
         }, this);
@@ -52,7 +67,7 @@ DisplayedEntityValuesModel::DisplayedEntityValuesModel(QObject* parent) : QObjec
 void DisplayedEntityValuesModel::setValue(Switch which, bool value)
 {
     m_values[index(which)] = value;
-    emit valueChanged(which, value);
+    emit (this->*notifiers[index(which)])(value);
     m_writers[index(which)]->schedule();
 }
 

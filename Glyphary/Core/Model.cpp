@@ -37,25 +37,25 @@ void countSecondaryAction()
 Model::Model(std::unique_ptr<Storage> storage, QObject* parent)
     : QObject(parent)
     , m_storage(storage ? std::move(storage) : std::make_unique<Storage>())
+    , m_appearance(std::nullopt, countSecondaryAction, this, ostrel::AppColorSchemePreferenceVC::DesktopFollowing::byOwner)
+    , m_reduceVisualNoise(false, countSecondaryAction, this)
     , m_frequentlyUsedItemsQueuer(1000ms, this)
 {
+    connect(&m_appearance, &ostrel::AppColorSchemePreferenceVC::preferenceChanged, this, &Model::appColorSchemePreferenceChanged);
+    connect(&m_reduceVisualNoise, &ostrel::AppReduceVisualNoisePreferenceVC::preferenceChanged, this, &Model::appReduceVisualNoiseChanged);
     // Each setting has its own writer: a change of one never cancels another's write.
     auto writer = [this](std::chrono::milliseconds delay, std::function<void()> write) {
-        return std::make_unique<SettingWriter>(delay, [write] {
+        return std::make_unique<platform::SettingWriter>(delay, [write] {
             write();
             countSecondaryAction();
         }, this);
     };
-    m_appearanceWriter = writer(1000ms, [this] { defaults().set(appearanceKey(), qint64(ostrel::rawValue(m_appColorSchemePreference))); });
-    m_reduceVisualNoiseWriter = writer(1000ms, [this] { defaults().set(reduceVisualNoiseKey(), m_appReduceVisualNoise); });
     m_groupListShowsItemCountWriter = writer(1000ms, [this] { defaults().set(groupListShowsItemCountKey(), m_groupListShowsItemCount); });
     m_glyphPreviewModeWriter = writer(1000ms, [this] { defaults().set(glyphPreviewModeKey(), qint64(m_glyphPreviewMode)); });
     m_displayedEntityGroupsWriter = writer(500ms, [this] {
         defaults().set(displayedEntityGroupsKey(), EntityGroupVisibility::encode(m_displayedEntityGroups));
     });
 
-    m_appColorSchemePreference = readAppearance();
-    m_appReduceVisualNoise = defaults().boolValue(reduceVisualNoiseKey()).value_or(false);
     readDisplayedEntityGroups();
     m_groupListShowsItemCount = defaults().boolValue(groupListShowsItemCountKey()).value_or(true);
     m_inspectorShowsGlyphMetrics = defaults().boolValue(inspectorShowsGlyphMetricsKey()).value_or(true);
@@ -71,15 +71,6 @@ Model::Model(std::unique_ptr<Storage> storage, QObject* parent)
 }
 
 Model::~Model() = default;
-
-ostrel::AppColorSchemePreference Model::readAppearance()
-{
-    const auto stored = defaults().integerValue(appearanceKey());
-    if (stored) {
-        if (auto preference = ostrel::appColorSchemePreferenceFromRawValue(*stored)) return *preference;
-    }
-    return ostrel::AppColorSchemePreference::system;
-}
 
 void Model::readDisplayedEntityGroups()
 {
@@ -106,19 +97,9 @@ QStringList Model::readFavoriteItems(const platform::CloudKeyValueStore& store)
     return items;
 }
 
-void Model::setAppColorSchemePreference(ostrel::AppColorSchemePreference value)
-{
-    m_appColorSchemePreference = value;
-    emit appColorSchemePreferenceChanged();
-    m_appearanceWriter->schedule();
-}
+void Model::setAppColorSchemePreference(ostrel::AppColorSchemePreference value) { m_appearance.setPreference(value); }
 
-void Model::setAppReduceVisualNoise(bool value)
-{
-    m_appReduceVisualNoise = value;
-    emit appReduceVisualNoiseChanged();
-    m_reduceVisualNoiseWriter->schedule();
-}
+void Model::setAppReduceVisualNoise(bool value) { m_reduceVisualNoise.setPreference(value); }
 
 void Model::setDisplayedEntityGroups(const QList<EntityGroupVisibility>& value)
 {
@@ -238,12 +219,7 @@ void Model::removeFromFrequentlyUsed(const std::optional<QString>& joinedUnicode
 void Model::macAppearanceChanged()
 {
     logger().debug(QStringLiteral("macAppearanceChanged"));
-    // A choice of the user's that is not written yet is newer than the stored value: keep it.
-    if (m_appearanceWriter->isPending()) {
-        setAppColorSchemePreference(m_appColorSchemePreference);
-        return;
-    }
-    setAppColorSchemePreference(readAppearance());
+    m_appearance.macAppearanceChanged();
 }
 
 void Model::menuAboutAction()

@@ -2,15 +2,18 @@
 // The application state: the catalogue store, the persisted settings of the
 // browser and the inspector, the visible groups, the favourites and the
 // frequently used entities. Each written setting has its own writer; every
-// write counts a secondary action. Favourites and the frequently used list are
-// written to the cloud key-value store at once.
+// write counts a secondary action. The appearance and the reduced visual noise
+// belong to the framework's preference objects, which the model owns and
+// republishes. Favourites and the frequently used list are written to the
+// cloud key-value store at once.
 #include "Glyphary/Core/EntityGroup.h"
 #include "Glyphary/Core/EntityGroupVisibility.h"
 #include "Glyphary/Core/FrequentlyUsedItem.h"
-#include "Glyphary/Core/SettingWriter.h"
 #include "Glyphary/Core/Storage.h"
-#include "Ostrel/Foundation/AppColorSchemePreference.h"
-#include "Ostrel/Foundation/Queuer.h"
+#include "Ostrel/Foundation/AppColorSchemePreferenceVC.h"
+#include "Ostrel/Foundation/AppReduceVisualNoisePreferenceVC.h"
+#include "Platform/Queuer.h"
+#include "Platform/SettingWriter.h"
 
 #include <QObject>
 #include <QStringList>
@@ -26,6 +29,14 @@ class EntityItem;
 
 class Model : public QObject {
     Q_OBJECT
+    Q_PROPERTY(ostrel::AppColorSchemePreference appColorSchemePreference READ appColorSchemePreference WRITE setAppColorSchemePreference NOTIFY appColorSchemePreferenceChanged)
+    Q_PROPERTY(bool appReduceVisualNoise READ appReduceVisualNoise WRITE setAppReduceVisualNoise NOTIFY appReduceVisualNoiseChanged)
+    Q_PROPERTY(QList<glyphary::EntityGroupVisibility> displayedEntityGroups READ displayedEntityGroups WRITE setDisplayedEntityGroups NOTIFY displayedEntityGroupsChanged)
+    Q_PROPERTY(bool groupListShowsItemCount READ groupListShowsItemCount WRITE setGroupListShowsItemCount NOTIFY groupListShowsItemCountChanged)
+    Q_PROPERTY(bool inspectorShowsGlyphMetrics READ inspectorShowsGlyphMetrics WRITE setInspectorShowsGlyphMetrics NOTIFY inspectorShowsGlyphMetricsChanged)
+    Q_PROPERTY(GlyphPreviewMode glyphPreviewMode READ glyphPreviewMode WRITE setGlyphPreviewMode NOTIFY glyphPreviewModeChanged)
+    Q_PROPERTY(QStringList favoriteItems READ favoriteItems WRITE setFavoriteItems NOTIFY favoriteItemsChanged)
+    Q_PROPERTY(QList<glyphary::FrequentlyUsedItem> frequentlyUsedItems READ frequentlyUsedItems WRITE setFrequentlyUsedItems NOTIFY frequentlyUsedItemsChanged)
 public:
     enum class GlyphPreviewMode { flat = 0, threeDimensional = 1 };
     Q_ENUM(GlyphPreviewMode)
@@ -38,9 +49,9 @@ public:
 
     Storage& storage() { return *m_storage; }
 
-    ostrel::AppColorSchemePreference appColorSchemePreference() const { return m_appColorSchemePreference; }
+    ostrel::AppColorSchemePreference appColorSchemePreference() const { return m_appearance.preference(); }
     void setAppColorSchemePreference(ostrel::AppColorSchemePreference value);
-    bool appReduceVisualNoise() const { return m_appReduceVisualNoise; }
+    bool appReduceVisualNoise() const { return m_reduceVisualNoise.preference(); }
     void setAppReduceVisualNoise(bool value);
     QList<EntityGroupVisibility> displayedEntityGroups() const { return m_displayedEntityGroups; }
     void setDisplayedEntityGroups(const QList<EntityGroupVisibility>& value);
@@ -64,7 +75,7 @@ public:
     QList<FrequentlyUsedItem> frequentlyUsedItems() const { return m_frequentlyUsedItems; }
     void setFrequentlyUsedItems(const QList<FrequentlyUsedItem>& items);
     // Callers hand recordUse to this queuer (1000 ms): only the last copy of a burst counts.
-    ostrel::Queuer& frequentlyUsedItemsQueuer() { return m_frequentlyUsedItemsQueuer; }
+    platform::Queuer& frequentlyUsedItemsQueuer() { return m_frequentlyUsedItemsQueuer; }
     void recordUse(const EntityItem& entity);
     void recordUse(const std::optional<QString>& joinedUnicodes);
     void removeFromFrequentlyUsed(const EntityItem& entity);
@@ -76,8 +87,8 @@ public:
     void menuAboutAction();
     static QString unicodeVersionURL();
 
-    static QString appearanceKey() { return QStringLiteral("app.appearance"); }
-    static QString reduceVisualNoiseKey() { return QStringLiteral("app.reduce.visual.noise"); }
+    static QString appearanceKey() { return QString::fromLatin1(ostrel::appAppearanceKey); }
+    static QString reduceVisualNoiseKey() { return QString::fromLatin1(ostrel::appReduceVisualNoiseKey); }
     static QString displayedEntityGroupsKey() { return QStringLiteral("displayed.entity.groups"); }
     static QString groupListShowsItemCountKey() { return QStringLiteral("group.list.shows.item.count"); }
     static QString inspectorShowsGlyphMetricsKey() { return QStringLiteral("inspector.shows.glyph.metrics"); }
@@ -85,11 +96,11 @@ public:
     static QString favoriteItemsKey() { return QStringLiteral("favorite.items"); }
     static QString frequentlyUsedItemsKey() { return QStringLiteral("frequently.used.items"); }
 
-    SettingWriter& appearanceWriter() { return *m_appearanceWriter; }
-    SettingWriter& reduceVisualNoiseWriter() { return *m_reduceVisualNoiseWriter; }
-    SettingWriter& displayedEntityGroupsWriter() { return *m_displayedEntityGroupsWriter; }
-    SettingWriter& groupListShowsItemCountWriter() { return *m_groupListShowsItemCountWriter; }
-    SettingWriter& glyphPreviewModeWriter() { return *m_glyphPreviewModeWriter; }
+    platform::SettingWriter& appearanceWriter() { return m_appearance.updateQueuer(); }
+    platform::SettingWriter& reduceVisualNoiseWriter() { return m_reduceVisualNoise.updateQueuer(); }
+    platform::SettingWriter& displayedEntityGroupsWriter() { return *m_displayedEntityGroupsWriter; }
+    platform::SettingWriter& groupListShowsItemCountWriter() { return *m_groupListShowsItemCountWriter; }
+    platform::SettingWriter& glyphPreviewModeWriter() { return *m_glyphPreviewModeWriter; }
 
 signals:
     void appColorSchemePreferenceChanged();
@@ -102,20 +113,17 @@ signals:
     void frequentlyUsedItemsChanged();
 
 private:
-    static ostrel::AppColorSchemePreference readAppearance();
     static QStringList readFavoriteItems(const platform::CloudKeyValueStore& store);
     void readDisplayedEntityGroups();
 
     std::unique_ptr<Storage> m_storage;
-    std::unique_ptr<SettingWriter> m_appearanceWriter;
-    std::unique_ptr<SettingWriter> m_reduceVisualNoiseWriter;
-    std::unique_ptr<SettingWriter> m_displayedEntityGroupsWriter;
-    std::unique_ptr<SettingWriter> m_groupListShowsItemCountWriter;
-    std::unique_ptr<SettingWriter> m_glyphPreviewModeWriter;
-    ostrel::Queuer m_frequentlyUsedItemsQueuer;
+    ostrel::AppColorSchemePreferenceVC m_appearance;
+    ostrel::AppReduceVisualNoisePreferenceVC m_reduceVisualNoise;
+    std::unique_ptr<platform::SettingWriter> m_displayedEntityGroupsWriter;
+    std::unique_ptr<platform::SettingWriter> m_groupListShowsItemCountWriter;
+    std::unique_ptr<platform::SettingWriter> m_glyphPreviewModeWriter;
+    platform::Queuer m_frequentlyUsedItemsQueuer;
 
-    ostrel::AppColorSchemePreference m_appColorSchemePreference = ostrel::AppColorSchemePreference::system;
-    bool m_appReduceVisualNoise = false;
     QList<EntityGroupVisibility> m_displayedEntityGroups;
     bool m_groupListShowsItemCount = true;
     bool m_inspectorShowsGlyphMetrics = true;

@@ -9,15 +9,19 @@ namespace ostrel {
 using namespace std::chrono_literals;
 
 AppColorSchemePreferenceVC::AppColorSchemePreferenceVC(std::optional<AppColorSchemePreference> defaultValue,
-    std::function<void()> didSetCompletion, QObject* parent)
+    std::function<void()> didSetCompletion, QObject* parent, DesktopFollowing following)
     : QObject(parent)
-    , m_updateQueuer(1000ms, this)
+    , m_updateQueuer(1000ms, [this] {
+        platform::UserDefaults::standard().set(QString::fromLatin1(appAppearanceKey), qint64(rawValue(m_preference)));
+        if (m_didSetCompletion) m_didSetCompletion();
+    }, this)
     , m_defaultValue(defaultValue)
     , m_didSetCompletion(std::move(didSetCompletion))
     , m_preference(storedColorSchemePreference(defaultValue))
 {
-    platform::NotificationCenter::distributedCenter().addObserver(
-        QString::fromLatin1(platform::interfaceThemeChangedNotification), this, [this](const platform::Notification&) { macAppearanceChanged(); });
+    if (following == DesktopFollowing::self)
+        platform::NotificationCenter::distributedCenter().addObserver(
+            QString::fromLatin1(platform::interfaceThemeChangedNotification), this, [this](const platform::Notification&) { macAppearanceChanged(); });
 }
 
 AppColorSchemePreferenceVC& AppColorSchemePreferenceVC::shared()
@@ -30,10 +34,7 @@ void AppColorSchemePreferenceVC::setPreference(AppColorSchemePreference preferen
 {
     m_preference = preference;
     emit preferenceChanged(rawValue(preference));
-    m_updateQueuer.queue([this] {
-        platform::UserDefaults::standard().set(QString::fromLatin1(appAppearanceKey), qint64(rawValue(m_preference)));
-        if (m_didSetCompletion) m_didSetCompletion();
-    });
+    m_updateQueuer.schedule();
 }
 
 void AppColorSchemePreferenceVC::macAppearanceChanged()

@@ -10,7 +10,10 @@ using namespace std::chrono_literals;
 AppReduceVisualNoisePreferenceVC::AppReduceVisualNoisePreferenceVC(std::optional<bool> defaultValue,
     std::function<void()> didSetCompletion, QObject* parent)
     : QObject(parent)
-    , m_updateQueuer(1000ms, this)
+    , m_updateQueuer(1000ms, [this] {
+        platform::UserDefaults::standard().set(QString::fromLatin1(appReduceVisualNoiseKey), m_preference);
+        if (m_didSetCompletion) m_didSetCompletion();
+    }, this)
     , m_didSetCompletion(std::move(didSetCompletion))
     , m_preference(platform::UserDefaults::standard().boolValue(QString::fromLatin1(appReduceVisualNoiseKey)).value_or(defaultValue.value_or(false)))
 {
@@ -20,10 +23,7 @@ void AppReduceVisualNoisePreferenceVC::setPreference(bool preference)
 {
     m_preference = preference;
     emit preferenceChanged(preference);
-    m_updateQueuer.queue([this] {
-        platform::UserDefaults::standard().set(QString::fromLatin1(appReduceVisualNoiseKey), m_preference);
-        if (m_didSetCompletion) m_didSetCompletion();
-    });
+    m_updateQueuer.schedule();
 }
 
 } // namespace ostrel

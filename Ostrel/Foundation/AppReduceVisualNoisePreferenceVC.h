@@ -1,5 +1,5 @@
 #pragma once
-#include "Ostrel/Foundation/Queuer.h"
+#include "Platform/SettingWriter.h"
 
 #include <QObject>
 #include <functional>
@@ -7,7 +7,8 @@
 
 namespace ostrel {
 
-// Whether the host reduces visual noise: "app.reduce.visual.noise", written one second after the last change.
+// Whether the host reduces visual noise, the one owner of "app.reduce.visual.noise":
+// written one second after the last change, and at quit.
 class AppReduceVisualNoisePreferenceVC : public QObject {
     Q_OBJECT
     Q_PROPERTY(bool preference READ preference WRITE setPreference NOTIFY preferenceChanged)
@@ -17,13 +18,13 @@ public:
 
     bool preference() const { return m_preference; }
     void setPreference(bool preference);
-    Queuer& updateQueuer() { return m_updateQueuer; }
+    platform::SettingWriter& updateQueuer() { return m_updateQueuer; }
 
 signals:
     void preferenceChanged(bool value);
 
 private:
-    Queuer m_updateQueuer;
+    platform::SettingWriter m_updateQueuer;
     std::function<void()> m_didSetCompletion;
     bool m_preference;
 };

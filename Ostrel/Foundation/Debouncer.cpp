@@ -19,7 +19,7 @@ std::function<void()> Debouncer::debounce(std::function<void()> action)
         auto self = weak.lock();
         if (!self || !self->m_queue) return;
         if (self->m_workItem) self->m_workItem->cancel();
-        auto item = std::make_shared<WorkItem>(action);
+        auto item = std::make_shared<platform::WorkItem>(action);
         self->m_workItem = item;
         QTimer::singleShot(self->m_delay, Qt::PreciseTimer, self->m_queue.data(), [item] { item->perform(); });
     };
@@ -44,7 +44,7 @@ std::function<void()> Throttler::throttle(std::function<void()> action)
         if (!self || !self->m_queue) return;
         if (self->m_workItem) return;
         // The pending run holds the throttler until it has run.
-        auto item = std::make_shared<WorkItem>([self, action] {
+        auto item = std::make_shared<platform::WorkItem>([self, action] {
             self->m_lastFireDate = self->m_clock();
             self->m_workItem.reset();
             action();

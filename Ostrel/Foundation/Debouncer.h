@@ -1,9 +1,9 @@
 #pragma once
-// Debouncer: like Queuer, on the thread of a context object of the caller's
+// Debouncer: like platform::Queuer, on the thread of a context object of the caller's
 // choice, used through the closures it hands out. Those closures hold the
 // debouncer weakly: called after it is gone, they do nothing. An action already
 // scheduled still runs after the debouncer is gone (while its context lives).
-#include "Ostrel/Foundation/WorkItem.h"
+#include "Platform/WorkItem.h"
 
 #include <QObject>
 #include <QPointer>
@@ -23,7 +23,7 @@ private:
     Debouncer(std::chrono::milliseconds delay, QObject* queue) : m_delay(delay), m_queue(queue) {}
     std::chrono::milliseconds m_delay;
     QPointer<QObject> m_queue;
-    WorkItemPtr m_workItem;
+    platform::WorkItemPtr m_workItem;
 };
 
 // Throttler: runs at once when the last run lies more than delay back (the
@@ -41,7 +41,7 @@ private:
     double m_delay;
     QPointer<QObject> m_queue;
     Clock m_clock;
-    WorkItemPtr m_workItem;
+    platform::WorkItemPtr m_workItem;
     double m_lastFireDate;
 };
 

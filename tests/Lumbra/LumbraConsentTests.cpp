@@ -1,7 +1,7 @@
 // The start-up check, the debounced consent writes and their notifications.
 #include "LumbraFixture.h"
 
-#include "Ostrel/Foundation/Queuer.h"
+#include "Platform/Queuer.h"
 
 #include <QCoreApplication>
 #include <QMetaObject>
@@ -80,7 +80,7 @@ TEST_F(LumbraStartup, ShippedDelaysAreHalfASecond)
     EXPECT_EQ(shipped.validateDelay, std::chrono::milliseconds(500));
     EXPECT_EQ(shipped.storeDelay, std::chrono::milliseconds(500));
     Lumbra state(appConfig());
-    const auto queuers = state.findChildren<ostrel::Queuer*>();
+    const auto queuers = state.findChildren<platform::Queuer*>();
     ASSERT_EQ(queuers.size(), 3);
     for (const auto* queuer : queuers) EXPECT_EQ(queuer->delay(), std::chrono::milliseconds(500));
 }

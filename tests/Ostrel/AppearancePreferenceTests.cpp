@@ -5,6 +5,7 @@
 #include "Platform/UserDefaults.h"
 #include "TestSupport.h"
 
+#include <QCoreApplication>
 #include <gtest/gtest.h>
 
 using namespace ostrel;
@@ -110,4 +111,18 @@ TEST_F(AppearancePreference, ReduceVisualNoiseReadsTheStoredBoolElseTheDefault)
     vc.updateQueuer().flush();
     EXPECT_EQ(defaults().boolValue(appReduceVisualNoiseKey), true);
     EXPECT_EQ(completions, 1);
+}
+
+TEST_F(AppearancePreference, QuittingWritesAPendingChoiceOfBoth)
+{
+    int completions = 0;
+    AppColorSchemePreferenceVC appearance(std::nullopt, [&] { ++completions; });
+    AppReduceVisualNoisePreferenceVC noise(std::nullopt, [&] { ++completions; });
+    appearance.setPreference(AppColorSchemePreference::dark);
+    noise.setPreference(true);
+    ASSERT_TRUE(QMetaObject::invokeMethod(QCoreApplication::instance(), "aboutToQuit", Qt::DirectConnection));
+    EXPECT_EQ(defaults().integerValue(appAppearanceKey), 2);
+    EXPECT_EQ(defaults().boolValue(appReduceVisualNoiseKey), true);
+    EXPECT_EQ(completions, 2);
+    EXPECT_FALSE(appearance.updateQueuer().isPending());
 }

@@ -1,5 +1,4 @@
 #include "Ostrel/Foundation/Debouncer.h"
-#include "Ostrel/Foundation/Queuer.h"
 #include "TestSupport.h"
 
 #include <QElapsedTimer>
@@ -8,67 +7,7 @@
 
 using namespace std::chrono_literals;
 using ostrel::Debouncer;
-using ostrel::Queuer;
 using ostrel::Throttler;
-
-TEST(Queuer, OnlyTheLastActionOfABurstRunsDelayAfterTheLastCall)
-{
-    Queuer queuer(60ms);
-    QStringList ran;
-    QElapsedTimer clock;
-    clock.start();
-    qint64 ranAt = -1;
-    queuer.queue([&] { ran << "first"; });
-    testsupport::spin(20);
-    const qint64 lastCall = clock.elapsed();
-    queuer.queue([&] { ran << "second"; ranAt = clock.elapsed(); });
-    ASSERT_TRUE(testsupport::waitUntil([&] { return !ran.isEmpty(); }));
-    testsupport::spin(80);
-    EXPECT_EQ(ran, QStringList{"second"});
-    EXPECT_GE(ranAt - lastCall, 59);
-}
-
-TEST(Queuer, FinishedItemStaysAndANewCallSchedulesNormally)
-{
-    Queuer queuer(10ms);
-    int runs = 0;
-    queuer.queue([&] { ++runs; });
-    ASSERT_TRUE(testsupport::waitUntil([&] { return runs == 1; }));
-    ASSERT_TRUE(queuer.workItem());
-    EXPECT_TRUE(queuer.workItem()->hasRun());
-    queuer.queue([&] { ++runs; });
-    ASSERT_TRUE(testsupport::waitUntil([&] { return runs == 2; }));
-}
-
-TEST(Queuer, ClearingTheWorkItemDoesNotCancelIt)
-{
-    Queuer queuer(10ms);
-    bool ran = false;
-    queuer.queue([&] { ran = true; });
-    queuer.setWorkItem(nullptr);
-    EXPECT_TRUE(testsupport::waitUntil([&] { return ran; }));
-}
-
-TEST(Queuer, APendingActionNeverOutlivesItsQueuerButCanBeFlushed)
-{
-    bool ran = false;
-    {
-        Queuer queuer(10ms);
-        queuer.queue([&] { ran = true; });
-    }
-    testsupport::spin(40);
-    EXPECT_FALSE(ran) << "the action would touch an owner that is gone";
-
-    Queuer queuer(10s);
-    int runs = 0;
-    queuer.queue([&] { ++runs; });
-    EXPECT_TRUE(queuer.isPending());
-    queuer.flush();
-    EXPECT_EQ(runs, 1);
-    EXPECT_FALSE(queuer.isPending());
-    queuer.flush();
-    EXPECT_EQ(runs, 1);
-}
 
 TEST(Debouncer, CallsEveryFewMillisecondsRunTheActionOnceAfterTheLast)
 {

@@ -1,7 +1,7 @@
 // The sound switch: its start value, the confirmation sound and the debounced store.
 #include "SoundFixture.h"
 
-#include "Ostrel/Foundation/Queuer.h"
+#include "Platform/Queuer.h"
 #include "Virelo/AppSoundEffectsPreferenceVC.h"
 #include "Virelo/SoundEffect.h"
 
@@ -49,7 +49,7 @@ TEST_F(SoundPreference, StartsFromTheStoredValueOrTheDefault)
 TEST_F(SoundPreference, ShippedStoreDelayIsOneSecond)
 {
     const AppSoundEffectsPreferenceVC shipped(true, [] {});
-    const auto queuers = shipped.findChildren<ostrel::Queuer*>();
+    const auto queuers = shipped.findChildren<platform::Queuer*>();
     ASSERT_EQ(queuers.size(), 1);
     EXPECT_EQ(queuers.first()->delay(), std::chrono::milliseconds(1000));
 }

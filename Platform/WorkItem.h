@@ -3,7 +3,7 @@
 #include <functional>
 #include <memory>
 
-namespace ostrel {
+namespace platform {
 
 class WorkItem {
 public:
@@ -29,4 +29,4 @@ private:
 
 using WorkItemPtr = std::shared_ptr<WorkItem>;
 
-} // namespace ostrel
+} // namespace platform

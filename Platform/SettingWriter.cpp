@@ -1,8 +1,8 @@
-#include "Glyphary/Core/SettingWriter.h"
+#include "Platform/SettingWriter.h"
 
 #include <QCoreApplication>
 
-namespace glyphary {
+namespace platform {
 
 SettingWriter::SettingWriter(std::chrono::milliseconds delay, std::function<void()> write, QObject* parent)
     : QObject(parent), m_queuer(delay, this), m_write(std::move(write))
@@ -12,4 +12,4 @@ SettingWriter::SettingWriter(std::chrono::milliseconds delay, std::function<void
 
 void SettingWriter::schedule() { m_queuer.queue(m_write); }
 
-} // namespace glyphary
+} // namespace platform

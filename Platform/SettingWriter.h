@@ -1,14 +1,16 @@
 #pragma once
-// Writes one setting a fixed delay after its last change (a newer change
-// replaces the pending write). Each setting has its own writer, so a change of
-// one never cancels another's write; a pending write is carried out at quit.
-#include "Ostrel/Foundation/Queuer.h"
+// The delayed setting writer every module uses: it writes one setting a fixed
+// delay after its last change (a newer change replaces the pending write) and
+// carries out a pending write when the application quits. One writer per
+// setting, so a change of one never cancels another's write. The owner writes
+// a pending change itself when it goes away earlier (flush()).
+#include "Platform/Queuer.h"
 
 #include <QObject>
 #include <chrono>
 #include <functional>
 
-namespace glyphary {
+namespace platform {
 
 class SettingWriter : public QObject {
     Q_OBJECT
@@ -21,8 +23,8 @@ public:
     std::chrono::milliseconds delay() const { return m_queuer.delay(); }
 
 private:
-    ostrel::Queuer m_queuer;
+    Queuer m_queuer;
     std::function<void()> m_write;
 };
 
-} // namespace glyphary
+} // namespace platform
