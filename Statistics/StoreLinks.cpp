@@ -81,20 +81,19 @@ std::optional<QUrl> StoreLinks::appStoreURL(AppIdentifier identifier)
     return strictURL(webBase() + "/app/id" + rawValue(identifier));
 }
 
-std::optional<QUrl> StoreLinks::writeReviewURL(AppIdentifier identifier)
+std::optional<QString> StoreLinks::writeReviewURL(AppIdentifier identifier)
 {
-    const auto web = strictURL(webBase() + "/app/id" + rawValue(identifier) + "?action=write-review");
-    if (!web) return std::nullopt;
-    if (hasSoftwareCentre()) return strictURL("appstream://" + componentIdentifier(identifier));
+    const QString web = webBase() + "/app/id" + rawValue(identifier) + "?action=write-review";
+    if (!strictURL(web)) return std::nullopt;
+    if (hasSoftwareCentre()) return "appstream://" + componentIdentifier(identifier);
     return web;
 }
 
-std::optional<QUrl> StoreLinks::developerPageURL(const QString& developerIdentifier)
+std::optional<QString> StoreLinks::developerPageURL(const QString& developerIdentifier)
 {
-    const auto web = strictURL(webBase() + "/developer/id" + developerIdentifier);
-    if (!web || developerIdentifier.contains(u'/') || developerIdentifier.contains(u'?') || developerIdentifier.contains(u'#'))
+    const QString web = webBase() + "/developer/id" + developerIdentifier;
+    if (!strictURL(web) || developerIdentifier.contains(u'/') || developerIdentifier.contains(u'?') || developerIdentifier.contains(u'#'))
         return std::nullopt;
-    if (hasSoftwareCentre()) return strictURL("appstream://" + componentIdentifier(AppIdentifier::Glyphary));
     return web;
 }
 

@@ -143,9 +143,9 @@ Tamsel::Tamsel(std::optional<TamselConfig> config, TamselEnvironment environment
             if (self) self->presentAppStore();
         });
     }
-    if (!m_powerSource) m_powerSource = PowerSource::createSystemDefault();
+    if (!m_powerSource) m_powerSource = platform::PowerSource::createSystemDefault();
     updateBatteryLevel();
-    center.addObserver(PowerSource::didChangeNotification, this,
+    center.addObserver(platform::PowerSource::didChangeNotification, this,
                        [this](const platform::Notification& n) { updatePowerSources(&n); });
 
     appDidFinishLaunching(nullptr);
@@ -211,7 +211,7 @@ void Tamsel::presentAppStore(AppIdentifier appIdentifier)
         logger().fault(QStringLiteral("Unable to determine App Store URL for appIdentifier."));
         return;
     }
-    if (!UrlOpener::open(*url)) logger().error(platform::fmt("Unable to open App Store URL '%s'.", url->toString()));
+    if (!UrlOpener::open(*url)) logger().error(platform::fmt("Unable to open App Store URL '%s'.", *url));
 }
 
 void Tamsel::presentDeveloperPage(const QString& developerIdentifier)
@@ -221,7 +221,7 @@ void Tamsel::presentDeveloperPage(const QString& developerIdentifier)
         logger().fault(platform::fmt("Unable to determine App Store URL for developerIdentifier: '%s'", developerIdentifier));
         return;
     }
-    if (!UrlOpener::open(*url)) logger().error(platform::fmt("Unable to open App Store URL '%s'.", url->toString()));
+    if (!UrlOpener::open(*url)) logger().error(platform::fmt("Unable to open App Store URL '%s'.", *url));
 }
 
 // MARK: fields
@@ -705,7 +705,7 @@ void Tamsel::presentAppStore()
         return;
     }
     if (!UrlOpener::open(*url)) {
-        logger().error(platform::fmt("Unable to open App Store URL '%s'.", url->toString()));
+        logger().error(platform::fmt("Unable to open App Store URL '%s'.", *url));
         return;
     }
     setAppLastAppStorePresentationDate(m_clock->now());

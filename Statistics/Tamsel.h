@@ -162,7 +162,7 @@ private:
     UsageValueStore m_store;
     const Clock* m_clock;
     const platform::Bundle* m_bundle;
-    std::shared_ptr<PowerSource> m_powerSource;
+    std::shared_ptr<platform::PowerSource> m_powerSource;
     std::shared_ptr<ReviewPrompter> m_reviewPrompter;
     std::chrono::milliseconds m_writeDelay;
     std::chrono::milliseconds m_launchDelay;

@@ -5,7 +5,7 @@
 #include "Platform/Bundle.h"
 #include "Platform/UserDefaults.h"
 #include "Statistics/Clock.h"
-#include "Statistics/PowerSource.h"
+#include "Platform/PowerSource.h"
 #include "Statistics/ReviewPrompter.h"
 
 #include <chrono>
@@ -16,7 +16,7 @@ namespace tamsel {
 struct TamselEnvironment {
     platform::UserDefaults* defaults = nullptr;
     const Clock* clock = nullptr;
-    std::shared_ptr<PowerSource> powerSource;
+    std::shared_ptr<platform::PowerSource> powerSource;
     std::shared_ptr<ReviewPrompter> reviewPrompter;
     const platform::Bundle* bundle = nullptr;
     std::chrono::milliseconds launchDelay{1000};

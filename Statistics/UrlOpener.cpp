@@ -1,6 +1,7 @@
 #include "Statistics/UrlOpener.h"
 
-#include <QDesktopServices>
+#include <QProcess>
+#include <QStandardPaths>
 
 namespace tamsel {
 
@@ -12,10 +13,11 @@ UrlOpener::Handler& handler()
 }
 } // namespace
 
-bool UrlOpener::open(const QUrl& url)
+bool UrlOpener::open(const QString& link)
 {
-    if (handler()) return handler()(url);
-    return QDesktopServices::openUrl(url);
+    if (handler()) return handler()(link);
+    const QString opener = QStandardPaths::findExecutable(QStringLiteral("xdg-open"));
+    return !opener.isEmpty() && QProcess::startDetached(opener, {link});
 }
 
 void UrlOpener::setHandler(Handler replacement)

@@ -1,16 +1,17 @@
 #pragma once
-// Opens links for the package; the default hands them to the desktop
-// (QDesktopServices). Tests and hosts replace the handler.
-#include <QUrl>
+// Opens links for the package. The default hands the link's text, unchanged,
+// to the desktop's opener (xdg-open, as an argument, never through a shell);
+// tests and hosts replace the handler.
+#include <QString>
 #include <functional>
 
 namespace tamsel {
 
 class UrlOpener {
 public:
-    using Handler = std::function<bool(const QUrl&)>;
+    using Handler = std::function<bool(const QString& link)>;
     // True when the link was handed over successfully.
-    static bool open(const QUrl& url);
+    static bool open(const QString& link);
     static void setHandler(Handler handler);
     static void resetHandler();
 };

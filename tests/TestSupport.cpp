@@ -67,6 +67,20 @@ void LogCapture::clear()
     g_records.clear();
 }
 
+bool PrivateBus::start()
+{
+    m_daemon.start(QStringLiteral("dbus-daemon"), {"--session", "--nofork", "--print-address"});
+    if (!m_daemon.waitForStarted(3000) || !m_daemon.waitForReadyRead(3000)) return false;
+    m_address = QString::fromUtf8(m_daemon.readLine()).trimmed();
+    return !m_address.isEmpty();
+}
+
+PrivateBus::~PrivateBus()
+{
+    m_daemon.terminate();
+    m_daemon.waitForFinished(2000);
+}
+
 bool waitUntil(const std::function<bool()>& predicate, int timeoutMs)
 {
     QElapsedTimer timer;

@@ -3,6 +3,7 @@
 #include <QCoreApplication>
 #include <QElapsedTimer>
 #include <QMutex>
+#include <QProcess>
 #include <QStringList>
 #include <QtGlobal>
 #include <functional>
@@ -23,6 +24,19 @@ public:
 private:
     static void handler(QtMsgType type, const QMessageLogContext& context, const QString& message);
     QtMessageHandler m_previous;
+};
+
+// A private D-Bus daemon of the test's own, stopped when it goes.
+class PrivateBus {
+public:
+    // Starts the daemon; false when dbus-daemon is missing or does not answer.
+    bool start();
+    ~PrivateBus();
+    QString address() const { return m_address; }
+
+private:
+    QProcess m_daemon;
+    QString m_address;
 };
 
 // Runs the event loop until the predicate holds or the timeout passes; returns the predicate.

@@ -1,6 +1,8 @@
 #include "Glyphary/Core/GlypharyApp.h"
 #include "Glyphary/Core/InstanceChannel.h"
+#include "Platform/Bundle.h"
 #include "Platform/DesktopAppearance.h"
+#include "Platform/TerminationSignals.h"
 
 #include <QApplication>
 
@@ -10,7 +12,10 @@ int main(int argc, char** argv)
 {
     QApplication app(argc, argv);
     QApplication::setApplicationName(QStringLiteral("Glyphary"));
-    QApplication::setDesktopFileName(QStringLiteral("glyphary"));
+    // The application id names the desktop entry, the metainfo file and the instance socket alike.
+    QApplication::setDesktopFileName(platform::Bundle::main().identifier());
+    // Logout, Ctrl-C and a closed terminal quit through the event loop, so pending writes are flushed.
+    platform::TerminationSignals::install();
 
     QStringList urls = QApplication::arguments().mid(1);
     urls.removeIf([](const QString& argument) { return argument.startsWith(u'-'); });

@@ -3,12 +3,11 @@
 #include "Glyphary/Core/Model.h"
 #include "Glyphary/Core/UniversalLinkCoordinator.h"
 #include "Ostrel/Foundation/StringCoding.h"
+#include "Ostrel/Monitors/MacDevice.h"
 #include "Platform/Log.h"
 #include "Platform/NotificationCenter.h"
 #include "Platform/UserDefaults.h"
 #include "Statistics/Tamsel.h"
-
-#include <QSysInfo>
 
 namespace glyphary {
 namespace {
@@ -25,10 +24,9 @@ std::chrono::milliseconds MacNavigationVC::searchDelay(bool intelArchitecture)
     return intelArchitecture ? 1000ms : 500ms;
 }
 
-std::function<bool()>& MacNavigationVC::intelArchitecture()
+bool MacNavigationVC::intelArchitecture()
 {
-    static std::function<bool()> question = [] { return QSysInfo::currentCpuArchitecture() == QLatin1String("x86_64"); };
-    return question;
+    return ostrel::MacDevice::deviceArchitecture() == ostrel::MacDevice::DeviceArchitecture::intel;
 }
 
 MacNavigationVC::MacNavigationVC(Model& model, std::function<bool()> isKeyWindow, QObject* parent)
@@ -36,7 +34,7 @@ MacNavigationVC::MacNavigationVC(Model& model, std::function<bool()> isKeyWindow
     , m_model(model)
     , m_isKeyWindow(std::move(isKeyWindow))
     , m_selectedGroup(initialGroup(model))
-    , m_searchQueuer(searchDelay(intelArchitecture() ? intelArchitecture()() : false), this)
+    , m_searchQueuer(searchDelay(intelArchitecture()), this)
 {
     auto& center = platform::NotificationCenter::defaultCenter();
     center.addObserver(UniversalLinkCoordinator::didReceiveDeepLink(), this,

@@ -7,7 +7,7 @@
 // to the search group.
 #include "Glyphary/Core/EntityGroup.h"
 #include "Glyphary/Core/EntityItem.h"
-#include "Ostrel/Foundation/Queuer.h"
+#include "Platform/Queuer.h"
 
 #include <QObject>
 #include <QString>
@@ -29,8 +29,8 @@ public:
     static QString selectedGroupKey() { return QStringLiteral("app.mac.selected.group"); }
     // The search delay after the last keystroke: 1000 ms on Intel processors, 500 ms on others.
     static std::chrono::milliseconds searchDelay(bool intelArchitecture);
-    // The processor question the delay and the fetch limit ask; tests replace it.
-    static std::function<bool()>& intelArchitecture();
+    // Whether MacDevice reports the Intel architecture (the delay and the fetch limit ask).
+    static bool intelArchitecture();
 
     // isKeyWindow tells whether this window is the one that takes the keyboard.
     explicit MacNavigationVC(Model& model, std::function<bool()> isKeyWindow = {}, QObject* parent = nullptr);
@@ -44,7 +44,7 @@ public:
     QString searchFieldValue() const { return m_searchFieldValue; }
     void setSearchFieldValue(const QString& value);
     QString searchTerm() const { return m_searchTerm; }
-    ostrel::Queuer& searchQueuer() { return m_searchQueuer; }
+    platform::Queuer& searchQueuer() { return m_searchQueuer; }
 
     bool presents3DItemEditor() const { return m_presents3DItemEditor; }
     void setPresents3DItemEditor(bool presents);
@@ -74,7 +74,7 @@ private:
     QString m_searchFieldValue;
     QString m_searchTerm;
     bool m_presents3DItemEditor = false;
-    ostrel::Queuer m_searchQueuer;
+    platform::Queuer m_searchQueuer;
 };
 
 } // namespace glyphary

@@ -2,6 +2,7 @@
 
 #include "Glyphary/Core/AppLog.h"
 #include "Ostrel/Foundation/StringCoding.h"
+#include "Platform/Bundle.h"
 
 #include <QDir>
 #include <QFileInfo>
@@ -21,7 +22,7 @@ QString InstanceChannel::defaultSocketPath()
 {
     QString runtime = QStandardPaths::writableLocation(QStandardPaths::RuntimeLocation);
     if (runtime.isEmpty()) runtime = QDir::tempPath();
-    return runtime + "/glyphary-instance";
+    return runtime + "/" + platform::Bundle::main().identifier() + ".instance";
 }
 
 bool InstanceChannel::sendToRunningInstance(const QStringList& urls, int timeoutMs) const

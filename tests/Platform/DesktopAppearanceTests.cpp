@@ -6,7 +6,6 @@
 #include <QDBusConnection>
 #include <QDBusMessage>
 #include <QDBusVariant>
-#include <QProcess>
 #include <QThread>
 #include <gtest/gtest.h>
 
@@ -26,29 +25,13 @@ public slots:
     }
 };
 
-struct PrivateBus {
-    QProcess daemon;
-    QString address;
-    bool start()
-    {
-        daemon.start("dbus-daemon", {"--session", "--nofork", "--print-address"});
-        if (!daemon.waitForStarted(3000) || !daemon.waitForReadyRead(3000)) return false;
-        address = QString::fromUtf8(daemon.readLine()).trimmed();
-        return !address.isEmpty();
-    }
-    ~PrivateBus()
-    {
-        daemon.terminate();
-        daemon.waitForFinished(2000);
-    }
-};
 } // namespace
 
 TEST(DesktopAppearance, PortalSchemeIsMirroredAndChangesAreAnnounced)
 {
-    PrivateBus bus;
+    testsupport::PrivateBus bus;
     if (!bus.start()) GTEST_SKIP() << "dbus-daemon is not available";
-    QDBusConnection service = QDBusConnection::connectToBus(bus.address, "portal-side");
+    QDBusConnection service = QDBusConnection::connectToBus(bus.address(), "portal-side");
     ASSERT_TRUE(service.isConnected());
     // The portal answers from its own thread, as a separate process would.
     QThread portalThread;
@@ -59,7 +42,7 @@ TEST(DesktopAppearance, PortalSchemeIsMirroredAndChangesAreAnnounced)
     ASSERT_TRUE(service.registerService("org.freedesktop.portal.Desktop"));
     ASSERT_TRUE(service.registerObject("/org/freedesktop/portal/desktop", &portal, QDBusConnection::ExportAllSlots));
 
-    QDBusConnection client = QDBusConnection::connectToBus(bus.address, "app-side");
+    QDBusConnection client = QDBusConnection::connectToBus(bus.address(), "app-side");
     int announcements = 0;
     QObject context;
     platform::NotificationCenter::distributedCenter().addObserver(platform::interfaceThemeChangedNotification, &context,

@@ -5,6 +5,7 @@
 #include "Statistics/Tamsel.h"
 #include "Statistics/UrlOpener.h"
 
+#include <QFile>
 #include <QRegularExpression>
 #include <QStandardPaths>
 #include <QTemporaryDir>
@@ -20,12 +21,12 @@ const QString category = QStringLiteral("io.glyphary.tamsel.Tamsel");
 
 // Records every link and answers with the given success.
 struct OpenerSpy {
-    QList<QUrl> opened;
+    QStringList opened;
     bool succeed = true;
     explicit OpenerSpy(bool softwareCentre)
     {
-        tamsel::UrlOpener::setHandler([this](const QUrl& url) {
-            opened << url;
+        tamsel::UrlOpener::setHandler([this](const QString& link) {
+            opened << link;
             return succeed;
         });
         StoreLinks::setSoftwareCentreCheck([softwareCentre] { return softwareCentre; });
@@ -59,23 +60,57 @@ TEST(AppIdentifier, RawValuesAndAnalyticsIdentifiers)
     EXPECT_FALSE(tamsel::analyticsIdentifier(AppIdentifier::Tessera));
 }
 
+// The component id as the shipped metainfo file spells it.
+QString metainfoComponentId()
+{
+    QFile file(QStringLiteral(GLYPHARY_SOURCE_DIR "/Resources/desktop/io.glyphary.Glyphary.metainfo.xml"));
+    if (!file.open(QIODevice::ReadOnly)) return {};
+    const QRegularExpression id("<id>([^<]+)</id>");
+    return id.match(QString::fromUtf8(file.readAll())).captured(1);
+}
+
 TEST(StoreLinks, SoftwareCentreOrWebPages)
 {
     const QString raw = tamsel::rawValue(AppIdentifier::Glyphary);
     ASSERT_EQ(StoreLinks::appStoreURL(AppIdentifier::Glyphary), QUrl(StoreLinks::webBase() + "/app/id" + raw));
     EXPECT_EQ(StoreLinks::appStoreURL(AppIdentifier::Glyphary)->scheme(), QString("https"));
+    const QString developerPage = StoreLinks::webBase() + "/developer/id1234";
     {
         OpenerSpy spy(false);
-        EXPECT_EQ(StoreLinks::writeReviewURL(AppIdentifier::Glyphary), QUrl(StoreLinks::webBase() + "/app/id" + raw + "?action=write-review"));
-        EXPECT_EQ(StoreLinks::developerPageURL("1234"), QUrl(StoreLinks::webBase() + "/developer/id1234"));
+        EXPECT_EQ(StoreLinks::writeReviewURL(AppIdentifier::Glyphary), StoreLinks::webBase() + "/app/id" + raw + "?action=write-review");
+        EXPECT_EQ(StoreLinks::developerPageURL("1234"), developerPage);
     }
     {
         OpenerSpy spy(true);
-        EXPECT_EQ(StoreLinks::writeReviewURL(AppIdentifier::Glyphary), QUrl("appstream://" + tamsel::componentIdentifier(AppIdentifier::Glyphary)));
-        EXPECT_EQ(StoreLinks::developerPageURL("1234")->scheme(), QString("appstream"));
+        // Exactly as the metainfo file names the component, capitals kept.
+        ASSERT_EQ(metainfoComponentId(), QString("io.glyphary.Glyphary"));
+        EXPECT_EQ(StoreLinks::writeReviewURL(AppIdentifier::Glyphary), "appstream://" + metainfoComponentId());
+        EXPECT_EQ(StoreLinks::developerPageURL("1234"), developerPage) << "a software centre has no developer pages";
     }
     for (const char* bad : {"12 34", "12%zz", "1/../x", "1?x=y"})
         EXPECT_FALSE(StoreLinks::developerPageURL(bad)) << bad;
+}
+
+// The desktop's opener gets the link's text unchanged (QUrl would lower-case the component id).
+TEST(UrlOpener, HandsTheLinkTextToTheDesktopOpenerAsItStands)
+{
+    QTemporaryDir bin;
+    const QString received = bin.path() + "/received";
+    {
+        QFile script(bin.path() + "/xdg-open");
+        ASSERT_TRUE(script.open(QIODevice::WriteOnly));
+        script.write("#!/bin/sh\nprintf '%s' \"$*\" > \"$0.tmp\" && mv \"$0.tmp\" \"" + received.toUtf8() + "\"\n");
+        script.setPermissions(QFileDevice::ReadOwner | QFileDevice::WriteOwner | QFileDevice::ExeOwner);
+    }
+    const QByteArray savedPath = qgetenv("PATH");
+    qputenv("PATH", bin.path().toUtf8() + ":" + savedPath);
+    const bool opened = tamsel::UrlOpener::open("appstream://io.glyphary.Glyphary");
+    qputenv("PATH", savedPath);
+    ASSERT_TRUE(opened);
+    ASSERT_TRUE(testsupport::waitUntil([&] { return QFile::exists(received); }, 5000));
+    QFile file(received);
+    ASSERT_TRUE(file.open(QIODevice::ReadOnly));
+    EXPECT_EQ(file.readAll(), QByteArray("appstream://io.glyphary.Glyphary"));
 }
 
 TEST(StoreLinks, DetectsAnAppstreamHandlerInTheMimeappsLists)
@@ -151,9 +186,10 @@ TEST(PresentAppStore, WithoutConfigurationAndStaticPagesRecordNothing)
 
     Tamsel::presentAppStore(AppIdentifier::Quillon);
     ASSERT_EQ(spy.opened.size(), 1);
-    EXPECT_EQ(spy.opened[0], QUrl("appstream://io.glyphary.Quillon"));
+    EXPECT_EQ(spy.opened[0], QString("appstream://io.glyphary.Quillon"));
     Tamsel::presentDeveloperPage("98765");
-    EXPECT_EQ(spy.opened.size(), 2);
+    ASSERT_EQ(spy.opened.size(), 2);
+    EXPECT_EQ(spy.opened[1], StoreLinks::webBase() + "/developer/id98765");
     capture.clear();
     Tamsel::presentDeveloperPage("not valid");
     EXPECT_EQ(spy.opened.size(), 2);

@@ -3,7 +3,7 @@
 // with fixed descriptions, a prompter that counts, and defaults stores laid
 // out from fixture files.
 #include "Statistics/Clock.h"
-#include "Statistics/PowerSource.h"
+#include "Platform/PowerSource.h"
 #include "Statistics/ReviewPrompter.h"
 #include "Statistics/Tamsel.h"
 
@@ -32,7 +32,7 @@ public:
     }
 };
 
-class FakePowerSource : public tamsel::PowerSource {
+class FakePowerSource : public platform::PowerSource {
 public:
     QList<QVariantMap> sources;
     QList<QVariantMap> descriptions() const override { return sources; }

@@ -1,17 +1,47 @@
 #include "TestSupport.h"
 
+#include "Platform/KeyValueFile.h"
+
 #include <QCoreApplication>
+#include <QDir>
 #include <QFile>
+#include <QFileInfo>
+#include <QtEndian>
 #include <QProcess>
+#include <QTemporaryDir>
+#include <QXmlStreamReader>
+#include <csignal>
 #include <gtest/gtest.h>
 
 namespace {
 QString program() { return QCoreApplication::applicationDirPath() + "/glyphary"; }
 
-// Starts the application on the offscreen platform with the test's XDG folders.
-void start(QProcess& process, const QStringList& arguments)
+// A first launch's surroundings: every XDG folder fresh, inside one temporary folder.
+struct FreshHome {
+    QTemporaryDir dir;
+    QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
+    FreshHome()
+    {
+        for (const char* name : {"XDG_CONFIG_HOME", "XDG_DATA_HOME", "XDG_CACHE_HOME", "XDG_STATE_HOME", "XDG_RUNTIME_DIR"}) {
+            const QString path = dir.path() + "/" + QString::fromLatin1(name).toLower();
+            QDir().mkpath(path);
+            environment.insert(name, path);
+        }
+        QFile::setPermissions(dir.path() + "/xdg_runtime_dir", QFileDevice::ReadOwner | QFileDevice::WriteOwner | QFileDevice::ExeOwner);
+    }
+    // A usage count as the application stores it: eight bytes, little-endian.
+    qint64 storedCount(const QString& key) const
+    {
+        const platform::KeyValueFile defaults(dir.path() + "/xdg_config_home/glyphary/glyphary.json");
+        const QByteArray bytes = defaults.value(key).toByteArray();
+        return bytes.size() == 8 ? qFromLittleEndian<qint64>(bytes.constData()) : -1;
+    }
+};
+
+// Starts the application on the offscreen platform with the test's XDG folders (or the given ones).
+void start(QProcess& process, const QStringList& arguments, const FreshHome* home = nullptr)
 {
-    auto environment = QProcessEnvironment::systemEnvironment();
+    auto environment = home ? home->environment : QProcessEnvironment::systemEnvironment();
     environment.insert("QT_QPA_PLATFORM", "offscreen");
     environment.insert("QT_LOGGING_RULES", "io.glyphary.*.debug=true");
     process.setProcessEnvironment(environment);
@@ -50,6 +80,50 @@ TEST(EndToEnd, ALaterLaunchHandsItsDeepLinkToTheRunningInstanceAndExits)
 
     first.terminate();
     if (!first.waitForFinished(5000)) first.kill();
+}
+
+// A deep link counts a secondary action, written a second after the change;
+// a quit by signal well before that must still write it.
+TEST(EndToEnd, ASignalQuitsInOrderAndKeepsTheChangeOfTheMomentBefore)
+{
+    FreshHome home;
+    for (const int signalNumber : {SIGTERM, SIGINT, SIGHUP}) {
+        QProcess app;
+        start(app, {"glyphary-widget://U%2B0041"}, &home);
+        ASSERT_TRUE(app.waitForStarted(5000));
+        QByteArray output;
+        ASSERT_TRUE(testsupport::waitUntil([&] { output += app.readAll(); return output.contains("didReceiveNotificationToIncrease"); }, 30000))
+            << output.constData();
+        testsupport::spin(20);
+        ::kill(pid_t(app.processId()), signalNumber);
+        ASSERT_TRUE(app.waitForFinished(10000));
+        output += app.readAll();
+        EXPECT_EQ(app.exitStatus(), QProcess::NormalExit) << signalNumber << output.constData();
+        EXPECT_EQ(app.exitCode(), 0);
+        EXPECT_TRUE(output.contains("appWillTerminate")) << output.constData();
+    }
+    // Each launch read the count the one before had written, and added its own.
+    EXPECT_EQ(home.storedCount("app.secondary.actions"), 3);
+}
+
+TEST(EndToEnd, TheDesktopEntryAndTheMetainfoFileCarryTheApplicationId)
+{
+    const QString id = QStringLiteral(GLYPHARY_BUNDLE_IDENTIFIER);
+    EXPECT_EQ(QFileInfo(QStringLiteral(GLYPHARY_DESKTOP_FILE)).fileName(), id + ".desktop");
+    QFile metainfo(QStringLiteral(GLYPHARY_METAINFO_FILE));
+    ASSERT_TRUE(metainfo.open(QIODevice::ReadOnly));
+    QMap<QString, QString> texts; // element name -> its first text
+    QString releaseVersion;
+    for (QXmlStreamReader xml(&metainfo); !xml.atEnd();) {
+        if (xml.readNext() != QXmlStreamReader::StartElement) continue;
+        const QString name = xml.name().toString();
+        if (name == "release" && releaseVersion.isEmpty()) releaseVersion = xml.attributes().value("version").toString();
+        if (QStringList{"id", "launchable", "image"}.contains(name) && !texts.contains(name)) texts.insert(name, xml.readElementText(QXmlStreamReader::IncludeChildElements).trimmed());
+    }
+    EXPECT_EQ(texts.value("id"), id);
+    EXPECT_EQ(texts.value("launchable"), id + ".desktop");
+    EXPECT_TRUE(texts.value("image").startsWith("https://"));
+    EXPECT_FALSE(releaseVersion.isEmpty());
 }
 
 TEST(EndToEnd, TheDesktopEntryRegistersBothSchemes)

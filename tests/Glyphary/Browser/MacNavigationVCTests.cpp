@@ -2,6 +2,7 @@
 
 #include "Glyphary/Browser/MacNavigationVC.h"
 #include "Glyphary/Core/UniversalLinkCoordinator.h"
+#include "Ostrel/Monitors/MacDevice.h"
 #include "Platform/NotificationCenter.h"
 #include "Platform/UserDefaults.h"
 #include "TestSupport.h"
@@ -81,12 +82,11 @@ TEST(MacNavigationVC, TheDelayFollowsTheProcessor)
     EXPECT_EQ(MacNavigationVC::searchDelay(true), 1000ms);
     EXPECT_EQ(MacNavigationVC::searchDelay(false), 500ms);
     auto model = browsertest::fixtureModel();
-    const auto saved = MacNavigationVC::intelArchitecture();
-    MacNavigationVC::intelArchitecture() = [] { return true; };
+    ostrel::MacDevice::setSystem({QStringLiteral("/"), [] { return QStringLiteral("x86_64"); }, {}});
     MacNavigationVC intel(*model);
-    MacNavigationVC::intelArchitecture() = [] { return false; };
+    ostrel::MacDevice::setSystem({QStringLiteral("/"), [] { return QStringLiteral("aarch64"); }, {}});
     MacNavigationVC other(*model);
-    MacNavigationVC::intelArchitecture() = saved;
+    ostrel::MacDevice::resetSystem();
     EXPECT_EQ(intel.searchQueuer().delay(), 1000ms);
     EXPECT_EQ(other.searchQueuer().delay(), 500ms);
 }

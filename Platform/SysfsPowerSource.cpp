@@ -1,9 +1,10 @@
-#include "Statistics/SysfsPowerSource.h"
+#include "Platform/SysfsPowerSource.h"
 
 #include <QDir>
 #include <QFile>
+#include <optional>
 
-namespace tamsel {
+namespace platform {
 
 namespace {
 constexpr int pollIntervalMs = 60000;
@@ -37,7 +38,8 @@ QList<QVariantMap> SysfsPowerSource::descriptions() const
     QList<QVariantMap> out;
     for (const QString& name : dir.entryList(QDir::Dirs | QDir::NoDotAndDotDot, QDir::Name)) {
         const QString base = dir.filePath(name) + "/";
-        if (readText(base + "type") != QLatin1String("Battery")) continue;
+        const QString type = readText(base + "type");
+        if (type != QLatin1String("Battery") || !suppliesMachine(readText(base + "scope"), type)) continue;
         if (QFile::exists(base + "present") && readText(base + "present") != QLatin1String("1")) continue;
         QVariantMap description{{QStringLiteral("Name"), name}};
         std::optional<qint64> current = readInteger(base + "capacity");
@@ -58,6 +60,13 @@ QList<QVariantMap> SysfsPowerSource::descriptions() const
     return out;
 }
 
+bool SysfsPowerSource::suppliesMachine(const QString& scope, const QString& type)
+{
+    if (scope == QLatin1String("System")) return true;
+    if (!scope.isEmpty() && scope != QLatin1String("Unknown")) return false;
+    return type == QLatin1String("Battery") || type == QLatin1String("Mains");
+}
+
 void SysfsPowerSource::poll()
 {
     const QList<QVariantMap> now = descriptions();
@@ -66,4 +75,4 @@ void SysfsPowerSource::poll()
     postDidChange();
 }
 
-} // namespace tamsel
+} // namespace platform

@@ -2,12 +2,12 @@
 // Power sources from UPower (org.freedesktop.UPower) on a D-Bus connection:
 // every present battery that supplies the machine, its percentage as the
 // current capacity out of 100. Device and property changes post the change.
-#include "Statistics/PowerSource.h"
+#include "Platform/PowerSource.h"
 
 #include <QDBusConnection>
 #include <QDBusMessage>
 
-namespace tamsel {
+namespace platform {
 
 class UPowerPowerSource : public PowerSource {
     Q_OBJECT
@@ -24,4 +24,4 @@ private:
     QDBusConnection m_bus;
 };
 
-} // namespace tamsel
+} // namespace platform

@@ -1,12 +1,12 @@
-#include "Statistics/PowerSource.h"
+#include "Platform/PowerSource.h"
 
 #include "Platform/NotificationCenter.h"
-#include "Statistics/SysfsPowerSource.h"
-#include "Statistics/UPowerPowerSource.h"
+#include "Platform/SysfsPowerSource.h"
+#include "Platform/UPowerPowerSource.h"
 
 #include <QDBusConnection>
 
-namespace tamsel {
+namespace platform {
 
 const QString PowerSource::didChangeNotification = QStringLiteral("powerSourcesDidChange");
 
@@ -19,7 +19,7 @@ std::unique_ptr<PowerSource> PowerSource::createSystemDefault()
 
 void PowerSource::postDidChange() const
 {
-    platform::NotificationCenter::defaultCenter().post(didChangeNotification);
+    NotificationCenter::defaultCenter().post(didChangeNotification);
 }
 
-} // namespace tamsel
+} // namespace platform

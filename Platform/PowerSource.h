@@ -2,12 +2,13 @@
 // The machine's power sources as descriptions with "Current Capacity" and
 // "Max Capacity" integers (batteries) and a "Name". A source posts
 // "powerSourcesDidChange" on the default notification centre when they change.
+// One reader for every module that follows the battery.
 #include <QList>
 #include <QObject>
 #include <QVariantMap>
 #include <memory>
 
-namespace tamsel {
+namespace platform {
 
 class PowerSource : public QObject {
     Q_OBJECT
@@ -24,4 +25,4 @@ protected:
     void postDidChange() const;
 };
 
-} // namespace tamsel
+} // namespace platform

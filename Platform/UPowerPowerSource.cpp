@@ -1,6 +1,6 @@
-#include "Statistics/UPowerPowerSource.h"
+#include "Platform/UPowerPowerSource.h"
 
-#include "Statistics/TamselLog.h"
+#include "Platform/Log.h"
 
 #include <QDBusArgument>
 #include <QDBusConnectionInterface>
@@ -9,7 +9,7 @@
 #include <QDBusVariant>
 #include <cmath>
 
-namespace tamsel {
+namespace platform {
 
 namespace {
 const QString service = QStringLiteral("org.freedesktop.UPower");
@@ -18,6 +18,12 @@ const QString deviceInterface = QStringLiteral("org.freedesktop.UPower.Device");
 const QString propertiesInterface = QStringLiteral("org.freedesktop.DBus.Properties");
 constexpr int callTimeoutMs = 1000;
 constexpr uint batteryType = 2;
+
+const Logger& logger()
+{
+    static const Logger log(subsystem::platformLayer, "PowerSource");
+    return log;
+}
 
 QList<QDBusObjectPath> objectPaths(const QVariant& value)
 {
@@ -66,7 +72,7 @@ QList<QVariantMap> UPowerPowerSource::descriptions() const
     const QDBusMessage call = QDBusMessage::createMethodCall(service, path, service, QStringLiteral("EnumerateDevices"));
     const QDBusMessage reply = m_bus.call(call, QDBus::Block, callTimeoutMs);
     if (reply.type() != QDBusMessage::ReplyMessage || reply.arguments().isEmpty()) {
-        logger().debug(platform::fmt("Unable to enumerate power sources: '%s'", reply.errorMessage()));
+        logger().debug(fmt("Unable to enumerate power sources: '%s'", reply.errorMessage()));
         return {};
     }
     QList<QVariantMap> out;
@@ -92,4 +98,4 @@ void UPowerPowerSource::busDidSignal(const QDBusMessage&)
     postDidChange();
 }
 
-} // namespace tamsel
+} // namespace platform

@@ -1,23 +1,18 @@
-#include "TestDoubles.h"
 #include "TestSupport.h"
 
-#include "Statistics/PredictionImpact.h"
-#include "Statistics/SysfsPowerSource.h"
-#include "Statistics/Tamsel.h"
-#include "Statistics/UPowerPowerSource.h"
+#include "Platform/NotificationCenter.h"
+#include "Platform/SysfsPowerSource.h"
+#include "Platform/UPowerPowerSource.h"
 
 #include <QDBusConnection>
 #include <QDBusMessage>
 #include <QDBusObjectPath>
-#include <QProcess>
-#include <QStandardPaths>
+#include <QDir>
+#include <QFile>
+#include <QFileInfo>
 #include <QTemporaryDir>
 #include <QThread>
 #include <gtest/gtest.h>
-#include <csignal>
-#include <cmath>
-
-using namespace std::chrono_literals;
 
 namespace {
 
@@ -46,28 +41,6 @@ public slots:
     QList<QDBusObjectPath> EnumerateDevices() { return devices; }
 };
 
-// A private bus of our own: dbus-daemon forks and prints its address and pid.
-struct PrivateBus {
-    QString address;
-    qint64 pid = 0;
-    PrivateBus()
-    {
-        const QString daemon = QStandardPaths::findExecutable("dbus-daemon");
-        if (daemon.isEmpty()) return;
-        QProcess process;
-        process.start(daemon, {"--session", "--print-address=1", "--print-pid=1", "--fork", "--nopidfile"});
-        if (!process.waitForFinished(5000)) return;
-        const QStringList lines = QString::fromUtf8(process.readAllStandardOutput()).split('\n', Qt::SkipEmptyParts);
-        if (lines.size() < 2) return;
-        address = lines.at(0).trimmed();
-        pid = lines.at(1).trimmed().toLongLong();
-    }
-    ~PrivateBus()
-    {
-        if (pid > 0) ::kill(pid_t(pid), SIGTERM);
-    }
-};
-
 void write(const QString& path, const QByteArray& text)
 {
     QDir().mkpath(QFileInfo(path).path());
@@ -77,81 +50,98 @@ void write(const QString& path, const QByteArray& text)
 }
 } // namespace
 
-TEST(BatteryLevel, TheFirstSourceWithIntegerCapacitiesGivesTheLevel)
+// One supply folder under <root>/sys/class/power_supply: attribute name -> text.
+struct Supply {
+    const char* name;
+    QList<std::pair<const char*, const char*>> attributes;
+};
+
+void layOut(const QString& root, const QList<Supply>& supplies)
 {
-    using tamseltest::FakePowerSource;
-    struct Case { const char* name; QList<QVariantMap> sources; float level; };
-    const Case cases[] = {
-        {"none", {}, -1.0f},
-        {"no capacities", {{{"Name", "UPS"}}}, -1.0f},
-        {"text capacities skipped", {{{"Current Capacity", "50"}, {"Max Capacity", 100}}, FakePowerSource::battery(30, 60)}, 0.5f},
-        {"first wins", {FakePowerSource::battery(25, 100), FakePowerSource::battery(90, 100)}, 0.25f},
-        {"odd maximum", {FakePowerSource::battery(1, 3)}, float(1) * (100.0f / float(3)) / 100.0f},
-    };
-    for (const Case& c : cases) {
-        tamseltest::Rig rig;
-        rig.power->sources = c.sources;
-        tamsel::Tamsel tamsel(std::nullopt, rig.environment(60000ms));
-        EXPECT_EQ(tamsel.batteryLevel(), c.level) << c.name;
-    }
-
-    tamseltest::Rig rig;
-    rig.power->sources = {FakePowerSource::battery(5, 0)};
-    tamsel::Tamsel tamsel(std::nullopt, rig.environment(60000ms));
-    EXPECT_TRUE(std::isinf(tamsel.batteryLevel()));
-    EXPECT_EQ(tamsel::batteryImpact(tamsel.batteryLevel()), tamsel::PredictionImpact::none);
-
-    // Any posting of the change refreshes every recorder.
-    rig.power->sources = {FakePowerSource::battery(60, 100)};
-    platform::NotificationCenter::defaultCenter().post("powerSourcesDidChange");
-    EXPECT_EQ(tamsel.batteryLevel(), 0.6f);
+    for (const Supply& supply : supplies)
+        for (const auto& [attribute, text] : supply.attributes)
+            write(root + "/sys/class/power_supply/" + supply.name + "/" + attribute, text);
 }
 
-TEST(SysfsPowerSource, ReadsPresentBatteriesFromAFixtureRoot)
+QStringList names(const QList<QVariantMap>& descriptions)
+{
+    QStringList out;
+    for (const QVariantMap& description : descriptions) out << description.value("Name").toString();
+    return out;
+}
+
+TEST(SysfsPowerSource, CountsOnlyTheMachinesOwnPresentBatteries)
+{
+    struct Case { const char* name; QList<Supply> supplies; QStringList expected; };
+    const Case cases[] = {
+        {"laptop with mains",
+         {{"AC", {{"type", "Mains"}, {"online", "1"}}},
+          {"BAT0", {{"type", "Battery"}, {"present", "1"}, {"capacity", "73"}}}},
+         {"BAT0"}},
+        {"wireless mouse of scope Device",
+         {{"hidpp_battery_0", {{"type", "Battery"}, {"scope", "Device"}, {"capacity", "40"}}},
+          {"BAT0", {{"type", "Battery"}, {"scope", "System"}, {"capacity", "90"}}}},
+         {"BAT0"}},
+        {"desktop with only a headset", {{"ps-controller-battery", {{"type", "Battery"}, {"scope", "Device"}, {"capacity", "5"}}}}, {}},
+        {"scope Unknown counts as no scope", {{"BAT1", {{"type", "Battery"}, {"scope", "Unknown"}, {"capacity", "10"}}}}, {"BAT1"}},
+        {"absent battery", {{"BAT2", {{"type", "Battery"}, {"present", "0"}, {"capacity", "10"}}}}, {}},
+        {"USB supply is no battery", {{"ucsi-source-psy-USBC000:001", {{"type", "USB"}, {"scope", "System"}, {"online", "1"}}}}, {}},
+        {"empty tree", {}, {}},
+    };
+    for (const Case& c : cases) {
+        QTemporaryDir root;
+        layOut(root.path(), c.supplies);
+        platform::SysfsPowerSource source(root.path());
+        EXPECT_EQ(names(source.descriptions()), c.expected) << c.name;
+    }
+}
+
+TEST(SysfsPowerSource, SupplyScopeAndTypeDecideWhetherItPowersTheMachine)
+{
+    struct Case { const char* scope; const char* type; bool supplies; };
+    const Case cases[] = {
+        {"System", "Battery", true}, {"System", "Mains", true}, {"System", "USB", true},
+        {"", "Battery", true},       {"", "Mains", true},       {"", "USB", false},
+        {"Unknown", "Battery", true}, {"Device", "Battery", false}, {"Device", "Mains", false},
+    };
+    for (const Case& c : cases)
+        EXPECT_EQ(platform::SysfsPowerSource::suppliesMachine(c.scope, c.type), c.supplies) << c.scope << " " << c.type;
+}
+
+TEST(SysfsPowerSource, ReadsCapacitiesAndPostsChangedReadings)
 {
     QTemporaryDir root;
-    const QString base = root.path() + "/sys/class/power_supply/";
-    write(base + "AC/type", "Mains");
-    write(base + "AC/online", "1");
-    write(base + "BAT0/type", "Battery");
-    write(base + "BAT0/present", "1");
-    write(base + "BAT0/capacity", "73");
-    write(base + "BAT1/type", "Battery");
-    write(base + "BAT1/energy_now", "20000");
-    write(base + "BAT1/energy_full", "40000");
-    write(base + "BAT2/type", "Battery");
-    write(base + "BAT2/present", "0");
-    write(base + "BAT2/capacity", "10");
+    layOut(root.path(), {{"BAT0", {{"type", "Battery"}, {"present", "1"}, {"capacity", "73"}}},
+                         {"BAT1", {{"type", "Battery"}, {"energy_now", "20000"}, {"energy_full", "40000"}}},
+                         {"BAT2", {{"type", "Battery"}, {"charge_now", "garbage"}}}});
 
-    tamsel::SysfsPowerSource source(root.path());
+    platform::SysfsPowerSource source(root.path());
     const auto descriptions = source.descriptions();
-    ASSERT_EQ(descriptions.size(), 2);
+    ASSERT_EQ(descriptions.size(), 3);
     EXPECT_EQ(descriptions[0].value("Current Capacity").toLongLong(), 73);
     EXPECT_EQ(descriptions[0].value("Max Capacity").toLongLong(), 100);
     EXPECT_EQ(descriptions[1].value("Current Capacity").toLongLong(), 20000);
     EXPECT_EQ(descriptions[1].value("Max Capacity").toLongLong(), 40000);
+    EXPECT_FALSE(descriptions[2].contains("Current Capacity")) << "unreadable capacities are left out";
 
     int posted = 0;
     QObject context;
     platform::NotificationCenter::defaultCenter().addObserver("powerSourcesDidChange", &context, [&](const platform::Notification&) { ++posted; });
     source.poll();
     EXPECT_EQ(posted, 0) << "unchanged readings post nothing";
-    write(base + "BAT0/capacity", "72");
+    write(root.path() + "/sys/class/power_supply/BAT0/capacity", "72");
     source.poll();
     EXPECT_EQ(posted, 1);
-
-    tamsel::SysfsPowerSource empty(root.path() + "/nowhere");
-    EXPECT_TRUE(empty.descriptions().isEmpty());
 }
 
 TEST(UPowerPowerSource, ReadsBatteriesAndFollowsChangesOnAPrivateBus)
 {
-    PrivateBus bus;
-    if (bus.address.isEmpty()) GTEST_SKIP() << "no dbus-daemon";
+    testsupport::PrivateBus bus;
+    if (!bus.start()) GTEST_SKIP() << "no dbus-daemon";
 
     QThread serverThread;
     serverThread.start();
-    auto server = QDBusConnection::connectToBus(bus.address, "tamsel-fake-upower");
+    auto server = QDBusConnection::connectToBus(bus.address(), "fake-upower");
     ASSERT_TRUE(server.isConnected());
     auto* upower = new FakeUPower;
     auto* battery = new FakeUPowerDevice;
@@ -171,33 +161,32 @@ TEST(UPowerPowerSource, ReadsBatteriesAndFollowsChangesOnAPrivateBus)
     ASSERT_TRUE(server.registerObject("/org/freedesktop/UPower/devices/battery_BAT0", battery, QDBusConnection::ExportAllProperties));
     ASSERT_TRUE(server.registerObject("/org/freedesktop/UPower/devices/line_power_AC", line, QDBusConnection::ExportAllProperties));
     ASSERT_TRUE(server.registerObject("/org/freedesktop/UPower/devices/mouse", mouse, QDBusConnection::ExportAllProperties));
-    auto client = QDBusConnection::connectToBus(bus.address, "tamsel-upower-client");
-    EXPECT_FALSE(tamsel::UPowerPowerSource::isAvailable(client));
+    auto client = QDBusConnection::connectToBus(bus.address(), "upower-client");
+    EXPECT_FALSE(platform::UPowerPowerSource::isAvailable(client));
     ASSERT_TRUE(server.registerService("org.freedesktop.UPower"));
-    ASSERT_TRUE(tamsel::UPowerPowerSource::isAvailable(client));
+    ASSERT_TRUE(platform::UPowerPowerSource::isAvailable(client));
     {
-        auto source = std::make_shared<tamsel::UPowerPowerSource>(client);
+        auto source = std::make_shared<platform::UPowerPowerSource>(client);
         const auto descriptions = source->descriptions();
         ASSERT_EQ(descriptions.size(), 1);
         EXPECT_EQ(descriptions[0].value("Current Capacity").toLongLong(), 42);
         EXPECT_EQ(descriptions[0].value("Max Capacity").toLongLong(), 100);
         EXPECT_EQ(descriptions[0].value("Name").toString(), QString("BAT0"));
 
-        tamseltest::Rig rig;
-        auto env = rig.environment(60000ms);
-        env.powerSource = source;
-        tamsel::Tamsel tamsel(std::nullopt, env);
-        EXPECT_EQ(tamsel.batteryLevel(), 0.42f);
-
+        int posted = 0;
+        QObject context;
+        platform::NotificationCenter::defaultCenter().addObserver("powerSourcesDidChange", &context,
+                                                                  [&](const platform::Notification&) { ++posted; });
         QMetaObject::invokeMethod(battery, [battery] { battery->percentage = 20; }, Qt::BlockingQueuedConnection);
         QDBusMessage changed = QDBusMessage::createSignal("/org/freedesktop/UPower/devices/battery_BAT0",
                                                           "org.freedesktop.DBus.Properties", "PropertiesChanged");
         changed << QString("org.freedesktop.UPower.Device") << QVariantMap{{"Percentage", 20.0}} << QStringList();
         ASSERT_TRUE(server.send(changed));
-        EXPECT_TRUE(testsupport::waitUntil([&] { return tamsel.batteryLevel() == 0.2f; }, 3000));
+        ASSERT_TRUE(testsupport::waitUntil([&] { return posted > 0; }, 3000));
+        EXPECT_EQ(source->descriptions().value(0).value("Current Capacity").toLongLong(), 20);
     }
-    QDBusConnection::disconnectFromBus("tamsel-upower-client");
-    QDBusConnection::disconnectFromBus("tamsel-fake-upower");
+    QDBusConnection::disconnectFromBus("upower-client");
+    QDBusConnection::disconnectFromBus("fake-upower");
     serverThread.quit();
     serverThread.wait();
     delete upower;

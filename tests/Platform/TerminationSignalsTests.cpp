@@ -1,0 +1,61 @@
+#include "Platform/TerminationSignals.h"
+#include "TestSupport.h"
+
+#include <QCoreApplication>
+#include <gtest/gtest.h>
+#include <csignal>
+#include <unistd.h>
+
+// Each case runs in a child process of its own: the handlers stay for the life of a process.
+class TerminationSignalsTest : public ::testing::Test {
+protected:
+    void SetUp() override { GTEST_FLAG_SET(death_test_style, "threadsafe"); }
+};
+
+TEST_F(TerminationSignalsTest, TheFirstSignalQuitsThroughTheEventLoopAndRunsTheQuitFlush)
+{
+    for (const int signalNumber : {SIGTERM, SIGINT, SIGHUP}) {
+        EXPECT_EXIT(
+            {
+                platform::TerminationSignals::install();
+                bool flushed = false;
+                QObject::connect(qApp, &QCoreApplication::aboutToQuit, [&] { flushed = true; });
+                ::raise(signalNumber);
+                const int code = QCoreApplication::exec();
+                std::_Exit(flushed && code == 0 ? 7 : 1);
+            },
+            ::testing::ExitedWithCode(7), "")
+            << signalNumber;
+    }
+}
+
+TEST_F(TerminationSignalsTest, TheHandlerOnlyWakesTheEventLoop)
+{
+    EXPECT_EXIT(
+        {
+            auto& termination = platform::TerminationSignals::install();
+            int received = 0;
+            termination.setAction([&](int signalNumber) { received = signalNumber; });
+            ::raise(SIGHUP);
+            if (received != 0) std::_Exit(1); // acted inside the handler
+            std::_Exit(testsupport::waitUntil([&] { return received == SIGHUP; }, 3000) ? 7 : 2);
+        },
+        ::testing::ExitedWithCode(7), "");
+}
+
+TEST_F(TerminationSignalsTest, ASecondSignalDuringTheQuitEndsTheProcessAtOnce)
+{
+    EXPECT_EXIT(
+        {
+            auto& termination = platform::TerminationSignals::install();
+            // A quit that hangs: only the second signal can end it.
+            termination.setAction([](int) {
+                ::raise(SIGTERM);
+                std::_Exit(1);
+            });
+            ::raise(SIGINT);
+            testsupport::waitUntil([] { return false; }, 3000);
+            std::_Exit(2);
+        },
+        ::testing::KilledBySignal(SIGTERM), "");
+}
