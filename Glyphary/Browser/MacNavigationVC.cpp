@@ -98,6 +98,7 @@ void MacNavigationVC::applySearchFieldValue()
 {
     const QString term = m_searchFieldValue.isEmpty() ? QString() : ostrel::searchableFormatted(m_searchFieldValue);
     if (term == m_searchTerm) return;
+    log().debug(platform::fmt("Search term: '%s'", term));
     m_searchTerm = term;
     emit searchTermChanged();
 }
