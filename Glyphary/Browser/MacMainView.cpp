@@ -99,6 +99,7 @@ MacMainView::MacMainView(BrowserEnvironment environment, QWidget* parent)
     });
 
     buildToolbar();
+    resize(1000, 620);
 
     const Layout start = nextLayout();
     m_detail->setDisplayMode(start.displayMode);
@@ -122,7 +123,6 @@ MacMainView::MacMainView(BrowserEnvironment environment, QWidget* parent)
     });
     m_sidebar->setSearchCount(m_navigation->selectedGroup() == EntityGroup::search ? m_detail->resultCount() : 0);
     updateTitle();
-    resize(1000, 620);
 }
 
 MacMainView::~MacMainView() = default;
@@ -224,7 +224,7 @@ void MacMainView::setShowsInspector(bool shows)
 {
     if (m_inspectorAction && m_inspectorAction->isChecked() != shows) m_inspectorAction->setChecked(shows);
     if (m_inspector->isVisibleTo(this) == shows && isVisible()) return;
-    if (!shows && m_inspector->isVisibleTo(this)) m_inspectorWidth = m_inspector->width();
+    if (!shows && m_inspector->isVisible()) m_inspectorWidth = m_inspector->width();
     m_inspector->setVisible(shows);
     if (shows) {
         QList<int> sizes = m_splitter->sizes();
