@@ -3,7 +3,9 @@
 #include "Platform/UserDefaults.h"
 #include "TestSupport.h"
 
+#include <QDBusArgument>
 #include <QDBusConnection>
+#include <QDBusContext>
 #include <QDBusMessage>
 #include <QDBusVariant>
 #include <QThread>
@@ -11,17 +13,28 @@
 
 namespace {
 // A stand-in for xdg-desktop-portal's Settings interface on a private bus.
-class FakePortal : public QObject {
+class FakePortal : public QObject, protected QDBusContext {
     Q_OBJECT
     Q_CLASSINFO("D-Bus Interface", "org.freedesktop.portal.Settings")
 public:
     uint scheme = 1;
+    bool publishesMore = true; // contrast, accent and the animation switch
 public slots:
     QDBusVariant Read(const QString& nameSpace, const QString& key)
     {
-        if (nameSpace == "org.freedesktop.appearance" && key == "color-scheme")
-            return QDBusVariant(QVariant::fromValue(QDBusVariant(QVariant::fromValue(scheme))));
-        return QDBusVariant(QVariant());
+        auto wrap = [](const QVariant& v) { return QDBusVariant(QVariant::fromValue(QDBusVariant(v))); };
+        if (nameSpace == "org.freedesktop.appearance" && key == "color-scheme") return wrap(QVariant::fromValue(scheme));
+        if (publishesMore && nameSpace == "org.freedesktop.appearance" && key == "contrast") return wrap(QVariant::fromValue(1u));
+        if (publishesMore && nameSpace == "org.gnome.desktop.interface" && key == "enable-animations") return wrap(false);
+        if (publishesMore && nameSpace == "org.freedesktop.appearance" && key == "accent-color") {
+            QDBusArgument rgb;
+            rgb.beginStructure();
+            rgb << 1.0 << 0.5 << 0.0;
+            rgb.endStructure();
+            return wrap(QVariant::fromValue(rgb));
+        }
+        sendErrorReply("org.freedesktop.portal.Error.NotFound", "Requested setting not found");
+        return {};
     }
 };
 
@@ -55,6 +68,10 @@ TEST(DesktopAppearance, PortalSchemeIsMirroredAndChangesAreAnnounced)
     platform::DesktopAppearance appearance(client);
     EXPECT_TRUE(appearance.portalAvailable());
     EXPECT_TRUE(appearance.prefersDark());
+    EXPECT_TRUE(appearance.increasedContrast());
+    EXPECT_TRUE(appearance.reduceMotion());
+    ASSERT_TRUE(appearance.accentColor());
+    EXPECT_EQ(appearance.accentColor()->name(), QStringLiteral("#ff8000"));
     EXPECT_EQ(platform::UserDefaults::standard().stringValue(platform::interfaceStyleKey), QStringLiteral("Dark"));
 
     QDBusMessage signal = QDBusMessage::createSignal("/org/freedesktop/portal/desktop", "org.freedesktop.portal.Settings", "SettingChanged");
@@ -63,8 +80,55 @@ TEST(DesktopAppearance, PortalSchemeIsMirroredAndChangesAreAnnounced)
     ASSERT_TRUE(testsupport::waitUntil([&] { return announcements == 1; }));
     EXPECT_FALSE(appearance.prefersDark());
 
+    // Contrast, the animation switch and the accent follow their own changes.
+    int contrastChanges = 0;
+    QObject::connect(&appearance, &platform::DesktopAppearance::increasedContrastChanged, [&] { ++contrastChanges; });
+    auto send = [&](const char* nameSpace, const char* key, const QVariant& value) {
+        QDBusMessage change = QDBusMessage::createSignal("/org/freedesktop/portal/desktop", "org.freedesktop.portal.Settings", "SettingChanged");
+        change << QString::fromLatin1(nameSpace) << QString::fromLatin1(key) << QVariant::fromValue(QDBusVariant(value));
+        ASSERT_TRUE(service.send(change));
+    };
+    send("org.freedesktop.appearance", "contrast", QVariant::fromValue(0u));
+    send("org.gnome.desktop.interface", "enable-animations", true);
+    // An accent outside 0 to 1 means the desktop has none.
+    QDBusArgument unset;
+    unset.beginStructure();
+    unset << -1.0 << -1.0 << -1.0;
+    unset.endStructure();
+    send("org.freedesktop.appearance", "accent-color", QVariant::fromValue(unset));
+    ASSERT_TRUE(testsupport::waitUntil([&] { return !appearance.accentColor(); }));
+    EXPECT_FALSE(appearance.increasedContrast());
+    EXPECT_EQ(contrastChanges, 1);
+    EXPECT_FALSE(appearance.reduceMotion());
+    EXPECT_EQ(announcements, 1);
+
     QDBusConnection::disconnectFromBus("portal-side");
     QDBusConnection::disconnectFromBus("app-side");
+}
+
+TEST(DesktopAppearance, APortalWithOnlyTheColourSchemeKeepsTheDefaults)
+{
+    PrivateBus bus;
+    if (!bus.start()) GTEST_SKIP() << "dbus-daemon is not available";
+    QDBusConnection service = QDBusConnection::connectToBus(bus.address, "portal-side-2");
+    QThread portalThread;
+    FakePortal portal;
+    portal.publishesMore = false;
+    portal.scheme = 2;
+    portal.moveToThread(&portalThread);
+    portalThread.start();
+    struct Stop { QThread& t; ~Stop() { t.quit(); t.wait(); } } stop{portalThread};
+    ASSERT_TRUE(service.registerService("org.freedesktop.portal.Desktop"));
+    ASSERT_TRUE(service.registerObject("/org/freedesktop/portal/desktop", &portal, QDBusConnection::ExportAllSlots));
+    QDBusConnection client = QDBusConnection::connectToBus(bus.address, "app-side-2");
+    platform::DesktopAppearance appearance(client);
+    EXPECT_TRUE(appearance.portalAvailable());
+    EXPECT_FALSE(appearance.prefersDark());
+    EXPECT_FALSE(appearance.increasedContrast());
+    EXPECT_FALSE(appearance.reduceMotion());
+    EXPECT_FALSE(appearance.accentColor());
+    QDBusConnection::disconnectFromBus("portal-side-2");
+    QDBusConnection::disconnectFromBus("app-side-2");
 }
 
 TEST(DesktopAppearance, WithoutAPortalNothingIsAnnounced)
