@@ -5,7 +5,7 @@
 // between 192 and 368 points. A drag is measured from the width at the press,
 // rounded to a tenth of a point and handed to a 5 ms queuer, so a burst of
 // moves writes once; the width is published only when it differs.
-#include "Ostrel/Foundation/Queuer.h"
+#include "Platform/Queuer.h"
 #include "Ostrel/Style/Color.h"
 #include "Ostrel/Style/EnvironmentWatcher.h"
 
@@ -51,7 +51,7 @@ public:
     QWidget* contents() const { return m_contents; }
     bool showsDivider() const { return m_showsDivider; }
     InvisibleHitArea* dragHandle() const { return m_handle; }
-    Queuer& columnWidthUpdateQueuer() { return m_columnWidthUpdateQueuer; }
+    platform::Queuer& columnWidthUpdateQueuer() { return m_columnWidthUpdateQueuer; }
 
 signals:
     void columnWidthChanged(double width);
@@ -66,7 +66,7 @@ private:
     void onMoved(QPointF globalPosition);
     void onReleased();
 
-    Queuer m_columnWidthUpdateQueuer;
+    platform::Queuer m_columnWidthUpdateQueuer;
     QWidget* m_contents;
     bool m_showsDivider;
     double m_columnWidth;

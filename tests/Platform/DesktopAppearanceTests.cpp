@@ -108,9 +108,9 @@ TEST(DesktopAppearance, PortalSchemeIsMirroredAndChangesAreAnnounced)
 
 TEST(DesktopAppearance, APortalWithOnlyTheColourSchemeKeepsTheDefaults)
 {
-    PrivateBus bus;
+    testsupport::PrivateBus bus;
     if (!bus.start()) GTEST_SKIP() << "dbus-daemon is not available";
-    QDBusConnection service = QDBusConnection::connectToBus(bus.address, "portal-side-2");
+    QDBusConnection service = QDBusConnection::connectToBus(bus.address(), "portal-side-2");
     QThread portalThread;
     FakePortal portal;
     portal.publishesMore = false;
@@ -120,7 +120,7 @@ TEST(DesktopAppearance, APortalWithOnlyTheColourSchemeKeepsTheDefaults)
     struct Stop { QThread& t; ~Stop() { t.quit(); t.wait(); } } stop{portalThread};
     ASSERT_TRUE(service.registerService("org.freedesktop.portal.Desktop"));
     ASSERT_TRUE(service.registerObject("/org/freedesktop/portal/desktop", &portal, QDBusConnection::ExportAllSlots));
-    QDBusConnection client = QDBusConnection::connectToBus(bus.address, "app-side-2");
+    QDBusConnection client = QDBusConnection::connectToBus(bus.address(), "app-side-2");
     platform::DesktopAppearance appearance(client);
     EXPECT_TRUE(appearance.portalAvailable());
     EXPECT_FALSE(appearance.prefersDark());
