@@ -1,36 +1,28 @@
 #include "Lumbra/TelemetrySignal.h"
 
+#include "Platform/EnumTable.h"
+
 namespace lumbra {
 
-QString rawValue(TelemetrySignal signal)
-{
-    switch (signal) {
-    case TelemetrySignal::appLaunched: return QStringLiteral("app.launched");
-    case TelemetrySignal::appIsRunning: return QStringLiteral("app.is.running");
-    case TelemetrySignal::appDidBecomeActive: return QStringLiteral("app.did.become.active");
-    case TelemetrySignal::appWillResignActive: return QStringLiteral("app.will.resign.active");
-    case TelemetrySignal::appWillTerminate: return QStringLiteral("app.will.terminate");
-    case TelemetrySignal::appReviewRequested: return QStringLiteral("app.review.requested");
-    case TelemetrySignal::userDidOptInToAnalytics: return QStringLiteral("user.analytics.opt.in");
-    case TelemetrySignal::userDidOptOutFromAnalytics: return QStringLiteral("user.analytics.opt.out");
-    case TelemetrySignal::appDidPresentInAppEvent: return QStringLiteral("in.app.event.presented");
-    }
-    return {};
-}
+namespace {
+constexpr platform::EnumTable<TelemetrySignal, const char*, 9> signalNames{{
+    {TelemetrySignal::appLaunched, "app.launched"},
+    {TelemetrySignal::appIsRunning, "app.is.running"},
+    {TelemetrySignal::appDidBecomeActive, "app.did.become.active"},
+    {TelemetrySignal::appWillResignActive, "app.will.resign.active"},
+    {TelemetrySignal::appWillTerminate, "app.will.terminate"},
+    {TelemetrySignal::appReviewRequested, "app.review.requested"},
+    {TelemetrySignal::userDidOptInToAnalytics, "user.analytics.opt.in"},
+    {TelemetrySignal::userDidOptOutFromAnalytics, "user.analytics.opt.out"},
+    {TelemetrySignal::appDidPresentInAppEvent, "in.app.event.presented"},
+}};
+static_assert(platform::isComplete(signalNames));
+} // namespace
 
-QList<TelemetrySignal> allTelemetrySignals()
-{
-    return {TelemetrySignal::appLaunched, TelemetrySignal::appIsRunning, TelemetrySignal::appDidBecomeActive,
-        TelemetrySignal::appWillResignActive, TelemetrySignal::appWillTerminate, TelemetrySignal::appReviewRequested,
-        TelemetrySignal::userDidOptInToAnalytics, TelemetrySignal::userDidOptOutFromAnalytics,
-        TelemetrySignal::appDidPresentInAppEvent};
-}
+QString rawValue(TelemetrySignal signal) { return platform::rawTextIn(signalNames, signal); }
 
-std::optional<TelemetrySignal> telemetrySignalFromRawValue(const QString& value)
-{
-    for (const TelemetrySignal signal : allTelemetrySignals())
-        if (rawValue(signal) == value) return signal;
-    return std::nullopt;
-}
+QList<TelemetrySignal> allTelemetrySignals() { return platform::allCasesIn(signalNames); }
+
+std::optional<TelemetrySignal> telemetrySignalFromRawValue(const QString& value) { return platform::caseWithRawTextIn(signalNames, value); }
 
 } // namespace lumbra

@@ -63,6 +63,15 @@ constexpr std::optional<Enum> caseWithRawValueIn(const EnumTable<Enum, Raw, N>& 
     return std::nullopt;
 }
 
+// The first case whose raw value (a record of several fields) satisfies the predicate.
+template <typename Enum, typename Raw, std::size_t N, typename Predicate>
+constexpr std::optional<Enum> caseWhereIn(const EnumTable<Enum, Raw, N>& table, Predicate predicate)
+{
+    for (const auto& entry : table)
+        if (predicate(entry.raw)) return entry.value;
+    return std::nullopt;
+}
+
 template <typename Enum, std::size_t N>
 std::optional<Enum> caseWithRawTextIn(const EnumTable<Enum, const char*, N>& table, QStringView raw)
 {

@@ -64,7 +64,10 @@ TerminationSignals& TerminationSignals::install()
 }
 
 TerminationSignals::TerminationSignals(int readEnd, QObject* parent)
-    : QObject(parent), m_readEnd(readEnd), m_action([](int) { QCoreApplication::exit(0); })
+    : QObject(parent), m_readEnd(readEnd), m_action([](int) {
+        // Queued behind what is already posted, so a change made just before the signal still lands.
+        QMetaObject::invokeMethod(QCoreApplication::instance(), [] { QCoreApplication::exit(0); }, Qt::QueuedConnection);
+    })
 {
     if (m_readEnd < 0) return;
     m_notifier = std::make_unique<QSocketNotifier>(m_readEnd, QSocketNotifier::Read);

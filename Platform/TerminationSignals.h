@@ -18,7 +18,8 @@ public:
     // object). Call it with the application object made, before its event loop.
     static TerminationSignals& install();
 
-    // What the first signal does on the main thread; by default QCoreApplication::exit(0).
+    // What the first signal does on the main thread; by default QCoreApplication::exit(0),
+    // queued behind the events already posted.
     void setAction(std::function<void(int signalNumber)> action) { m_action = std::move(action); }
 
 signals:

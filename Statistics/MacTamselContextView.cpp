@@ -42,20 +42,6 @@ QString orDash(const std::optional<QString>& text)
     return text.value_or(QStringLiteral("-"));
 }
 
-void addText(QWidget* row, const QString& text)
-{
-    auto* action = new QAction(text, row);
-    action->setEnabled(false);
-    row->addAction(action);
-}
-
-void addDivider(QWidget* row)
-{
-    auto* action = new QAction(row);
-    action->setSeparator(true);
-    row->addAction(action);
-}
-
 QAction* addItem(QWidget* row, const QString& text, std::function<void()> effect)
 {
     auto* action = new QAction(text, row);
@@ -78,7 +64,6 @@ MacTamselContextView::MacTamselContextView(Tamsel& tamsel, QWidget* parent) : QW
     m_timer.setInterval(10000);
     m_timer.setTimerType(Qt::PreciseTimer);
     connect(&m_timer, &QTimer::timeout, this, &MacTamselContextView::tick);
-    connect(&m_tamsel, &Tamsel::changed, this, &MacTamselContextView::scheduleRefresh);
 
     auto* layout = new QVBoxLayout(this);
     m_score = new QLabel(this);
@@ -92,7 +77,41 @@ MacTamselContextView::MacTamselContextView(Tamsel& tamsel, QWidget* parent) : QW
     m_formLayout->setContentsMargins(0, 0, 0, 0);
     layout->addWidget(m_form);
     layout->addStretch(1);
-    refresh();
+    build();
+
+    // Each published value updates its own rows; every publication also reads
+    // the clock again and re-evaluates the requirement rows.
+    const struct {
+        void (Tamsel::*signal)();
+        void (MacTamselContextView::*update)();
+    } bindings[] = {
+        {&Tamsel::batteryLevelChanged, &MacTamselContextView::updateBattery},
+        {&Tamsel::callForActionSuccessPredictionScoreChanged, &MacTamselContextView::updateScore},
+        {&Tamsel::appLaunchesChanged, &MacTamselContextView::updateCounters},
+        {&Tamsel::appPrimaryActionsChanged, &MacTamselContextView::updateCounters},
+        {&Tamsel::appSecondaryActionsChanged, &MacTamselContextView::updateCounters},
+        {&Tamsel::appReviewRequestCountChanged, nullptr},
+        {&Tamsel::appFirstLaunchDateChanged, &MacTamselContextView::updateDates},
+        {&Tamsel::appLastReviewRequestDateChanged, &MacTamselContextView::updateDates},
+        {&Tamsel::appLastAppStorePresentationDateChanged, &MacTamselContextView::updateDates},
+        {&Tamsel::appActiveDurationChanged, &MacTamselContextView::updateDuration},
+        {&Tamsel::appUsedBuildVersionsChanged, &MacTamselContextView::updateMisc},
+        {&Tamsel::appReviewedBuildVersionChanged, &MacTamselContextView::updateMisc},
+    };
+    for (const auto& binding : bindings) {
+        if (binding.update) connect(&m_tamsel, binding.signal, this, binding.update);
+        connect(&m_tamsel, binding.signal, this, &MacTamselContextView::updateTime);
+        connect(&m_tamsel, binding.signal, this, &MacTamselContextView::updateConfig);
+    }
+
+    updateScore();
+    updateBattery();
+    updateTime();
+    updateCounters();
+    updateDates();
+    updateDuration();
+    updateMisc();
+    updateConfig();
 }
 
 QColor MacTamselContextView::impactColor(PredictionImpact impact)
@@ -143,22 +162,13 @@ void MacTamselContextView::hideEvent(QHideEvent* event)
 
 void MacTamselContextView::tick()
 {
+    updateTime();
     preview();
 }
 
 void MacTamselContextView::preview()
 {
     m_tamsel.previewCallToAction(m_previewDelay, [](bool) {});
-}
-
-void MacTamselContextView::scheduleRefresh()
-{
-    if (m_refreshPending) return;
-    m_refreshPending = true;
-    QMetaObject::invokeMethod(this, [this] {
-        m_refreshPending = false;
-        refresh();
-    }, Qt::QueuedConnection);
 }
 
 QGroupBox* MacTamselContextView::section(const QString& title)
@@ -170,11 +180,11 @@ QGroupBox* MacTamselContextView::section(const QString& title)
     return box;
 }
 
-MacFormLabelValueRowItem* MacTamselContextView::addRow(QGroupBox* box, const QString& label, const QString& value, const QColor& colour)
+MacFormLabelValueRowItem* MacTamselContextView::addRow(QWidget* container, const QString& label)
 {
-    auto* row = new MacFormLabelValueRowItem(label, value, colour, box);
+    auto* row = new MacFormLabelValueRowItem(label, QString(), palette().color(QPalette::WindowText), container);
     row->setContextMenuPolicy(Qt::ActionsContextMenu);
-    box->layout()->addWidget(row);
+    container->layout()->addWidget(row);
     return row;
 }
 
@@ -196,41 +206,46 @@ QString MacTamselContextView::dateText(const std::optional<Date>& date) const
     return QLocale().toString(date->toDateTime().toTimeZone(m_tamsel.clock().timeZone()), QLocale::ShortFormat);
 }
 
-void MacTamselContextView::refresh()
+// Reuses the row's actions, so an open menu keeps its items; only a change in
+// the number of lines adds or removes one.
+void MacTamselContextView::setMenuLines(QWidget* row, const QList<MenuLine>& lines)
 {
-    for (auto* box : m_form->findChildren<QGroupBox*>(QString(), Qt::FindDirectChildrenOnly)) delete box;
+    QList<QAction*> actions = row->actions();
+    for (qsizetype i = 0; i < lines.size(); ++i) {
+        QAction* action = i < actions.size() ? actions[i] : nullptr;
+        if (!action) {
+            action = new QAction(row);
+            action->setEnabled(false);
+            row->addAction(action);
+        }
+        action->setSeparator(!lines[i]);
+        action->setText(lines[i].value_or(QString()));
+    }
+    for (qsizetype i = lines.size(); i < actions.size(); ++i) {
+        row->removeAction(actions[i]);
+        actions[i]->deleteLater();
+    }
+}
 
-    const QColor primary = palette().color(QPalette::WindowText);
-    const QColor secondary = palette().color(QPalette::PlaceholderText);
-    const auto& config = m_tamsel.config();
+void MacTamselContextView::build()
+{
     Tamsel& tamsel = m_tamsel;
 
-    const float score = m_tamsel.callForActionSuccessPredictionScore();
-    m_score->setText(QString::asprintf("%.2f", double(score)));
-    QColor scoreColour = primary;
-    if (config) scoreColour = score >= tamsel::rawValue(config->restrictiveness) ? green : pink;
-    QPalette scorePalette = m_score->palette();
-    scorePalette.setColor(QPalette::WindowText, scoreColour);
-    m_score->setPalette(scorePalette);
-
-    auto* device = section(localizable("Device"));
-    addRow(device, QStringLiteral("Battery Level"), batteryText(m_tamsel.batteryLevel()), batteryColor(m_tamsel.batteryLevel()));
+    m_battery = addRow(section(localizable("Device")), QStringLiteral("Battery Level"));
 
     auto* time = section(localizable("Time"));
-    const int hour = m_tamsel.clock().hour();
-    const int weekday = m_tamsel.clock().weekday();
-    addRow(time, QStringLiteral("Hour of Day"), QString::number(hour), impactColor(hourImpact(hour)));
-    addRow(time, QStringLiteral("Day of Week"), QString::number(weekday), impactColor(weekdayImpact(weekday)));
+    m_hour = addRow(time, QStringLiteral("Hour of Day"));
+    m_weekday = addRow(time, QStringLiteral("Day of Week"));
 
     auto* incremental = section(localizable("Incremental Values"));
-    struct Counter { const char* label; Tamsel::IncrementalValueKey key; qint64 value; void (Tamsel::*setter)(qint64); };
+    struct Counter { MacFormLabelValueRowItem** row; const char* label; Tamsel::IncrementalValueKey key; void (Tamsel::*setter)(qint64); };
     const Counter counters[] = {
-        {"App Launches", Tamsel::IncrementalValueKey::appLaunches, m_tamsel.appLaunches(), &Tamsel::setAppLaunches},
-        {"Primary Actions", Tamsel::IncrementalValueKey::appPrimaryActions, m_tamsel.appPrimaryActions(), &Tamsel::setAppPrimaryActions},
-        {"Secondary Actions", Tamsel::IncrementalValueKey::appSecondaryActions, m_tamsel.appSecondaryActions(), &Tamsel::setAppSecondaryActions},
+        {&m_launches, "App Launches", Tamsel::IncrementalValueKey::appLaunches, &Tamsel::setAppLaunches},
+        {&m_primaryActions, "Primary Actions", Tamsel::IncrementalValueKey::appPrimaryActions, &Tamsel::setAppPrimaryActions},
+        {&m_secondaryActions, "Secondary Actions", Tamsel::IncrementalValueKey::appSecondaryActions, &Tamsel::setAppSecondaryActions},
     };
     for (const Counter& counter : counters) {
-        auto* item = addRow(incremental, QString::fromLatin1(counter.label), QString::number(counter.value), secondary);
+        auto* item = *counter.row = addRow(incremental, QString::fromLatin1(counter.label));
         const auto key = counter.key;
         const auto setter = counter.setter;
         addItem(item, QStringLiteral("Increase"), [&tamsel, key] { tamsel.increase(key); });
@@ -241,77 +256,156 @@ void MacTamselContextView::refresh()
     }
 
     auto* points = section(localizable("Point-in-Time Values"));
-    auto* first = addRow(points, QStringLiteral("First App Launch"), dateText(m_tamsel.appFirstLaunchDate()), secondary);
-    addItem(first, QStringLiteral("Set Legacy Key"), [&tamsel] {
+    m_firstLaunch = addRow(points, QStringLiteral("First App Launch"));
+    addItem(m_firstLaunch, QStringLiteral("Set Legacy Key"), [&tamsel] {
         tamsel.defaults().set(QStringLiteral("firstAppLaunchDate"), Date::fromComponents(2023, 1, 1).toDateTime());
     });
-    addItem(first, QStringLiteral("Set First Launch Date To 10 Days Before"), [&tamsel] {
+    addItem(m_firstLaunch, QStringLiteral("Set First Launch Date To 10 Days Before"), [&tamsel] {
         tamsel.setAppFirstLaunchDate(tamsel.clock().now().addingTimeInterval(-864000));
     });
-    addItem(first, QStringLiteral("Reset"), [&tamsel] {
+    addItem(m_firstLaunch, QStringLiteral("Reset"), [&tamsel] {
         tamsel.defaults().remove(Tamsel::rawValue(Tamsel::PointInTimeValueKey::appFirstLaunchDate));
         tamsel.setAppFirstLaunchDate(std::nullopt);
     });
-    auto* lastRequest = addRow(points, QStringLiteral("Last App Review Request"), dateText(m_tamsel.appLastReviewRequestDate()), secondary);
-    addItem(lastRequest, QStringLiteral("Reset"), [&tamsel] {
+    m_lastReviewRequest = addRow(points, QStringLiteral("Last App Review Request"));
+    addItem(m_lastReviewRequest, QStringLiteral("Reset"), [&tamsel] {
         tamsel.defaults().remove(Tamsel::rawValue(Tamsel::PointInTimeValueKey::appLastReviewRequestDate));
         tamsel.setAppLastReviewRequestDate(std::nullopt);
     });
-    auto* lastStore = addRow(points, QStringLiteral("Last Store Page Visit"), dateText(m_tamsel.appLastAppStorePresentationDate()), secondary);
-    addItem(lastStore, QStringLiteral("Reset"), [&tamsel] {
+    m_lastStoreVisit = addRow(points, QStringLiteral("Last Store Page Visit"));
+    addItem(m_lastStoreVisit, QStringLiteral("Reset"), [&tamsel] {
         tamsel.defaults().remove(Tamsel::rawValue(Tamsel::PointInTimeValueKey::appLastAppStorePresentationDate));
         tamsel.setAppLastAppStorePresentationDate(std::nullopt);
     });
-    auto* requestButton = new QPushButton(localizable("Request Review"), points);
-    requestButton->setObjectName(QStringLiteral("Request Review"));
-    requestButton->setFlat(true);
-    connect(requestButton, &QPushButton::clicked, this, [&tamsel] { tamsel.requestReview(); });
-    points->layout()->addWidget(requestButton);
-    auto* storeButton = new QPushButton(localizable("Present App Store"), points);
-    storeButton->setObjectName(QStringLiteral("Present App Store"));
-    storeButton->setFlat(true);
-    connect(storeButton, &QPushButton::clicked, this, [&tamsel] { tamsel.presentAppStore(); });
-    points->layout()->addWidget(storeButton);
+    auto button = [this](QGroupBox* box, const QString& name, const QString& title, std::function<void()> effect) {
+        auto* pushButton = new QPushButton(title, box);
+        pushButton->setObjectName(name);
+        pushButton->setFlat(true);
+        connect(pushButton, &QPushButton::clicked, this, [effect = std::move(effect)] { effect(); });
+        box->layout()->addWidget(pushButton);
+    };
+    button(points, QStringLiteral("Request Review"), localizable("Request Review"), [&tamsel] { tamsel.requestReview(); });
+    button(points, QStringLiteral("Present App Store"), localizable("Present App Store"), [&tamsel] { tamsel.presentAppStore(); });
 
     auto* durations = section(localizable("Duration Values"));
-    const qint64 active = m_tamsel.appActiveDuration();
-    const QString activeText = DurationFormatter::string(double(active)).value_or(QString::number(active));
-    auto* activeRow = addRow(durations, QStringLiteral("Active Duration"), activeText, active > 3599 ? green : gray);
-    addItem(activeRow, QStringLiteral("Increase +10 min"), [&tamsel] {
+    m_activeDuration = addRow(durations, QStringLiteral("Active Duration"));
+    addItem(m_activeDuration, QStringLiteral("Increase +10 min"), [&tamsel] {
         const qint64 now = tamsel.appActiveDuration();
         tamsel.setAppActiveDuration(now > std::numeric_limits<qint64>::max() - 600 ? std::numeric_limits<qint64>::max() : now + 600);
     });
-    addItem(activeRow, QStringLiteral("Reset"), [&tamsel] {
+    addItem(m_activeDuration, QStringLiteral("Reset"), [&tamsel] {
         tamsel.defaults().remove(Tamsel::rawValue(Tamsel::DurationValueKey::appActiveDuration));
         tamsel.setAppActiveDuration(0);
     });
 
     auto* misc = section(localizable("Misc"));
-    addRow(misc, QStringLiteral("Used App Builds"), m_tamsel.appUsedBuildVersions().join(QStringLiteral(", ")), primary);
-    addRow(misc, QStringLiteral("Reviewed Build Version"), m_tamsel.appReviewedBuildVersion(), primary);
+    m_usedBuilds = addRow(misc, QStringLiteral("Used App Builds"));
+    m_reviewedBuild = addRow(misc, QStringLiteral("Reviewed Build Version"));
 
-    addConfigRows(section(localizable("Config")));
+    auto* config = section(localizable("Config"));
+    m_configNotSet = new QLabel(QStringLiteral("Config not set"), config);
+    m_configNotSet->setObjectName(QStringLiteral("Config not set"));
+    QPalette colours = m_configNotSet->palette();
+    colours.setColor(QPalette::WindowText, pink);
+    m_configNotSet->setPalette(colours);
+    config->layout()->addWidget(m_configNotSet);
+    m_configRows = new QWidget(config);
+    auto* rowsLayout = new QVBoxLayout(m_configRows);
+    rowsLayout->setContentsMargins(0, 0, 0, 0);
+    config->layout()->addWidget(m_configRows);
+    m_embargo = addRow(m_configRows, QStringLiteral("Embargo"));
+    m_minFirstLaunch = addRow(m_configRows, QStringLiteral("Min Time Interval First App Launch"));
+    m_minLastRequest = addRow(m_configRows, QStringLiteral("Min Time Interval Review Request"));
+    m_minActiveDuration = addRow(m_configRows, QStringLiteral("Min Active Duration"));
+    m_minLaunches = addRow(m_configRows, QStringLiteral("Min App Launches"));
+    m_minPrimaryActions = addRow(m_configRows, QStringLiteral("Min App Primary Actions"));
+    m_minSecondaryActions = addRow(m_configRows, QStringLiteral("Min App Secondary Actions"));
+    m_restrictiveness = addRow(m_configRows, QStringLiteral("Restrictiveness"));
 
     auto* actions = section(localizable("Actions"));
-    auto* consider = new QPushButton(QStringLiteral("Consider Call To Action"), actions);
-    consider->setObjectName(QStringLiteral("Consider Call To Action"));
-    consider->setFlat(true);
-    connect(consider, &QPushButton::clicked, this, &MacTamselContextView::preview);
-    actions->layout()->addWidget(consider);
+    button(actions, QStringLiteral("Consider Call To Action"), QStringLiteral("Consider Call To Action"), [this] { preview(); });
 }
 
-void MacTamselContextView::addConfigRows(QGroupBox* box)
+void MacTamselContextView::updateScore()
 {
     const auto& config = m_tamsel.config();
-    if (!config) {
-        auto* text = new QLabel(QStringLiteral("Config not set"), box);
-        text->setObjectName(QStringLiteral("Config not set"));
-        QPalette colours = text->palette();
-        colours.setColor(QPalette::WindowText, pink);
-        text->setPalette(colours);
-        box->layout()->addWidget(text);
-        return;
+    const float score = m_tamsel.callForActionSuccessPredictionScore();
+    m_score->setText(QString::asprintf("%.2f", double(score)));
+    QColor scoreColour = palette().color(QPalette::WindowText);
+    if (config) scoreColour = score >= tamsel::rawValue(config->restrictiveness) ? green : pink;
+    QPalette scorePalette = m_score->palette();
+    scorePalette.setColor(QPalette::WindowText, scoreColour);
+    m_score->setPalette(scorePalette);
+}
+
+void MacTamselContextView::updateBattery()
+{
+    m_battery->setValue(batteryText(m_tamsel.batteryLevel()));
+    m_battery->setValueColor(batteryColor(m_tamsel.batteryLevel()));
+}
+
+void MacTamselContextView::updateTime()
+{
+    const int hour = m_tamsel.clock().hour();
+    const int weekday = m_tamsel.clock().weekday();
+    m_hour->setValue(QString::number(hour));
+    m_hour->setValueColor(impactColor(hourImpact(hour)));
+    m_weekday->setValue(QString::number(weekday));
+    m_weekday->setValueColor(impactColor(weekdayImpact(weekday)));
+}
+
+void MacTamselContextView::updateCounters()
+{
+    const QColor secondary = palette().color(QPalette::PlaceholderText);
+    const std::pair<MacFormLabelValueRowItem*, qint64> counters[] = {
+        {m_launches, m_tamsel.appLaunches()},
+        {m_primaryActions, m_tamsel.appPrimaryActions()},
+        {m_secondaryActions, m_tamsel.appSecondaryActions()},
+    };
+    for (const auto& [item, value] : counters) {
+        item->setValue(QString::number(value));
+        item->setValueColor(secondary);
     }
+}
+
+void MacTamselContextView::updateDates()
+{
+    const QColor secondary = palette().color(QPalette::PlaceholderText);
+    const std::pair<MacFormLabelValueRowItem*, std::optional<Date>> dates[] = {
+        {m_firstLaunch, m_tamsel.appFirstLaunchDate()},
+        {m_lastReviewRequest, m_tamsel.appLastReviewRequestDate()},
+        {m_lastStoreVisit, m_tamsel.appLastAppStorePresentationDate()},
+    };
+    for (const auto& [item, date] : dates) {
+        item->setValue(dateText(date));
+        item->setValueColor(secondary);
+    }
+}
+
+void MacTamselContextView::updateDuration()
+{
+    const qint64 active = m_tamsel.appActiveDuration();
+    m_activeDuration->setValue(DurationFormatter::string(double(active)).value_or(QString::number(active)));
+    m_activeDuration->setValueColor(active > 3599 ? green : gray);
+}
+
+void MacTamselContextView::updateMisc()
+{
+    const QColor primary = palette().color(QPalette::WindowText);
+    m_usedBuilds->setValue(m_tamsel.appUsedBuildVersions().join(QStringLiteral(", ")));
+    m_usedBuilds->setValueColor(primary);
+    m_reviewedBuild->setValue(m_tamsel.appReviewedBuildVersion());
+    m_reviewedBuild->setValueColor(primary);
+}
+
+// Each of the seven checks runs on its own, without short-circuit, with its log lines.
+void MacTamselContextView::updateConfig()
+{
+    const auto& config = m_tamsel.config();
+    m_configNotSet->setVisible(!config);
+    m_configRows->setVisible(config.has_value());
+    if (!config) return;
+
     const QColor secondary = palette().color(QPalette::PlaceholderText);
     auto state = [&](bool passed) { return passed ? secondary : pink; };
     const Date now = m_tamsel.clock().now();
@@ -320,53 +414,52 @@ void MacTamselContextView::addConfigRows(QGroupBox* box)
         return DurationFormatter::string(double(secondsToward0(interval))).value_or(QLocale().toString(interval));
     };
 
-    auto* embargo = addRow(box, QStringLiteral("Embargo"), config->embargo ? dateText(config->embargo) : QStringLiteral("nil"),
-                           state(m_tamsel.checkEmbargo()));
+    m_embargo->setValue(config->embargo ? dateText(config->embargo) : QStringLiteral("nil"));
+    m_embargo->setValueColor(state(m_tamsel.checkEmbargo()));
     if (!config->embargo) {
-        addText(embargo, QStringLiteral("Embargo not set."));
+        setMenuLines(m_embargo, {QStringLiteral("Embargo not set.")});
     } else {
-        addText(embargo, QStringLiteral("Embargo Date: ") + dateText(config->embargo));
-        addDivider(embargo);
         const double d = now.timeIntervalSince(*config->embargo);
-        if (d > 0) addText(embargo, QStringLiteral("Embargo reached."));
-        else addText(embargo, QStringLiteral("Time Left: ") + duration(-d));
+        setMenuLines(m_embargo, {QStringLiteral("Embargo Date: ") + dateText(config->embargo), std::nullopt,
+                                 d > 0 ? QStringLiteral("Embargo reached.") : QStringLiteral("Time Left: ") + duration(-d)});
     }
 
     auto intervalMenu = [&](QWidget* row, const std::optional<Date>& date, const QString& missing, const QString& prefix, double required) {
         if (!date) {
-            addText(row, missing);
+            setMenuLines(row, {missing});
             return;
         }
-        addText(row, prefix + dateText(date));
-        addDivider(row);
-        addText(row, QStringLiteral("Elapsed: ") + duration(now.timeIntervalSince(*date)));
-        addText(row, QStringLiteral("Required: ") + duration(required));
+        setMenuLines(row, {prefix + dateText(date), std::nullopt, QStringLiteral("Elapsed: ") + duration(now.timeIntervalSince(*date)),
+                           QStringLiteral("Required: ") + duration(required)});
     };
-    auto* firstLaunch = addRow(box, QStringLiteral("Min Time Interval First App Launch"), secondsCount(config->minTimeIntervalSinceFirstAppLaunch),
-                               state(m_tamsel.checkMinTimeIntervalSinceFirstAppLaunch()));
-    intervalMenu(firstLaunch, m_tamsel.appFirstLaunchDate(), QStringLiteral("Did not found Apps First Launch Date."),
+    m_minFirstLaunch->setValue(secondsCount(config->minTimeIntervalSinceFirstAppLaunch));
+    m_minFirstLaunch->setValueColor(state(m_tamsel.checkMinTimeIntervalSinceFirstAppLaunch()));
+    intervalMenu(m_minFirstLaunch, m_tamsel.appFirstLaunchDate(), QStringLiteral("Did not found Apps First Launch Date."),
                  QStringLiteral("First App Launch: "), config->minTimeIntervalSinceFirstAppLaunch);
-    auto* lastRequest = addRow(box, QStringLiteral("Min Time Interval Review Request"), secondsCount(config->minTimeIntervalSinceLastReviewRequest),
-                               state(m_tamsel.checkMinTimeIntervalSinceLastReviewRequest()));
-    intervalMenu(lastRequest, m_tamsel.appLastReviewRequestDate(), QStringLiteral("Did not Request Review before."),
+    m_minLastRequest->setValue(secondsCount(config->minTimeIntervalSinceLastReviewRequest));
+    m_minLastRequest->setValueColor(state(m_tamsel.checkMinTimeIntervalSinceLastReviewRequest()));
+    intervalMenu(m_minLastRequest, m_tamsel.appLastReviewRequestDate(), QStringLiteral("Did not Request Review before."),
                  QStringLiteral("Last Review Request: "), config->minTimeIntervalSinceLastReviewRequest);
 
-    auto* active = addRow(box, QStringLiteral("Min Active Duration"), duration(config->minActiveDuration), state(m_tamsel.checkMinActiveDuration()));
-    addText(active, QStringLiteral("Active Duration: ") + duration(double(m_tamsel.appActiveDuration())));
-    addText(active, QStringLiteral("Required: ") + duration(config->minActiveDuration));
+    m_minActiveDuration->setValue(duration(config->minActiveDuration));
+    m_minActiveDuration->setValueColor(state(m_tamsel.checkMinActiveDuration()));
+    setMenuLines(m_minActiveDuration, {QStringLiteral("Active Duration: ") + duration(double(m_tamsel.appActiveDuration())),
+                                       QStringLiteral("Required: ") + duration(config->minActiveDuration)});
 
-    struct Minimum { const char* label; const char* current; qint64 value; qint64 minimum; bool passed; };
+    struct Minimum { MacFormLabelValueRowItem* row; const char* current; qint64 value; qint64 minimum; bool passed; };
     const Minimum minimums[] = {
-        {"Min App Launches", "App Launches: ", m_tamsel.appLaunches(), config->minAppLaunches, m_tamsel.checkMinAppLaunches()},
-        {"Min App Primary Actions", "App Primary Actions: ", m_tamsel.appPrimaryActions(), config->minAppPrimaryActions, m_tamsel.checkMinAppPrimaryActions()},
-        {"Min App Secondary Actions", "App Secondary Actions: ", m_tamsel.appSecondaryActions(), config->minAppSecondaryActions, m_tamsel.checkMinAppSecondaryActions()},
+        {m_minLaunches, "App Launches: ", m_tamsel.appLaunches(), config->minAppLaunches, m_tamsel.checkMinAppLaunches()},
+        {m_minPrimaryActions, "App Primary Actions: ", m_tamsel.appPrimaryActions(), config->minAppPrimaryActions, m_tamsel.checkMinAppPrimaryActions()},
+        {m_minSecondaryActions, "App Secondary Actions: ", m_tamsel.appSecondaryActions(), config->minAppSecondaryActions, m_tamsel.checkMinAppSecondaryActions()},
     };
     for (const Minimum& minimum : minimums) {
-        auto* item = addRow(box, QString::fromLatin1(minimum.label), QString::number(minimum.minimum), state(minimum.passed));
-        addText(item, QString::fromLatin1(minimum.current) + QString::number(minimum.value));
-        addText(item, QStringLiteral("Required: ") + QString::number(minimum.minimum));
+        minimum.row->setValue(QString::number(minimum.minimum));
+        minimum.row->setValueColor(state(minimum.passed));
+        setMenuLines(minimum.row, {QString::fromLatin1(minimum.current) + QString::number(minimum.value),
+                                   QStringLiteral("Required: ") + QString::number(minimum.minimum)});
     }
-    addRow(box, QStringLiteral("Restrictiveness"), restrictivenessText(config->restrictiveness), secondary);
+    m_restrictiveness->setValue(restrictivenessText(config->restrictiveness));
+    m_restrictiveness->setValueColor(secondary);
 }
 
 } // namespace tamsel

@@ -1,14 +1,17 @@
 #pragma once
 // The diagnostic form "Context Analysis": everything the review-request
 // decision looks at, with menus to change the stored values, the requirement
-// state of each configured limit and the current prediction score. While shown
-// it previews the decision on appearance and every 10 seconds.
+// state of each configured limit and the current prediction score. The form is
+// built once; each row is updated in place when the recorder publishes a change,
+// so a row's open menu survives every update. While shown it previews the
+// decision on appearance and every 10 seconds.
 #include "Statistics/PredictionImpact.h"
 #include "Statistics/Tamsel.h"
 
 #include <QTimer>
 #include <QWidget>
 #include <chrono>
+#include <optional>
 
 class QGroupBox;
 class QLabel;
@@ -27,11 +30,6 @@ public:
     // The delay of the previews it starts (1000 ms).
     void setPreviewDelay(std::chrono::milliseconds delay) { m_previewDelay = delay; }
 
-    // Rebuilds the form from the recorder's values and the clock now.
-    void refresh();
-    // One tick of the 10-second timer.
-    void tick();
-
     QLabel* scoreLabel() const { return m_score; }
     MacFormLabelValueRowItem* row(const QString& label) const;
     QStringList sectionTitles() const;
@@ -46,12 +44,26 @@ protected:
     void hideEvent(QHideEvent* event) override;
 
 private:
+    // A line of a text-only menu; none is a divider.
+    using MenuLine = std::optional<QString>;
+
+    void build();
     QGroupBox* section(const QString& title);
-    MacFormLabelValueRowItem* addRow(QGroupBox* box, const QString& label, const QString& value, const QColor& colour);
-    void addConfigRows(QGroupBox* box);
+    MacFormLabelValueRowItem* addRow(QWidget* container, const QString& label);
     QString dateText(const std::optional<Date>& date) const;
+    static void setMenuLines(QWidget* row, const QList<MenuLine>& lines);
+
+    // One tick of the 10-second timer: a preview and the clock read again.
+    void tick();
     void preview();
-    void scheduleRefresh();
+    void updateScore();
+    void updateBattery();
+    void updateTime();
+    void updateCounters();
+    void updateDates();
+    void updateDuration();
+    void updateMisc();
+    void updateConfig();
 
     Tamsel& m_tamsel;
     QTimer m_timer;
@@ -59,7 +71,29 @@ private:
     QLabel* m_score = nullptr;
     QWidget* m_form = nullptr;
     QVBoxLayout* m_formLayout = nullptr;
-    bool m_refreshPending = false;
+
+    MacFormLabelValueRowItem* m_battery = nullptr;
+    MacFormLabelValueRowItem* m_hour = nullptr;
+    MacFormLabelValueRowItem* m_weekday = nullptr;
+    MacFormLabelValueRowItem* m_launches = nullptr;
+    MacFormLabelValueRowItem* m_primaryActions = nullptr;
+    MacFormLabelValueRowItem* m_secondaryActions = nullptr;
+    MacFormLabelValueRowItem* m_firstLaunch = nullptr;
+    MacFormLabelValueRowItem* m_lastReviewRequest = nullptr;
+    MacFormLabelValueRowItem* m_lastStoreVisit = nullptr;
+    MacFormLabelValueRowItem* m_activeDuration = nullptr;
+    MacFormLabelValueRowItem* m_usedBuilds = nullptr;
+    MacFormLabelValueRowItem* m_reviewedBuild = nullptr;
+    QLabel* m_configNotSet = nullptr;
+    QWidget* m_configRows = nullptr;
+    MacFormLabelValueRowItem* m_embargo = nullptr;
+    MacFormLabelValueRowItem* m_minFirstLaunch = nullptr;
+    MacFormLabelValueRowItem* m_minLastRequest = nullptr;
+    MacFormLabelValueRowItem* m_minActiveDuration = nullptr;
+    MacFormLabelValueRowItem* m_minLaunches = nullptr;
+    MacFormLabelValueRowItem* m_minPrimaryActions = nullptr;
+    MacFormLabelValueRowItem* m_minSecondaryActions = nullptr;
+    MacFormLabelValueRowItem* m_restrictiveness = nullptr;
 };
 
 } // namespace tamsel

@@ -1,30 +1,27 @@
 #include "Statistics/PredictionImpact.h"
 
+#include "Platform/EnumTable.h"
+
 #include <QHashFunctions>
 #include <cstring>
 
 namespace tamsel {
 
-float rawValue(PredictionImpact impact)
-{
-    switch (impact) {
-    case PredictionImpact::disqualified: return -1.0f;
-    case PredictionImpact::veryNegative: return -0.2f;
-    case PredictionImpact::negative: return -0.1f;
-    case PredictionImpact::none: return 0.0f;
-    case PredictionImpact::positive: return 0.1f;
-    case PredictionImpact::veryPositive: return 0.2f;
-    }
-    return 0.0f;
-}
+namespace {
+constexpr platform::EnumTable<PredictionImpact, float, 6> impacts{{
+    {PredictionImpact::disqualified, -1.0f},
+    {PredictionImpact::veryNegative, -0.2f},
+    {PredictionImpact::negative, -0.1f},
+    {PredictionImpact::none, 0.0f},
+    {PredictionImpact::positive, 0.1f},
+    {PredictionImpact::veryPositive, 0.2f},
+}};
+static_assert(platform::isComplete(impacts));
+} // namespace
 
-std::optional<PredictionImpact> predictionImpactFromRawValue(float raw)
-{
-    for (PredictionImpact candidate : {PredictionImpact::disqualified, PredictionImpact::veryNegative, PredictionImpact::negative,
-                                       PredictionImpact::none, PredictionImpact::positive, PredictionImpact::veryPositive})
-        if (raw == rawValue(candidate)) return candidate;
-    return std::nullopt;
-}
+float rawValue(PredictionImpact impact) { return platform::rawValueIn(impacts, impact); }
+
+std::optional<PredictionImpact> predictionImpactFromRawValue(float raw) { return platform::caseWithRawValueIn(impacts, raw); }
 
 size_t qHash(PredictionImpact impact, size_t seed)
 {

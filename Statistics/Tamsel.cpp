@@ -4,13 +4,12 @@
 #include "Statistics/ReviewDialogPrompter.h"
 #include "Statistics/StoreLinks.h"
 #include "Statistics/TamselLog.h"
-#include "Statistics/UrlOpener.h"
+#include "Platform/UrlOpener.h"
 
 #include <QCoreApplication>
 #include <QGuiApplication>
 #include <QPointer>
 #include <QTimer>
-#include <cmath>
 #include <limits>
 
 namespace tamsel {
@@ -24,22 +23,6 @@ qint64 saturatingAdd(qint64 a, qint64 b)
     qint64 out = 0;
     if (__builtin_add_overflow(a, b, &out)) return b > 0 ? maxValue : minValue;
     return out;
-}
-
-qint64 saturatingSubtract(qint64 a, qint64 b)
-{
-    qint64 out = 0;
-    if (__builtin_sub_overflow(a, b, &out)) return b < 0 ? maxValue : minValue;
-    return out;
-}
-
-// Whole seconds toward zero; NaN asks for nothing, the infinities clamp.
-qint64 wholeSeconds(double seconds)
-{
-    if (std::isnan(seconds)) return 0;
-    if (seconds >= 9223372036854775807.0) return maxValue;
-    if (seconds <= -9223372036854775808.0) return minValue;
-    return qint64(std::trunc(seconds));
 }
 
 std::optional<qint64> integerOf(const QVariant& value)
@@ -58,48 +41,18 @@ std::optional<qint64> integerOf(const QVariant& value)
     default: return std::nullopt;
     }
 }
-
-const QString incrementalNames[] = {QStringLiteral("app.launches"), QStringLiteral("app.primary.actions"),
-                                    QStringLiteral("app.secondary.actions"), QStringLiteral("app.taken.screenshots"),
-                                    QStringLiteral("app.review.requests")};
-const QString pointInTimeNames[] = {QStringLiteral("app.first.launch.date"), QStringLiteral("app.last.rr.date"),
-                                    QStringLiteral("app.last.asp.date")};
-const QString durationName = QStringLiteral("app.active.duration");
 } // namespace
 
 const QString Tamsel::considerReviewRequestNotification = QStringLiteral("notification.consider.review.request");
 const QString Tamsel::didRequestReviewNotification = QStringLiteral("notification.did.request.review");
 
-QString Tamsel::rawValue(IncrementalValueKey key) { return incrementalNames[int(key)]; }
-QString Tamsel::rawValue(PointInTimeValueKey key) { return pointInTimeNames[int(key)]; }
-QString Tamsel::rawValue(DurationValueKey) { return durationName; }
-
-std::optional<Tamsel::IncrementalValueKey> Tamsel::incrementalValueKey(const QString& raw)
-{
-    for (IncrementalValueKey key : allIncrementalValueKeys())
-        if (rawValue(key) == raw) return key;
-    return std::nullopt;
-}
-
-std::optional<Tamsel::PointInTimeValueKey> Tamsel::pointInTimeValueKey(const QString& raw)
-{
-    for (auto key : {PointInTimeValueKey::appFirstLaunchDate, PointInTimeValueKey::appLastReviewRequestDate,
-                     PointInTimeValueKey::appLastAppStorePresentationDate})
-        if (rawValue(key) == raw) return key;
-    return std::nullopt;
-}
-
-std::optional<Tamsel::DurationValueKey> Tamsel::durationValueKey(const QString& raw)
-{
-    if (raw == durationName) return DurationValueKey::appActiveDuration;
-    return std::nullopt;
-}
-
-QList<Tamsel::IncrementalValueKey> Tamsel::allIncrementalValueKeys()
-{
-    return {IncrementalValueKey::appLaunches, IncrementalValueKey::appPrimaryActions, IncrementalValueKey::appSecondaryActions,
-            IncrementalValueKey::appTakenScreenshots, IncrementalValueKey::appReviewRequestCount};
-}
+QString Tamsel::rawValue(IncrementalValueKey key) { return tamsel::rawValue(key); }
+QString Tamsel::rawValue(PointInTimeValueKey key) { return tamsel::rawValue(key); }
+QString Tamsel::rawValue(DurationValueKey key) { return tamsel::rawValue(key); }
+std::optional<Tamsel::IncrementalValueKey> Tamsel::incrementalValueKey(const QString& raw) { return incrementalValueKeyFromRawValue(raw); }
+std::optional<Tamsel::PointInTimeValueKey> Tamsel::pointInTimeValueKey(const QString& raw) { return pointInTimeValueKeyFromRawValue(raw); }
+std::optional<Tamsel::DurationValueKey> Tamsel::durationValueKey(const QString& raw) { return durationValueKeyFromRawValue(raw); }
+QList<Tamsel::IncrementalValueKey> Tamsel::allIncrementalValueKeys() { return tamsel::allIncrementalValueKeys(); }
 
 QString Tamsel::increaseNotificationName(IncrementalValueKey key)
 {
@@ -108,27 +61,14 @@ QString Tamsel::increaseNotificationName(IncrementalValueKey key)
 
 Tamsel::Tamsel(std::optional<TamselConfig> config, TamselEnvironment environment, QObject* parent)
     : QObject(parent)
-    , m_store(environment.defaults ? *environment.defaults : platform::UserDefaults::standard())
     , m_clock(environment.clock ? environment.clock : &Clock::system())
     , m_bundle(environment.bundle ? environment.bundle : &platform::Bundle::main())
     , m_powerSource(environment.powerSource)
     , m_reviewPrompter(environment.reviewPrompter)
-    , m_writeDelay(environment.writeDelay)
     , m_launchDelay(environment.launchDelay)
+    , m_config(std::move(config))
+    , m_values(environment.defaults ? *environment.defaults : platform::UserDefaults::standard(), environment.writeDelay)
 {
-    m_appUsedBuildVersions = m_store.loadUsedBuildVersions();
-    m_appReviewedBuildVersion = m_store.loadReviewedBuildVersion();
-    m_appLaunches = m_store.loadIncrementalValue(rawValue(IncrementalValueKey::appLaunches));
-    m_appPrimaryActions = m_store.loadIncrementalValue(rawValue(IncrementalValueKey::appPrimaryActions));
-    m_appSecondaryActions = m_store.loadIncrementalValue(rawValue(IncrementalValueKey::appSecondaryActions));
-    m_appReviewRequestCount = m_store.loadIncrementalValue(rawValue(IncrementalValueKey::appReviewRequestCount));
-    m_appFirstLaunchDate = m_store.loadPointInTimeValue(rawValue(PointInTimeValueKey::appFirstLaunchDate));
-    m_appLastReviewRequestDate = m_store.loadPointInTimeValue(rawValue(PointInTimeValueKey::appLastReviewRequestDate));
-    m_appLastAppStorePresentationDate = m_store.loadPointInTimeValue(rawValue(PointInTimeValueKey::appLastAppStorePresentationDate));
-    m_appActiveDuration = m_store.loadDurationValue(rawValue(DurationValueKey::appActiveDuration));
-
-    m_config = std::move(config);
-    m_batteryLevel = -1.0f;
 
     auto& center = platform::NotificationCenter::defaultCenter();
     for (IncrementalValueKey key : allIncrementalValueKeys())
@@ -139,7 +79,7 @@ Tamsel::Tamsel(std::optional<TamselConfig> config, TamselEnvironment environment
     if (environment.followApplication) followApplication();
 
     if (!m_reviewPrompter) {
-        m_reviewPrompter = std::make_shared<ReviewDialogPrompter>(m_store.defaults(), *m_clock, [self = QPointer<Tamsel>(this)] {
+        m_reviewPrompter = std::make_shared<ReviewDialogPrompter>(defaults(), *m_clock, [self = QPointer<Tamsel>(this)] {
             if (self) self->presentAppStore();
         });
     }
@@ -211,7 +151,7 @@ void Tamsel::presentAppStore(AppIdentifier appIdentifier)
         logger().fault(QStringLiteral("Unable to determine App Store URL for appIdentifier."));
         return;
     }
-    if (!UrlOpener::open(*url)) logger().error(platform::fmt("Unable to open App Store URL '%s'.", *url));
+    if (!platform::UrlOpener::open(*url)) logger().error(platform::fmt("Unable to open App Store URL '%s'.", *url));
 }
 
 void Tamsel::presentDeveloperPage(const QString& developerIdentifier)
@@ -221,154 +161,85 @@ void Tamsel::presentDeveloperPage(const QString& developerIdentifier)
         logger().fault(platform::fmt("Unable to determine App Store URL for developerIdentifier: '%s'", developerIdentifier));
         return;
     }
-    if (!UrlOpener::open(*url)) logger().error(platform::fmt("Unable to open App Store URL '%s'.", *url));
+    if (!platform::UrlOpener::open(*url)) logger().error(platform::fmt("Unable to open App Store URL '%s'.", *url));
 }
 
 // MARK: fields
 
+template <typename T>
+void Tamsel::assign(T UsageValues::*field, T value, void (Tamsel::*changed)(), UsageValues::Kind kind)
+{
+    m_values.values().*field = std::move(value);
+    emit (this->*changed)();
+    m_values.queueStore(kind);
+}
+
 void Tamsel::setAppUsedBuildVersions(const QStringList& value)
 {
-    m_appUsedBuildVersions = value;
-    emit changed();
-    queueStore(Kind::single);
+    assign(&UsageValues::appUsedBuildVersions, value, &Tamsel::appUsedBuildVersionsChanged, UsageValues::Kind::single);
 }
 
 void Tamsel::setAppReviewedBuildVersion(const QString& value)
 {
-    m_appReviewedBuildVersion = value;
-    emit changed();
-    queueStore(Kind::single);
+    assign(&UsageValues::appReviewedBuildVersion, value, &Tamsel::appReviewedBuildVersionChanged, UsageValues::Kind::single);
 }
 
 void Tamsel::setAppLaunches(qint64 value)
 {
-    m_appLaunches = value;
-    emit changed();
-    queueStore(Kind::incremental);
+    assign(&UsageValues::appLaunches, value, &Tamsel::appLaunchesChanged, UsageValues::Kind::incremental);
 }
 
 void Tamsel::setAppPrimaryActions(qint64 value)
 {
-    m_appPrimaryActions = value;
-    emit changed();
-    queueStore(Kind::incremental);
+    assign(&UsageValues::appPrimaryActions, value, &Tamsel::appPrimaryActionsChanged, UsageValues::Kind::incremental);
 }
 
 void Tamsel::setAppSecondaryActions(qint64 value)
 {
-    m_appSecondaryActions = value;
-    emit changed();
-    queueStore(Kind::incremental);
+    assign(&UsageValues::appSecondaryActions, value, &Tamsel::appSecondaryActionsChanged, UsageValues::Kind::incremental);
 }
 
 void Tamsel::setAppReviewRequestCount(qint64 value)
 {
-    m_appReviewRequestCount = value;
-    emit changed();
-    queueStore(Kind::incremental);
+    assign(&UsageValues::appReviewRequestCount, value, &Tamsel::appReviewRequestCountChanged, UsageValues::Kind::incremental);
 }
 
 void Tamsel::setAppFirstLaunchDate(std::optional<Date> value)
 {
-    m_appFirstLaunchDate = value;
-    emit changed();
-    queueStore(Kind::pointInTime);
+    assign(&UsageValues::appFirstLaunchDate, value, &Tamsel::appFirstLaunchDateChanged, UsageValues::Kind::pointInTime);
 }
 
 void Tamsel::setAppLastReviewRequestDate(std::optional<Date> value)
 {
-    m_appLastReviewRequestDate = value;
-    emit changed();
-    queueStore(Kind::pointInTime);
+    assign(&UsageValues::appLastReviewRequestDate, value, &Tamsel::appLastReviewRequestDateChanged, UsageValues::Kind::pointInTime);
 }
 
 void Tamsel::setAppLastAppStorePresentationDate(std::optional<Date> value)
 {
-    m_appLastAppStorePresentationDate = value;
-    emit changed();
-    queueStore(Kind::pointInTime);
+    assign(&UsageValues::appLastAppStorePresentationDate, value, &Tamsel::appLastAppStorePresentationDateChanged, UsageValues::Kind::pointInTime);
 }
 
 void Tamsel::setAppActiveDuration(qint64 value)
 {
-    m_appActiveDuration = value;
-    emit changed();
-    queueStore(Kind::duration);
+    assign(&UsageValues::appActiveDuration, value, &Tamsel::appActiveDurationChanged, UsageValues::Kind::duration);
 }
 
+// The battery level and the score are only published, never stored.
 void Tamsel::setBatteryLevel(float value)
 {
     m_batteryLevel = value;
-    emit changed();
+    emit batteryLevelChanged();
 }
 
 void Tamsel::setCallForActionSuccessPredictionScore(float value)
 {
     m_callForActionSuccessPredictionScore = value;
-    emit changed();
+    emit callForActionSuccessPredictionScoreChanged();
 }
 
-// MARK: writes
+void Tamsel::flushPendingWrites() { m_values.flush(); }
 
-platform::Queuer& Tamsel::queuer(Kind kind)
-{
-    std::unique_ptr<platform::Queuer>* slot = nullptr;
-    switch (kind) {
-    case Kind::single: slot = &m_singleValueQueuer; break;
-    case Kind::incremental: slot = &m_incrementalValueUpdateQueuer; break;
-    case Kind::pointInTime: slot = &m_pointInTimeUpdateQueuer; break;
-    case Kind::duration: slot = &m_durationValueUpdateQueuer; break;
-    }
-    // A write already scheduled runs even after its queue is gone (the recorder flushes them first).
-    if (!*slot) *slot = std::make_unique<platform::Queuer>(m_writeDelay, nullptr, platform::Queuer::Lifetime::keepsPending);
-    return **slot;
-}
-
-// Every write of a kind stores all values of that kind, so a newer request
-// that replaces a waiting one never drops another value's change.
-void Tamsel::queueStore(Kind kind)
-{
-    queuer(kind).queue([this, kind] { store(kind); });
-}
-
-void Tamsel::store(Kind kind) const
-{
-    switch (kind) {
-    case Kind::single:
-        m_store.storeUsedBuildVersions(m_appUsedBuildVersions);
-        m_store.storeReviewedBuildVersion(m_appReviewedBuildVersion);
-        break;
-    case Kind::incremental:
-        m_store.storeIncrementalValue(rawValue(IncrementalValueKey::appLaunches), m_appLaunches);
-        m_store.storeIncrementalValue(rawValue(IncrementalValueKey::appPrimaryActions), m_appPrimaryActions);
-        m_store.storeIncrementalValue(rawValue(IncrementalValueKey::appSecondaryActions), m_appSecondaryActions);
-        m_store.storeIncrementalValue(rawValue(IncrementalValueKey::appReviewRequestCount), m_appReviewRequestCount);
-        break;
-    case Kind::pointInTime:
-        m_store.storePointInTimeValue(rawValue(PointInTimeValueKey::appFirstLaunchDate), m_appFirstLaunchDate);
-        m_store.storePointInTimeValue(rawValue(PointInTimeValueKey::appLastReviewRequestDate), m_appLastReviewRequestDate);
-        m_store.storePointInTimeValue(rawValue(PointInTimeValueKey::appLastAppStorePresentationDate), m_appLastAppStorePresentationDate);
-        break;
-    case Kind::duration:
-        m_store.storeDurationValue(rawValue(DurationValueKey::appActiveDuration), m_appActiveDuration);
-        break;
-    }
-}
-
-void Tamsel::flushPendingWrites()
-{
-    for (auto* queue : {m_singleValueQueuer.get(), m_incrementalValueUpdateQueuer.get(), m_pointInTimeUpdateQueuer.get(),
-                        m_durationValueUpdateQueuer.get()})
-        if (queue) queue->flush();
-}
-
-bool Tamsel::hasPendingWrites() const
-{
-    for (auto* queue : {m_singleValueQueuer.get(), m_incrementalValueUpdateQueuer.get(), m_pointInTimeUpdateQueuer.get(),
-                        m_durationValueUpdateQueuer.get()})
-        if (queue && queue->isPending()) return true;
-    return false;
-}
+bool Tamsel::hasPendingWrites() const { return m_values.hasPendingWrites(); }
 
 // MARK: counting
 
@@ -385,11 +256,11 @@ void Tamsel::decrease(IncrementalValueKey key)
 void Tamsel::apply(IncrementalValueKey key, qint64 delta)
 {
     switch (key) {
-    case IncrementalValueKey::appLaunches: setAppLaunches(saturatingAdd(m_appLaunches, delta)); break;
-    case IncrementalValueKey::appPrimaryActions: setAppPrimaryActions(saturatingAdd(m_appPrimaryActions, delta)); break;
-    case IncrementalValueKey::appSecondaryActions: setAppSecondaryActions(saturatingAdd(m_appSecondaryActions, delta)); break;
+    case IncrementalValueKey::appLaunches: setAppLaunches(saturatingAdd(appLaunches(), delta)); break;
+    case IncrementalValueKey::appPrimaryActions: setAppPrimaryActions(saturatingAdd(appPrimaryActions(), delta)); break;
+    case IncrementalValueKey::appSecondaryActions: setAppSecondaryActions(saturatingAdd(appSecondaryActions(), delta)); break;
     case IncrementalValueKey::appTakenScreenshots: break;
-    case IncrementalValueKey::appReviewRequestCount: setAppReviewRequestCount(saturatingAdd(m_appReviewRequestCount, delta)); break;
+    case IncrementalValueKey::appReviewRequestCount: setAppReviewRequestCount(saturatingAdd(appReviewRequestCount(), delta)); break;
     }
 }
 
@@ -421,20 +292,20 @@ QString Tamsel::currentBuild() const
 
 void Tamsel::trackAppLaunch()
 {
-    if (m_appLaunches < 2 || !m_appFirstLaunchDate) {
+    if (appLaunches() < 2 || !appFirstLaunchDate()) {
         logger().debug(QStringLiteral("First App Launch detected"));
         setAppFirstLaunchDate(m_clock->now());
     }
     increase(IncrementalValueKey::appLaunches);
-    logger().debug(platform::fmt("App Launch tracked (counting '%ld' in total)", m_appLaunches));
+    logger().debug(platform::fmt("App Launch tracked (counting '%ld' in total)", appLaunches()));
 
     const QString build = currentBuild();
-    if (!m_appUsedBuildVersions.contains(build)) {
-        QStringList builds = m_appUsedBuildVersions;
+    if (!appUsedBuildVersions().contains(build)) {
+        QStringList builds = appUsedBuildVersions();
         builds << build;
         setAppUsedBuildVersions(builds);
     }
-    logger().debug(platform::fmt("App Used Build Versions '[%s]'", m_appUsedBuildVersions.join(QStringLiteral(", "))));
+    logger().debug(platform::fmt("App Used Build Versions '[%s]'", appUsedBuildVersions().join(QStringLiteral(", "))));
 
     const QVariant version = m_bundle->infoValue(QStringLiteral("CFBundleShortVersionString"));
     defaults().set(QStringLiteral("app.current.version"),
@@ -474,7 +345,7 @@ void Tamsel::updateActiveDuration()
 {
     if (!m_didBecomeActiveDate) return;
     const qint64 elapsedMs = std::max<qint64>(0, m_clock->monotonicMilliseconds() - m_didBecomeActiveMonotonicMs);
-    setAppActiveDuration(saturatingAdd(m_appActiveDuration, elapsedMs / 1000));
+    setAppActiveDuration(saturatingAdd(appActiveDuration(), elapsedMs / 1000));
     m_didBecomeActiveDate.reset();
 }
 
@@ -528,9 +399,12 @@ void Tamsel::previewCallToAction(std::chrono::milliseconds delay, std::function<
     evaluate(delay, false, std::move(completion));
 }
 
-float Tamsel::minimumScore() const
+ReviewDecision Tamsel::decision() const { return ReviewDecision(usageValues(), m_batteryLevel, m_config, *m_clock); }
+
+bool Tamsel::logged(const ReviewDecision::Verdict& verdict)
 {
-    return m_config ? tamsel::rawValue(m_config->restrictiveness) : 0.9f;
+    for (const QString& line : verdict.log) logger().debug(line);
+    return verdict.passed;
 }
 
 void Tamsel::evaluate(std::chrono::milliseconds delay, bool request, std::function<void(bool)> completion)
@@ -546,7 +420,7 @@ void Tamsel::evaluate(std::chrono::milliseconds delay, bool request, std::functi
         const float score = predictCallForActionSuccess();
         setCallForActionSuccessPredictionScore(score);
         logger().debug(platform::fmt("predictionScore: '%f'", fixed(score)));
-        const float minimum = minimumScore();
+        const float minimum = decision().minimumScore();
         logger().debug(platform::fmt("minScore: '%f'", fixed(minimum)));
         const bool requested = score >= minimum;
         if (request && requested) requestReview();
@@ -554,128 +428,20 @@ void Tamsel::evaluate(std::chrono::milliseconds delay, bool request, std::functi
     });
 }
 
-bool Tamsel::checkRequirements() const
-{
-    if (!m_config) {
-        logger().debug(QStringLiteral("🟢 Config Not Set: No requirements, No restrictions."));
-        return true;
-    }
-    return checkEmbargo() && checkMinTimeIntervalSinceFirstAppLaunch() && checkMinTimeIntervalSinceLastReviewRequest()
-        && checkMinActiveDuration() && checkMinAppLaunches() && checkMinAppPrimaryActions() && checkMinAppSecondaryActions();
-}
-
-bool Tamsel::checkEmbargo() const
-{
-    if (!m_config) return true;
-    if (!m_config->embargo) {
-        logger().debug(QStringLiteral("✅ Not set: 'embargo'"));
-        return true;
-    }
-    const Date embargo = *m_config->embargo;
-    if (m_clock->now().timeIntervalSince(embargo) > 0) {
-        logger().debug(platform::fmt("✅ Embargo does not apply (it’s reached: '%s')", embargo.description()));
-        return true;
-    }
-    logger().debug(platform::fmt("🔴 Embargo applies (not reached yet: '%s')", embargo.description()));
-    return false;
-}
-
-bool Tamsel::checkMinTimeIntervalSinceFirstAppLaunch() const
-{
-    if (!m_appFirstLaunchDate) {
-        logger().debug(QStringLiteral("🔴 Not set: 'appFirstLaunchDate'"));
-        return false;
-    }
-    if (!m_config) return true;
-    const double elapsed = m_clock->now().timeIntervalSince(*m_appFirstLaunchDate);
-    if (elapsed >= m_config->minTimeIntervalSinceFirstAppLaunch) {
-        logger().debug(QStringLiteral("✅ Min Time Interval since First App Launch reached"));
-        return true;
-    }
-    logger().debug(platform::fmt("🔴 First app launch was not long enough ago ('%f' seconds)", fixed(elapsed)));
-    return false;
-}
-
-bool Tamsel::checkMinTimeIntervalSinceLastReviewRequest() const
-{
-    if (!m_appLastReviewRequestDate) {
-        logger().debug(QStringLiteral("✅ Not set: 'appLastReviewRequestDate', meaning we never requested it before."));
-        return true;
-    }
-    if (!m_config) return true;
-    const double elapsed = m_clock->now().timeIntervalSince(*m_appLastReviewRequestDate);
-    if (elapsed >= m_config->minTimeIntervalSinceLastReviewRequest) {
-        logger().debug(QStringLiteral("✅ Min Time Interval since Last Review Request reached"));
-        return true;
-    }
-    logger().debug(platform::fmt("🔴 Last Review Request was not long enough ago (%fs)", fixed(elapsed)));
-    return false;
-}
-
-bool Tamsel::checkMinActiveDuration() const
-{
-    if (!m_config) return true;
-    const qint64 minimum = wholeSeconds(m_config->minActiveDuration);
-    if (m_appActiveDuration >= minimum) {
-        logger().debug(QStringLiteral("✅ Min Active Duration reached"));
-        return true;
-    }
-    logger().debug(platform::fmt("🔴 Min Active Duration not reached (%lds left)", saturatingSubtract(minimum, m_appActiveDuration)));
-    return false;
-}
-
-bool Tamsel::checkMinAppLaunches() const
-{
-    if (!m_config) return true;
-    if (m_appLaunches >= m_config->minAppLaunches) {
-        logger().debug(QStringLiteral("✅ Min App Launches reached"));
-        return true;
-    }
-    logger().debug(platform::fmt("🔴 Min App Launches not reached (%ld / %ld)", m_appLaunches, m_config->minAppLaunches));
-    return false;
-}
-
-bool Tamsel::checkMinAppPrimaryActions() const
-{
-    if (!m_config) return true;
-    if (m_appPrimaryActions >= m_config->minAppPrimaryActions) {
-        logger().debug(QStringLiteral("✅ Min App Primary Actions reached"));
-        return true;
-    }
-    logger().debug(platform::fmt("🔴 Min App Primary Actions not reached (%ld / %ld)", m_appPrimaryActions, m_config->minAppPrimaryActions));
-    return false;
-}
-
-bool Tamsel::checkMinAppSecondaryActions() const
-{
-    if (!m_config) return true;
-    if (m_appSecondaryActions >= m_config->minAppSecondaryActions) {
-        logger().debug(QStringLiteral("✅ Min App Secondary Actions reached"));
-        return true;
-    }
-    logger().debug(platform::fmt("🔴 Min App Secondary Actions not reached (%ld / %ld)", m_appSecondaryActions, m_config->minAppSecondaryActions));
-    return false;
-}
+bool Tamsel::checkRequirements() const { return logged(decision().checkRequirements()); }
+bool Tamsel::checkEmbargo() const { return logged(decision().checkEmbargo()); }
+bool Tamsel::checkMinTimeIntervalSinceFirstAppLaunch() const { return logged(decision().checkMinTimeIntervalSinceFirstAppLaunch()); }
+bool Tamsel::checkMinTimeIntervalSinceLastReviewRequest() const { return logged(decision().checkMinTimeIntervalSinceLastReviewRequest()); }
+bool Tamsel::checkMinActiveDuration() const { return logged(decision().checkMinActiveDuration()); }
+bool Tamsel::checkMinAppLaunches() const { return logged(decision().checkMinAppLaunches()); }
+bool Tamsel::checkMinAppPrimaryActions() const { return logged(decision().checkMinAppPrimaryActions()); }
+bool Tamsel::checkMinAppSecondaryActions() const { return logged(decision().checkMinAppSecondaryActions()); }
 
 float Tamsel::predictCallForActionSuccess() const
 {
-    const Date now = m_clock->now();
-    const PredictionImpact impacts[] = {
-        batteryImpact(m_batteryLevel),
-        hourImpact(m_clock->hour()),
-        weekdayImpact(m_clock->weekday()),
-        m_appFirstLaunchDate && now.timeIntervalSince(*m_appFirstLaunchDate) > 2592000.0 ? PredictionImpact::positive : PredictionImpact::none,
-        m_appActiveDuration >= 3600 ? PredictionImpact::positive : PredictionImpact::none,
-    };
-    float sum = 0.0f;
-    for (PredictionImpact impact : impacts) {
-        if (impact == PredictionImpact::disqualified) {
-            logger().debug(QStringLiteral("🔴 Success Prediction Detected a disqualifying parameter."));
-            return -1.0f;
-        }
-    }
-    for (PredictionImpact impact : impacts) sum += tamsel::rawValue(impact);
-    return sum + 1.0f;
+    const auto prediction = decision().predictCallForActionSuccess();
+    for (const QString& line : prediction.log) logger().debug(line);
+    return prediction.score;
 }
 
 void Tamsel::predictCallForActionSuccess(const std::function<void(float)>& completion)
@@ -704,7 +470,7 @@ void Tamsel::presentAppStore()
         logger().fault(platform::fmt("Unable to determine App Store URL for appIdentifier '%s'.", tamsel::rawValue(m_config->appIdentifier)));
         return;
     }
-    if (!UrlOpener::open(*url)) {
+    if (!platform::UrlOpener::open(*url)) {
         logger().error(platform::fmt("Unable to open App Store URL '%s'.", *url));
         return;
     }

@@ -1,14 +1,17 @@
 #pragma once
-// The usage recorder: holds the usage values in memory, publishes every change,
-// writes them to the user defaults through delayed write queues, counts
-// launches, actions and active time, and decides when to ask for a review.
+// The usage recorder, the package's facade: publishes every change of the usage
+// values (kept and written by PersistedUsageValues), counts launches, actions
+// and active time, follows the battery, and asks for a review when the
+// decision (ReviewDecision) says so. Each published value is a property with
+// its own change signal.
 #include "Statistics/Date.h"
+#include "Statistics/PersistedUsageValues.h"
+#include "Statistics/ReviewDecision.h"
 #include "Statistics/TamselConfig.h"
 #include "Statistics/TamselEnvironment.h"
-#include "Statistics/UsageValueStore.h"
+#include "Statistics/UsageValueKey.h"
 
 #include "Platform/NotificationCenter.h"
-#include "Platform/Queuer.h"
 
 #include <QObject>
 #include <QStringList>
@@ -20,24 +23,23 @@ namespace tamsel {
 
 class Tamsel : public QObject {
     Q_OBJECT
-    Q_PROPERTY(QStringList appUsedBuildVersions READ appUsedBuildVersions WRITE setAppUsedBuildVersions NOTIFY changed)
-    Q_PROPERTY(QString appReviewedBuildVersion READ appReviewedBuildVersion WRITE setAppReviewedBuildVersion NOTIFY changed)
-    Q_PROPERTY(qint64 appLaunches READ appLaunches WRITE setAppLaunches NOTIFY changed)
-    Q_PROPERTY(qint64 appPrimaryActions READ appPrimaryActions WRITE setAppPrimaryActions NOTIFY changed)
-    Q_PROPERTY(qint64 appSecondaryActions READ appSecondaryActions WRITE setAppSecondaryActions NOTIFY changed)
-    Q_PROPERTY(qint64 appReviewRequestCount READ appReviewRequestCount WRITE setAppReviewRequestCount NOTIFY changed)
-    Q_PROPERTY(qint64 appActiveDuration READ appActiveDuration WRITE setAppActiveDuration NOTIFY changed)
-    Q_PROPERTY(float batteryLevel READ batteryLevel WRITE setBatteryLevel NOTIFY changed)
-    Q_PROPERTY(float callForActionSuccessPredictionScore READ callForActionSuccessPredictionScore WRITE setCallForActionSuccessPredictionScore NOTIFY changed)
+    Q_PROPERTY(QStringList appUsedBuildVersions READ appUsedBuildVersions WRITE setAppUsedBuildVersions NOTIFY appUsedBuildVersionsChanged)
+    Q_PROPERTY(QString appReviewedBuildVersion READ appReviewedBuildVersion WRITE setAppReviewedBuildVersion NOTIFY appReviewedBuildVersionChanged)
+    Q_PROPERTY(qint64 appLaunches READ appLaunches WRITE setAppLaunches NOTIFY appLaunchesChanged)
+    Q_PROPERTY(qint64 appPrimaryActions READ appPrimaryActions WRITE setAppPrimaryActions NOTIFY appPrimaryActionsChanged)
+    Q_PROPERTY(qint64 appSecondaryActions READ appSecondaryActions WRITE setAppSecondaryActions NOTIFY appSecondaryActionsChanged)
+    Q_PROPERTY(qint64 appReviewRequestCount READ appReviewRequestCount WRITE setAppReviewRequestCount NOTIFY appReviewRequestCountChanged)
+    Q_PROPERTY(std::optional<tamsel::Date> appFirstLaunchDate READ appFirstLaunchDate WRITE setAppFirstLaunchDate NOTIFY appFirstLaunchDateChanged)
+    Q_PROPERTY(std::optional<tamsel::Date> appLastReviewRequestDate READ appLastReviewRequestDate WRITE setAppLastReviewRequestDate NOTIFY appLastReviewRequestDateChanged)
+    Q_PROPERTY(std::optional<tamsel::Date> appLastAppStorePresentationDate READ appLastAppStorePresentationDate WRITE setAppLastAppStorePresentationDate NOTIFY appLastAppStorePresentationDateChanged)
+    Q_PROPERTY(qint64 appActiveDuration READ appActiveDuration WRITE setAppActiveDuration NOTIFY appActiveDurationChanged)
+    Q_PROPERTY(float batteryLevel READ batteryLevel WRITE setBatteryLevel NOTIFY batteryLevelChanged)
+    Q_PROPERTY(float callForActionSuccessPredictionScore READ callForActionSuccessPredictionScore WRITE setCallForActionSuccessPredictionScore NOTIFY callForActionSuccessPredictionScoreChanged)
 
 public:
-    enum class IncrementalValueKey { appLaunches, appPrimaryActions, appSecondaryActions, appTakenScreenshots, appReviewRequestCount };
-    Q_ENUM(IncrementalValueKey)
-    enum class PointInTimeValueKey { appFirstLaunchDate, appLastReviewRequestDate, appLastAppStorePresentationDate };
-    Q_ENUM(PointInTimeValueKey)
-    enum class DurationValueKey { appActiveDuration };
-    Q_ENUM(DurationValueKey)
-
+    using IncrementalValueKey = tamsel::IncrementalValueKey;
+    using PointInTimeValueKey = tamsel::PointInTimeValueKey;
+    using DurationValueKey = tamsel::DurationValueKey;
     static QString rawValue(IncrementalValueKey key);
     static QString rawValue(PointInTimeValueKey key);
     static QString rawValue(DurationValueKey key);
@@ -71,27 +73,31 @@ public:
     const std::optional<TamselConfig>& config() const { return m_config; }
     void setConfig(std::optional<TamselConfig> config) { m_config = std::move(config); }
     const Clock& clock() const { return *m_clock; }
-    platform::UserDefaults& defaults() const { return m_store.defaults(); }
+    platform::UserDefaults& defaults() const { return m_values.store().defaults(); }
+    // The values the decision reads, as they are now.
+    const UsageValues& usageValues() const { return m_values.values(); }
+    // The decision over the values and the configuration as they are now.
+    ReviewDecision decision() const;
 
-    QStringList appUsedBuildVersions() const { return m_appUsedBuildVersions; }
+    QStringList appUsedBuildVersions() const { return usageValues().appUsedBuildVersions; }
     void setAppUsedBuildVersions(const QStringList& value);
-    QString appReviewedBuildVersion() const { return m_appReviewedBuildVersion; }
+    QString appReviewedBuildVersion() const { return usageValues().appReviewedBuildVersion; }
     void setAppReviewedBuildVersion(const QString& value);
-    qint64 appLaunches() const { return m_appLaunches; }
+    qint64 appLaunches() const { return usageValues().appLaunches; }
     void setAppLaunches(qint64 value);
-    qint64 appPrimaryActions() const { return m_appPrimaryActions; }
+    qint64 appPrimaryActions() const { return usageValues().appPrimaryActions; }
     void setAppPrimaryActions(qint64 value);
-    qint64 appSecondaryActions() const { return m_appSecondaryActions; }
+    qint64 appSecondaryActions() const { return usageValues().appSecondaryActions; }
     void setAppSecondaryActions(qint64 value);
-    qint64 appReviewRequestCount() const { return m_appReviewRequestCount; }
+    qint64 appReviewRequestCount() const { return usageValues().appReviewRequestCount; }
     void setAppReviewRequestCount(qint64 value);
-    std::optional<Date> appFirstLaunchDate() const { return m_appFirstLaunchDate; }
+    std::optional<Date> appFirstLaunchDate() const { return usageValues().appFirstLaunchDate; }
     void setAppFirstLaunchDate(std::optional<Date> value);
-    std::optional<Date> appLastReviewRequestDate() const { return m_appLastReviewRequestDate; }
+    std::optional<Date> appLastReviewRequestDate() const { return usageValues().appLastReviewRequestDate; }
     void setAppLastReviewRequestDate(std::optional<Date> value);
-    std::optional<Date> appLastAppStorePresentationDate() const { return m_appLastAppStorePresentationDate; }
+    std::optional<Date> appLastAppStorePresentationDate() const { return usageValues().appLastAppStorePresentationDate; }
     void setAppLastAppStorePresentationDate(std::optional<Date> value);
-    qint64 appActiveDuration() const { return m_appActiveDuration; }
+    qint64 appActiveDuration() const { return usageValues().appActiveDuration; }
     void setAppActiveDuration(qint64 value);
     std::optional<Date> didBecomeActiveDate() const { return m_didBecomeActiveDate; }
     std::optional<Date> willResignActiveDate() const { return m_willResignActiveDate; }
@@ -145,43 +151,38 @@ public:
     bool hasPendingWrites() const;
 
 signals:
-    void changed();
+    void appUsedBuildVersionsChanged();
+    void appReviewedBuildVersionChanged();
+    void appLaunchesChanged();
+    void appPrimaryActionsChanged();
+    void appSecondaryActionsChanged();
+    void appReviewRequestCountChanged();
+    void appFirstLaunchDateChanged();
+    void appLastReviewRequestDateChanged();
+    void appLastAppStorePresentationDateChanged();
+    void appActiveDurationChanged();
+    void batteryLevelChanged();
+    void callForActionSuccessPredictionScoreChanged();
 
 private:
-    enum class Kind { single, incremental, pointInTime, duration };
-
-    platform::Queuer& queuer(Kind kind);
-    void queueStore(Kind kind);
-    void store(Kind kind) const;
+    // Stores the value, publishes it and queues the write of its kind.
+    template <typename T>
+    void assign(T UsageValues::*field, T value, void (Tamsel::*changed)(), UsageValues::Kind kind);
     void apply(IncrementalValueKey key, qint64 delta);
     void evaluate(std::chrono::milliseconds delay, bool request, std::function<void(bool)> completion);
-    float minimumScore() const;
+    // Writes a verdict's lines to the package's logger and gives its answer.
+    static bool logged(const ReviewDecision::Verdict& verdict);
     QString currentBuild() const;
     void followApplication();
 
-    UsageValueStore m_store;
     const Clock* m_clock;
     const platform::Bundle* m_bundle;
     std::shared_ptr<platform::PowerSource> m_powerSource;
     std::shared_ptr<ReviewPrompter> m_reviewPrompter;
-    std::chrono::milliseconds m_writeDelay;
     std::chrono::milliseconds m_launchDelay;
 
     std::optional<TamselConfig> m_config;
-    std::unique_ptr<platform::Queuer> m_singleValueQueuer;
-    QStringList m_appUsedBuildVersions;
-    QString m_appReviewedBuildVersion;
-    std::unique_ptr<platform::Queuer> m_incrementalValueUpdateQueuer;
-    qint64 m_appLaunches = 0;
-    qint64 m_appPrimaryActions = 0;
-    qint64 m_appSecondaryActions = 0;
-    qint64 m_appReviewRequestCount = 0;
-    std::unique_ptr<platform::Queuer> m_pointInTimeUpdateQueuer;
-    std::optional<Date> m_appFirstLaunchDate;
-    std::optional<Date> m_appLastReviewRequestDate;
-    std::optional<Date> m_appLastAppStorePresentationDate;
-    std::unique_ptr<platform::Queuer> m_durationValueUpdateQueuer;
-    qint64 m_appActiveDuration = 0;
+    PersistedUsageValues m_values;
     std::optional<Date> m_didBecomeActiveDate;
     qint64 m_didBecomeActiveMonotonicMs = 0;
     std::optional<Date> m_willResignActiveDate;

@@ -1,5 +1,7 @@
 #include "Statistics/TamselConfig.h"
 
+#include "Platform/EnumTable.h"
+
 #include <QHashFunctions>
 #include <QString>
 #include <cstring>
@@ -8,31 +10,30 @@ namespace tamsel {
 
 using Restrictiveness = TamselConfig::ConsiderationRestrictiveness;
 
-float rawValue(Restrictiveness restrictiveness)
-{
-    switch (restrictiveness) {
-    case Restrictiveness::lazy: return 0.7f;
-    case Restrictiveness::regular: return 0.9f;
-    case Restrictiveness::strict: return 1.1f;
-    }
-    return 0.9f;
-}
+namespace {
+struct Minimum {
+    float score;
+    const char* caseName;
+};
+
+constexpr platform::EnumTable<Restrictiveness, Minimum, 3> restrictivenesses{{
+    {Restrictiveness::lazy, {0.7f, "lazy"}},
+    {Restrictiveness::regular, {0.9f, "regular"}},
+    {Restrictiveness::strict, {1.1f, "strict"}},
+}};
+static_assert(platform::isComplete(restrictivenesses));
+} // namespace
+
+float rawValue(Restrictiveness restrictiveness) { return platform::rawValueIn(restrictivenesses, restrictiveness).score; }
 
 std::optional<Restrictiveness> considerationRestrictivenessFromRawValue(float raw)
 {
-    for (Restrictiveness candidate : {Restrictiveness::lazy, Restrictiveness::regular, Restrictiveness::strict})
-        if (raw == rawValue(candidate)) return candidate;
-    return std::nullopt;
+    return platform::caseWhereIn(restrictivenesses, [raw](const Minimum& minimum) { return minimum.score == raw; });
 }
 
 QString caseName(Restrictiveness restrictiveness)
 {
-    switch (restrictiveness) {
-    case Restrictiveness::lazy: return QStringLiteral("lazy");
-    case Restrictiveness::regular: return QStringLiteral("regular");
-    case Restrictiveness::strict: return QStringLiteral("strict");
-    }
-    return {};
+    return QString::fromLatin1(platform::rawValueIn(restrictivenesses, restrictiveness).caseName);
 }
 
 size_t qHash(Restrictiveness restrictiveness, size_t seed)

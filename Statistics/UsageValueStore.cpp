@@ -1,6 +1,7 @@
 #include "Statistics/UsageValueStore.h"
 
 #include "Statistics/TamselLog.h"
+#include "Statistics/UsageValueKey.h"
 
 #include <QJsonArray>
 #include <QJsonDocument>
@@ -179,6 +180,46 @@ QString UsageValueStore::loadReviewedBuildVersion() const
 void UsageValueStore::storeReviewedBuildVersion(const QString& build) const
 {
     m_defaults.set(reviewedBuildKey, build);
+}
+
+UsageValues UsageValueStore::loadAll() const
+{
+    UsageValues values;
+    values.appUsedBuildVersions = loadUsedBuildVersions();
+    values.appReviewedBuildVersion = loadReviewedBuildVersion();
+    values.appLaunches = loadIncrementalValue(rawValue(IncrementalValueKey::appLaunches));
+    values.appPrimaryActions = loadIncrementalValue(rawValue(IncrementalValueKey::appPrimaryActions));
+    values.appSecondaryActions = loadIncrementalValue(rawValue(IncrementalValueKey::appSecondaryActions));
+    values.appReviewRequestCount = loadIncrementalValue(rawValue(IncrementalValueKey::appReviewRequestCount));
+    values.appFirstLaunchDate = loadPointInTimeValue(rawValue(PointInTimeValueKey::appFirstLaunchDate));
+    values.appLastReviewRequestDate = loadPointInTimeValue(rawValue(PointInTimeValueKey::appLastReviewRequestDate));
+    values.appLastAppStorePresentationDate = loadPointInTimeValue(rawValue(PointInTimeValueKey::appLastAppStorePresentationDate));
+    values.appActiveDuration = loadDurationValue(rawValue(DurationValueKey::appActiveDuration));
+    return values;
+}
+
+void UsageValueStore::store(UsageValues::Kind kind, const UsageValues& values) const
+{
+    switch (kind) {
+    case UsageValues::Kind::single:
+        storeUsedBuildVersions(values.appUsedBuildVersions);
+        storeReviewedBuildVersion(values.appReviewedBuildVersion);
+        break;
+    case UsageValues::Kind::incremental:
+        storeIncrementalValue(rawValue(IncrementalValueKey::appLaunches), values.appLaunches);
+        storeIncrementalValue(rawValue(IncrementalValueKey::appPrimaryActions), values.appPrimaryActions);
+        storeIncrementalValue(rawValue(IncrementalValueKey::appSecondaryActions), values.appSecondaryActions);
+        storeIncrementalValue(rawValue(IncrementalValueKey::appReviewRequestCount), values.appReviewRequestCount);
+        break;
+    case UsageValues::Kind::pointInTime:
+        storePointInTimeValue(rawValue(PointInTimeValueKey::appFirstLaunchDate), values.appFirstLaunchDate);
+        storePointInTimeValue(rawValue(PointInTimeValueKey::appLastReviewRequestDate), values.appLastReviewRequestDate);
+        storePointInTimeValue(rawValue(PointInTimeValueKey::appLastAppStorePresentationDate), values.appLastAppStorePresentationDate);
+        break;
+    case UsageValues::Kind::duration:
+        storeDurationValue(rawValue(DurationValueKey::appActiveDuration), values.appActiveDuration);
+        break;
+    }
 }
 
 } // namespace tamsel

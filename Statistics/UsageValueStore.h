@@ -4,6 +4,7 @@
 // used builds, plain strings), migrating the keys of the earlier release once.
 #include "Platform/UserDefaults.h"
 #include "Statistics/Date.h"
+#include "Statistics/UsageValues.h"
 
 #include <QStringList>
 #include <optional>
@@ -31,6 +32,11 @@ public:
     void storeUsedBuildVersions(const QStringList& builds) const;
     QString loadReviewedBuildVersion() const;
     void storeReviewedBuildVersion(const QString& build) const;
+
+    // Every value, loaded in field order (the legacy migrations run in that order).
+    UsageValues loadAll() const;
+    // Stores every value of one kind.
+    void store(UsageValues::Kind kind, const UsageValues& values) const;
 
 private:
     qint64 readInteger(const QString& key) const;

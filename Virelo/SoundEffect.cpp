@@ -1,5 +1,6 @@
 #include "Virelo/SoundEffect.h"
 
+#include "Platform/EnumTable.h"
 #include "Platform/Log.h"
 #include "Platform/UserDefaults.h"
 #include "Virelo/DesktopSoundSetting.h"
@@ -14,6 +15,48 @@ const platform::Logger& logger()
     return log;
 }
 
+// Each sound's file in the bundle.
+constexpr platform::EnumTable<SoundEffect, const char*, 37> soundFiles{{
+    {SoundEffect::microwaveBing, "2023-microwaveBing.caf"},
+    {SoundEffect::accept, "2022-accept.wav"},
+    {SoundEffect::appOpen, "2022-app-open.wav"},
+    {SoundEffect::cutePopUp, "2022-cute-pop-up.wav"},
+    {SoundEffect::dice, "2022-dice.wav"},
+    {SoundEffect::fastSpring, "2022-fast-spring.wav"},
+    {SoundEffect::gameClick, "2022-game-click.wav"},
+    {SoundEffect::bubbles, "2022-bubbles.wav"},
+    {SoundEffect::button, "2022-button.wav"},
+    {SoundEffect::changeScreen, "2022-change-screen.wav"},
+    {SoundEffect::crack, "2022-crack.wav"},
+    {SoundEffect::idea, "2022-idea.wav"},
+    {SoundEffect::interfaceButton, "2022-interface-button.wav"},
+    {SoundEffect::mouseClick, "2022-mouse-click.wav"},
+    {SoundEffect::notification, "2022-notification.wav"},
+    {SoundEffect::plop, "2022-plop.wav"},
+    {SoundEffect::pop, "2022-pop.wav"},
+    {SoundEffect::pops, "2022-pops.wav"},
+    {SoundEffect::star, "2022-star.wav"},
+    {SoundEffect::swoosh, "2022-swoosh.wav"},
+    {SoundEffect::tittleWhoosh, "2022-tittle-whoosh.wav"},
+    {SoundEffect::keyPull, "keyPull.m4a"},
+    {SoundEffect::keyPush, "keyPush.m4a"},
+    {SoundEffect::pop1, "pop1.wav"},
+    {SoundEffect::pop2, "pop2.wav"},
+    {SoundEffect::pop3, "pop3.wav"},
+    {SoundEffect::pop4, "pop4.wav"},
+    {SoundEffect::pop5, "pop5.wav"},
+    {SoundEffect::pop6, "pop6.wav"},
+    {SoundEffect::pop7, "pop7.wav"},
+    {SoundEffect::pop8, "pop8.wav"},
+    {SoundEffect::pop9, "pop9.wav"},
+    {SoundEffect::whoo1, "whoo1.wav"},
+    {SoundEffect::whoo2, "whoo2.wav"},
+    {SoundEffect::whoo3, "whoo3.wav"},
+    {SoundEffect::whoo4, "whoo4.wav"},
+    {SoundEffect::whoo5, "whoo5.wav"},
+}};
+static_assert(platform::isComplete(soundFiles));
+
 const QString kSoundEffectsKey = QStringLiteral("app.sound.effects");
 const QString kSystemInterfaceSoundKey = QStringLiteral("com.apple.sound.uiaudio.enabled");
 
@@ -25,63 +68,11 @@ void playFile(SoundEffect effect, float volume)
 }
 } // namespace
 
-QString rawValue(SoundEffect effect)
-{
-    switch (effect) {
-    case SoundEffect::microwaveBing: return QStringLiteral("2023-microwaveBing.caf");
-    case SoundEffect::accept: return QStringLiteral("2022-accept.wav");
-    case SoundEffect::appOpen: return QStringLiteral("2022-app-open.wav");
-    case SoundEffect::cutePopUp: return QStringLiteral("2022-cute-pop-up.wav");
-    case SoundEffect::dice: return QStringLiteral("2022-dice.wav");
-    case SoundEffect::fastSpring: return QStringLiteral("2022-fast-spring.wav");
-    case SoundEffect::gameClick: return QStringLiteral("2022-game-click.wav");
-    case SoundEffect::bubbles: return QStringLiteral("2022-bubbles.wav");
-    case SoundEffect::button: return QStringLiteral("2022-button.wav");
-    case SoundEffect::changeScreen: return QStringLiteral("2022-change-screen.wav");
-    case SoundEffect::crack: return QStringLiteral("2022-crack.wav");
-    case SoundEffect::idea: return QStringLiteral("2022-idea.wav");
-    case SoundEffect::interfaceButton: return QStringLiteral("2022-interface-button.wav");
-    case SoundEffect::mouseClick: return QStringLiteral("2022-mouse-click.wav");
-    case SoundEffect::notification: return QStringLiteral("2022-notification.wav");
-    case SoundEffect::plop: return QStringLiteral("2022-plop.wav");
-    case SoundEffect::pop: return QStringLiteral("2022-pop.wav");
-    case SoundEffect::pops: return QStringLiteral("2022-pops.wav");
-    case SoundEffect::star: return QStringLiteral("2022-star.wav");
-    case SoundEffect::swoosh: return QStringLiteral("2022-swoosh.wav");
-    case SoundEffect::tittleWhoosh: return QStringLiteral("2022-tittle-whoosh.wav");
-    case SoundEffect::keyPull: return QStringLiteral("keyPull.m4a");
-    case SoundEffect::keyPush: return QStringLiteral("keyPush.m4a");
-    case SoundEffect::pop1: return QStringLiteral("pop1.wav");
-    case SoundEffect::pop2: return QStringLiteral("pop2.wav");
-    case SoundEffect::pop3: return QStringLiteral("pop3.wav");
-    case SoundEffect::pop4: return QStringLiteral("pop4.wav");
-    case SoundEffect::pop5: return QStringLiteral("pop5.wav");
-    case SoundEffect::pop6: return QStringLiteral("pop6.wav");
-    case SoundEffect::pop7: return QStringLiteral("pop7.wav");
-    case SoundEffect::pop8: return QStringLiteral("pop8.wav");
-    case SoundEffect::pop9: return QStringLiteral("pop9.wav");
-    case SoundEffect::whoo1: return QStringLiteral("whoo1.wav");
-    case SoundEffect::whoo2: return QStringLiteral("whoo2.wav");
-    case SoundEffect::whoo3: return QStringLiteral("whoo3.wav");
-    case SoundEffect::whoo4: return QStringLiteral("whoo4.wav");
-    case SoundEffect::whoo5: return QStringLiteral("whoo5.wav");
-    }
-    return {};
-}
+QString rawValue(SoundEffect effect) { return platform::rawTextIn(soundFiles, effect); }
 
-QList<SoundEffect> allSoundEffects()
-{
-    QList<SoundEffect> effects;
-    for (int i = int(SoundEffect::microwaveBing); i <= int(SoundEffect::whoo5); ++i) effects.append(SoundEffect(i));
-    return effects;
-}
+QList<SoundEffect> allSoundEffects() { return platform::allCasesIn(soundFiles); }
 
-std::optional<SoundEffect> soundEffectFromRawValue(const QString& value)
-{
-    for (const SoundEffect effect : allSoundEffects())
-        if (rawValue(effect) == value) return effect;
-    return std::nullopt;
-}
+std::optional<SoundEffect> soundEffectFromRawValue(const QString& value) { return platform::caseWithRawTextIn(soundFiles, value); }
 
 void play(SoundEffect effect, float volume)
 {

@@ -1,5 +1,7 @@
 #include "TestSupport.h"
 
+#include <QHash>
+#include <QMetaProperty>
 #include <QThread>
 
 namespace testsupport {
@@ -101,6 +103,20 @@ void spin(int ms)
         QCoreApplication::processEvents(QEventLoop::AllEvents, 5);
         QThread::msleep(1);
     }
+}
+
+QStringList propertiesWithoutOwnNotify(const QObject& object)
+{
+    const QMetaObject* meta = object.metaObject();
+    QHash<int, int> users;
+    for (int i = meta->propertyOffset(); i < meta->propertyCount(); ++i)
+        if (meta->property(i).hasNotifySignal()) ++users[meta->property(i).notifySignalIndex()];
+    QStringList offenders;
+    for (int i = meta->propertyOffset(); i < meta->propertyCount(); ++i) {
+        const QMetaProperty property = meta->property(i);
+        if (!property.hasNotifySignal() || users.value(property.notifySignalIndex()) > 1) offenders << QString::fromLatin1(property.name());
+    }
+    return offenders;
 }
 
 } // namespace testsupport

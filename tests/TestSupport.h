@@ -1,8 +1,10 @@
 #pragma once
-// Helpers shared by the test executables: log capture and event-loop waits.
+// Helpers shared by the test executables: log capture, a private bus,
+// event-loop waits and the check of the observable-state convention.
 #include <QCoreApplication>
 #include <QElapsedTimer>
 #include <QMutex>
+#include <QObject>
 #include <QProcess>
 #include <QStringList>
 #include <QtGlobal>
@@ -43,5 +45,10 @@ private:
 bool waitUntil(const std::function<bool()>& predicate, int timeoutMs = 3000);
 // Runs the event loop for the given time.
 void spin(int ms);
+
+// The properties of the object's own class that have no change signal of their
+// own (none, or one shared with another property); empty when every published
+// value follows the convention.
+QStringList propertiesWithoutOwnNotify(const QObject& object);
 
 } // namespace testsupport

@@ -5,6 +5,7 @@
 #include "Ostrel/Windows/WindowHelper.h"
 #include "Platform/CloudKeyValueStore.h"
 #include "Platform/DesktopAppearance.h"
+#include "Platform/EnumTable.h"
 #include "Platform/Log.h"
 #include "Platform/NotificationCenter.h"
 #include "Platform/TypedValue.h"
@@ -27,6 +28,12 @@ const platform::Logger& logger()
 
 platform::UserDefaults& defaults() { return platform::UserDefaults::standard(); }
 platform::CloudKeyValueStore& cloud() { return platform::CloudKeyValueStore::defaultStore(); }
+
+constexpr platform::EnumTable<Model::GlyphPreviewMode, qint64, 2> previewModes{{
+    {Model::GlyphPreviewMode::flat, 0},
+    {Model::GlyphPreviewMode::threeDimensional, 1},
+}};
+static_assert(platform::isComplete(previewModes));
 
 void countSecondaryAction()
 {
@@ -51,7 +58,7 @@ Model::Model(std::unique_ptr<Storage> storage, QObject* parent)
         }, this);
     };
     m_groupListShowsItemCountWriter = writer(1000ms, [this] { defaults().set(groupListShowsItemCountKey(), m_groupListShowsItemCount); });
-    m_glyphPreviewModeWriter = writer(1000ms, [this] { defaults().set(glyphPreviewModeKey(), qint64(m_glyphPreviewMode)); });
+    m_glyphPreviewModeWriter = writer(1000ms, [this] { defaults().set(glyphPreviewModeKey(), platform::rawValueIn(previewModes, m_glyphPreviewMode)); });
     m_displayedEntityGroupsWriter = writer(500ms, [this] {
         defaults().set(displayedEntityGroupsKey(), EntityGroupVisibility::encode(m_displayedEntityGroups));
     });
@@ -59,7 +66,8 @@ Model::Model(std::unique_ptr<Storage> storage, QObject* parent)
     readDisplayedEntityGroups();
     m_groupListShowsItemCount = defaults().boolValue(groupListShowsItemCountKey()).value_or(true);
     m_inspectorShowsGlyphMetrics = defaults().boolValue(inspectorShowsGlyphMetricsKey()).value_or(true);
-    m_glyphPreviewMode = defaults().integerValue(glyphPreviewModeKey()) == 1 ? GlyphPreviewMode::threeDimensional : GlyphPreviewMode::flat;
+    const auto storedMode = defaults().integerValue(glyphPreviewModeKey());
+    m_glyphPreviewMode = storedMode ? platform::caseWithRawValueIn(previewModes, *storedMode).value_or(GlyphPreviewMode::flat) : GlyphPreviewMode::flat;
     m_favoriteItems = readFavoriteItems(cloud());
     m_frequentlyUsedItems = FrequentlyUsedItem::decode(cloud().data(frequentlyUsedItemsKey())).value_or(QList<FrequentlyUsedItem>{});
 

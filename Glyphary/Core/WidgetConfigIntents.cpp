@@ -1,15 +1,32 @@
 #include "Glyphary/Core/WidgetConfigIntents.h"
 
+#include "Platform/EnumTable.h"
+
 #include <QJsonDocument>
 #include <QJsonObject>
 
 namespace glyphary {
 
+namespace {
+using Code = ConfigIntentResponseCode;
+constexpr platform::EnumTable<Code, qint64, 7> responseCodes{{
+    {Code::unspecified, 0},
+    {Code::ready, 1},
+    {Code::continueInApp, 2},
+    {Code::inProgress, 3},
+    {Code::success, 4},
+    {Code::failure, 5},
+    {Code::failureRequiringAppLaunch, 6},
+}};
+static_assert(platform::isComplete(responseCodes));
+} // namespace
+
 std::optional<ConfigIntentResponseCode> configIntentResponseCodeFromRawValue(qint64 rawValue)
 {
-    if (rawValue < 0 || rawValue > 6) return std::nullopt;
-    return static_cast<ConfigIntentResponseCode>(rawValue);
+    return platform::caseWithRawValueIn(responseCodes, rawValue);
 }
+
+qint64 rawValue(ConfigIntentResponseCode code) { return platform::rawValueIn(responseCodes, code); }
 
 QByteArray archiveConfigIntent(const QString& className)
 {

@@ -11,16 +11,9 @@
 namespace glyphary {
 
 // The seven response codes every intent of the family shares.
-enum class ConfigIntentResponseCode : int {
-    unspecified = 0,
-    ready = 1,
-    continueInApp = 2,
-    inProgress = 3,
-    success = 4,
-    failure = 5,
-    failureRequiringAppLaunch = 6,
-};
+enum class ConfigIntentResponseCode { unspecified, ready, continueInApp, inProgress, success, failure, failureRequiringAppLaunch };
 std::optional<ConfigIntentResponseCode> configIntentResponseCodeFromRawValue(qint64 rawValue);
+qint64 rawValue(ConfigIntentResponseCode code);
 
 // Archives name the intent's class; unarchiving gives back the same class only.
 QByteArray archiveConfigIntent(const QString& className);

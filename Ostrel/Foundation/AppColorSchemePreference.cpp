@@ -2,41 +2,44 @@
 
 #include "Ostrel/Foundation/Corvale.h"
 #include "Platform/DesktopAppearance.h"
+#include "Platform/EnumTable.h"
 #include "Platform/UserDefaults.h"
 
 namespace ostrel {
 
+namespace {
+struct Appearance {
+    int raw;
+    const char* nameKey;
+    const char* imageName;
+};
+
+// The stored integer, the string-table key of the name and the symbol of each choice.
+constexpr platform::EnumTable<AppColorSchemePreference, Appearance, 3> appearances{{
+    {AppColorSchemePreference::system, {0, "appearance_system", "circle.righthalf.filled"}},
+    {AppColorSchemePreference::light, {1, "appearance_light", "sun.max.fill"}},
+    {AppColorSchemePreference::dark, {2, "appearance_dark", "moon.fill"}},
+}};
+static_assert(platform::isComplete(appearances));
+} // namespace
+
 std::optional<AppColorSchemePreference> appColorSchemePreferenceFromRawValue(qint64 rawValue)
 {
-    if (rawValue < 0 || rawValue > 2) return std::nullopt;
-    return static_cast<AppColorSchemePreference>(rawValue);
+    return platform::caseWhereIn(appearances, [rawValue](const Appearance& appearance) { return appearance.raw == rawValue; });
 }
 
-int rawValue(AppColorSchemePreference preference) { return static_cast<int>(preference); }
+int rawValue(AppColorSchemePreference preference) { return platform::rawValueIn(appearances, preference).raw; }
 
-QList<AppColorSchemePreference> allAppColorSchemePreferences()
-{
-    return {AppColorSchemePreference::system, AppColorSchemePreference::light, AppColorSchemePreference::dark};
-}
+QList<AppColorSchemePreference> allAppColorSchemePreferences() { return platform::allCasesIn(appearances); }
 
 QString localizedName(AppColorSchemePreference preference)
 {
-    switch (preference) {
-    case AppColorSchemePreference::system: return localized(QStringLiteral("appearance_system"));
-    case AppColorSchemePreference::light: return localized(QStringLiteral("appearance_light"));
-    case AppColorSchemePreference::dark: return localized(QStringLiteral("appearance_dark"));
-    }
-    return {};
+    return localized(QString::fromLatin1(platform::rawValueIn(appearances, preference).nameKey));
 }
 
 QString systemImageName(AppColorSchemePreference preference)
 {
-    switch (preference) {
-    case AppColorSchemePreference::system: return QStringLiteral("circle.righthalf.filled");
-    case AppColorSchemePreference::light: return QStringLiteral("sun.max.fill");
-    case AppColorSchemePreference::dark: return QStringLiteral("moon.fill");
-    }
-    return {};
+    return QString::fromLatin1(platform::rawValueIn(appearances, preference).imageName);
 }
 
 ColorScheme systemColorScheme()

@@ -1,5 +1,6 @@
 #include "Ostrel/Foundation/Corvale.h"
 
+#include "Platform/EnumTable.h"
 #include "Platform/Log.h"
 #include "Platform/StringTables.h"
 #include "Platform/UserDefaults.h"
@@ -15,30 +16,28 @@ const platform::Logger& logger()
 constexpr const char* kMarker = "___not_localized";
 } // namespace
 
-QString Corvale::rawValue(LocalizationTable table)
-{
-    switch (table) {
-    case LocalizationTable::color: return QStringLiteral("ColorLocalizable");
-    case LocalizationTable::common: return QStringLiteral("CommonLocalizable");
-    case LocalizationTable::updater: return QStringLiteral("UpdaterLocalizable");
-    case LocalizationTable::hotKeys: return QStringLiteral("HotKeyLocalizable");
-    case LocalizationTable::onboarding: return QStringLiteral("OnboardingLocalizable");
-    case LocalizationTable::monitors: return QStringLiteral("MonitorLocalizable");
-    case LocalizationTable::screenDevices: return QStringLiteral("ScreenDeviceLocalizable");
-    case LocalizationTable::panels: return QStringLiteral("PanelLocalizable");
-    case LocalizationTable::windows: return QStringLiteral("WindowLocalizable");
-    case LocalizationTable::about: return QStringLiteral("AboutLocalizable");
-    }
-    return {};
-}
+namespace {
+using Table = Corvale::LocalizationTable;
+constexpr platform::EnumTable<Table, const char*, 10> tables{{
+    {Table::color, "ColorLocalizable"},
+    {Table::common, "CommonLocalizable"},
+    {Table::updater, "UpdaterLocalizable"},
+    {Table::hotKeys, "HotKeyLocalizable"},
+    {Table::onboarding, "OnboardingLocalizable"},
+    {Table::monitors, "MonitorLocalizable"},
+    {Table::screenDevices, "ScreenDeviceLocalizable"},
+    {Table::panels, "PanelLocalizable"},
+    {Table::windows, "WindowLocalizable"},
+    {Table::about, "AboutLocalizable"},
+}};
+static_assert(platform::isComplete(tables));
+} // namespace
+
+QString Corvale::rawValue(LocalizationTable table) { return platform::rawTextIn(tables, table); }
 
 std::optional<Corvale::LocalizationTable> Corvale::tableFromRawValue(const QString& rawValue)
 {
-    for (int i = 0; i <= int(LocalizationTable::about); ++i) {
-        const auto table = static_cast<LocalizationTable>(i);
-        if (Corvale::rawValue(table) == rawValue) return table;
-    }
-    return std::nullopt;
+    return platform::caseWithRawTextIn(tables, rawValue);
 }
 
 void Corvale::showNonLocalizedStrings(bool show)

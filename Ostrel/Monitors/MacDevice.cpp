@@ -41,12 +41,15 @@ QString unameMachine()
     return QString::fromUtf8(record.machine);
 }
 
-// The renderer of a throw-away context on an offscreen surface; only on the
-// GUI thread of a running application, where such a surface can be made.
-std::optional<QString> systemOpenGLRenderer()
+bool onGuiThread()
 {
     auto* app = qobject_cast<QGuiApplication*>(QCoreApplication::instance());
-    if (!app || QThread::currentThread() != app->thread()) return std::nullopt;
+    return app && QThread::currentThread() == app->thread();
+}
+
+// The renderer of a throw-away context on an offscreen surface (GUI thread only).
+std::optional<QString> systemOpenGLRenderer()
+{
     QOpenGLContext context;
     if (!context.create()) return std::nullopt;
     QOffscreenSurface surface;
@@ -60,11 +63,14 @@ std::optional<QString> systemOpenGLRenderer()
     return result;
 }
 
+// Asked once, on the GUI thread; other threads get what it found, or nothing before that.
 std::optional<QString> cachedSystemOpenGLRenderer()
 {
+    static QMutex mutex;
     static std::optional<std::optional<QString>> cached;
-    if (!cached) cached = systemOpenGLRenderer();
-    return *cached;
+    QMutexLocker lock(&mutex);
+    if (!cached && onGuiThread()) cached = systemOpenGLRenderer();
+    return cached ? *cached : std::nullopt;
 }
 
 // A file's text as UTF-8: without the line break or NUL that ends sysfs and

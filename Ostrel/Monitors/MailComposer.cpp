@@ -2,18 +2,12 @@
 
 #include "Ostrel/Monitors/MacDevice.h"
 #include "Platform/Bundle.h"
+#include "Platform/UrlOpener.h"
 
-#include <QDesktopServices>
 #include <QUrl>
 
 namespace ostrel {
 namespace {
-MailComposer::UrlOpener& urlOpener()
-{
-    static MailComposer::UrlOpener opener;
-    return opener;
-}
-
 QString encoded(const QString& value, const QByteArray& keep = {}) { return QString::fromLatin1(QUrl::toPercentEncoding(value, keep)); }
 
 QString textOrQuestionMark(const QVariant& value)
@@ -98,11 +92,8 @@ void MailComposer::composeMail(const QString& recipient, const QString& subject,
 {
     QString body = messageBody.value_or(QString());
     if (includesSystemInfo) body += systemInformationTrailer(currentSystemInfo());
-    const QString url = mailtoUrl(recipient, subject, body);
-    if (urlOpener()) urlOpener()(url);
-    else QDesktopServices::openUrl(QUrl::fromEncoded(url.toLatin1(), QUrl::StrictMode));
+    platform::UrlOpener::open(mailtoUrl(recipient, subject, body));
 }
 
-void MailComposer::setUrlOpener(UrlOpener opener) { urlOpener() = std::move(opener); }
 
 } // namespace ostrel

@@ -1,12 +1,12 @@
 #pragma once
 // Hands a prepared mail to the desktop's mail client as a mailto: URL (one
-// recipient, subject and body, every value fully percent-encoded), with an
+// recipient, subject and body, every value fully percent-encoded) through
+// platform::UrlOpener, with an
 // optional trailer that names the application, its version and build, the
 // operating system and the machine. Nothing is sent from here; a desktop
 // without a mail client makes the call do nothing.
 #include <QString>
 #include <QVariant>
-#include <functional>
 #include <optional>
 
 namespace ostrel {
@@ -37,11 +37,6 @@ public:
     static QString operatingSystemName();
     // CFBundleVersion as a whole decimal number, else -1.
     static qint64 buildNumber(const QVariant& bundleVersion);
-
-    // Opens the finished URL; the desktop's opener (QDesktopServices) unless
-    // replaced. False when nothing can take it.
-    using UrlOpener = std::function<bool(const QString& url)>;
-    static void setUrlOpener(UrlOpener opener);
 };
 
 } // namespace ostrel

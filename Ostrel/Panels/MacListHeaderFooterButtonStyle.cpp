@@ -1,6 +1,6 @@
 #include "Ostrel/Panels/MacListHeaderFooterButtonStyle.h"
 
-#include "Ostrel/Style/ShadowPainter.h"
+#include "Ostrel/Style/TextDrawing.h"
 
 #include <QAbstractButton>
 #include <QEvent>
@@ -10,12 +10,7 @@
 
 namespace ostrel {
 namespace {
-QFont labelFont(const MacListHeaderFooterButtonStyle::Look& look)
-{
-    QFont font = look.font.font();
-    font.setLetterSpacing(QFont::AbsoluteSpacing, look.kerning);
-    return font;
-}
+QFont labelFont(const MacListHeaderFooterButtonStyle::Look& look) { return kernedFont(look.font, look.kerning); }
 } // namespace
 
 MacListHeaderFooterButtonStyle::MacListHeaderFooterButtonStyle(double topLeft, double topRight, double bottomLeft, double bottomRight)
@@ -73,16 +68,8 @@ void MacListHeaderFooterButtonStyle::paint(QPainter& painter, const QRectF& boun
     painter.fillPath(look.background.path(QRectF(QPointF(), bounds.size())), look.backgroundColor.resolve(env));
     const QRectF text = QRectF(QPointF(), bounds.size()).marginsRemoved(look.padding);
     const QFont font = labelFont(look);
-    const QString shown = QFontMetricsF(font).elidedText(label, Qt::ElideRight, text.width() + 0.5);
-    const QColor glow = look.glow.resolve(env);
-    if (glow.alpha() > 0) {
-        const QFontMetricsF metrics(font);
-        QPainterPath glyphs;
-        glyphs.addText(QPointF(text.center().x() - metrics.horizontalAdvance(shown) / 2,
-                           text.center().y() + (metrics.ascent() - metrics.descent()) / 2),
-            font, shown);
-        paintShadow(painter, glyphs, glow, look.glowRadius);
-    }
+    const QString shown = elidedLine(font, label, text.width());
+    paintTextShadow(painter, text, font, shown, look.glow.resolve(env), look.glowRadius);
     painter.setFont(font);
     painter.setPen(look.tone.resolve(env));
     painter.drawText(text, Qt::AlignCenter | Qt::TextSingleLine, shown);

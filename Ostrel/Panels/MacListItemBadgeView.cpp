@@ -1,7 +1,9 @@
 #include "Ostrel/Panels/MacListItemBadgeView.h"
+#include "Ostrel/Style/AppColors.h"
 
 #include "Ostrel/Style/AccessibleRole.h"
 #include "Ostrel/Style/RoundedRectPath.h"
+#include "Ostrel/Style/TextDrawing.h"
 
 #include <QFontMetricsF>
 #include <QPainter>
@@ -9,12 +11,7 @@
 
 namespace ostrel {
 namespace {
-QFont badgeFont(const MacListItemBadgeView::Look& look)
-{
-    QFont font = look.font.font();
-    font.setLetterSpacing(QFont::AbsoluteSpacing, look.kerning);
-    return font;
-}
+QFont badgeFont(const MacListItemBadgeView::Look& look) { return kernedFont(look.font, look.kerning); }
 } // namespace
 
 MacListItemBadgeView::MacListItemBadgeView(const QString& localizedTitle, bool isSelected, QWidget* parent)
@@ -27,7 +24,7 @@ MacListItemBadgeView::MacListItemBadgeView(const QString& localizedTitle, bool i
 
 MacListItemBadgeView::Look MacListItemBadgeView::look(bool isSelected, const ViewEnvironment& env)
 {
-    const Color tone = isSelected && !env.isInactive() ? Color::system(SystemColor::white) : Color::asset(QStringLiteral("readingTextPrimary"));
+    const Color tone = isSelected && !env.isInactive() ? Color::system(SystemColor::white) : colors::primaryReadingText();
     return {FontSpec::textStyle(TextStyle::caption).withWeight(QFont::Medium).withSmallCaps(), 0.1, QMarginsF(5, 1, 5, 2),
         tone.opacity(isSelected ? 0.78 : 0.64), tone.opacity(isSelected ? 0.18 : 0.1), 4, QPointF(0, 0.5)};
 }
@@ -52,7 +49,7 @@ void MacListItemBadgeView::paint(QPainter& painter, const QRectF& bounds, const 
     painter.fillPath(roundedRectPath(frame, look.cornerRadius), look.background.resolve(env));
     painter.setFont(font);
     painter.setPen(look.textColor.resolve(env));
-    painter.drawText(text, Qt::AlignCenter | Qt::TextSingleLine, QFontMetricsF(font).elidedText(title, Qt::ElideRight, text.width() + 0.5));
+    painter.drawText(text, Qt::AlignCenter | Qt::TextSingleLine, elidedLine(font, title, text.width()));
     painter.restore();
 }
 

@@ -1,6 +1,8 @@
 #include "Ostrel/Panels/MacSettingsFootnoteText.h"
+#include "Ostrel/Style/AppColors.h"
 
 #include "Ostrel/Style/Color.h"
+#include "Ostrel/Style/TextDrawing.h"
 #include "Platform/StringTables.h"
 
 #include <QRegularExpression>
@@ -18,9 +20,7 @@ MacSettingsFootnoteText::MacSettingsFootnoteText(const QString& footnote, const 
     setAlignment(Qt::AlignLeading | Qt::AlignTop);
     setOpenExternalLinks(true);
     setTextInteractionFlags(Qt::LinksAccessibleByMouse | Qt::LinksAccessibleByKeyboard);
-    QFont f = footnoteFont().font();
-    f.setLetterSpacing(QFont::AbsoluteSpacing, kerning);
-    setFont(f);
+    setFont(kernedFont(footnoteFont(), kerning));
     applyEnvironment();
 }
 
@@ -30,7 +30,7 @@ void MacSettingsFootnoteText::applyEnvironment()
     QPalette p = palette();
     p.setColor(QPalette::WindowText, Color::system(SystemColor::secondary).resolve(env));
     p.setColor(QPalette::Text, p.color(QPalette::WindowText));
-    const QColor link = Color::system(SystemColor::controlAccent).resolve(env);
+    const QColor link = colors::controlAccentColor().resolve(env);
     p.setColor(QPalette::Link, link);
     if (p != palette()) setPalette(p);
     const QString html = inlineMarkdownToHtml(m_text, link);

@@ -1,6 +1,7 @@
 #pragma once
 // The rounded, tinted panel behind a whole settings list.
 #include "Ostrel/Style/Color.h"
+#include "Ostrel/Style/AppColors.h"
 #include "Ostrel/Style/EnvironmentWatcher.h"
 
 #include <QWidget>
@@ -12,7 +13,7 @@ class MacSettingsListBackground : public QWidget {
 public:
     explicit MacSettingsListBackground(double cornerRadius, QWidget* parent = nullptr);
 
-    static Color backgroundColor() { return Color::asset(QStringLiteral("macSettingsListBackgroundColor")); }
+    static Color backgroundColor() { return colors::settingsListBackgroundColor(); }
     double cornerRadius() const { return m_cornerRadius; }
     static void paint(QPainter& painter, const QRectF& rect, double cornerRadius, const ViewEnvironment& environment);
 

@@ -1,6 +1,7 @@
 #include "Ostrel/Panels/MacSettingsListBarTitle.h"
 
 #include "Ostrel/Style/AccessibleRole.h"
+#include "Ostrel/Style/TextDrawing.h"
 
 #include <QFontMetricsF>
 #include <QPainter>
@@ -9,15 +10,14 @@
 namespace ostrel {
 
 MacSettingsListBarTitle::MacSettingsListBarTitle(const QString& text, const FontSpec& font, double kerning, const Color& color, QWidget* parent)
-    : QWidget(parent), m_text(text), m_font(font.font()), m_color(color), m_watcher(new EnvironmentWatcher(this))
+    : QWidget(parent), m_text(text), m_font(kernedFont(font, kerning)), m_color(color), m_watcher(new EnvironmentWatcher(this))
 {
-    m_font.setLetterSpacing(QFont::AbsoluteSpacing, kerning);
     setSizePolicy(QSizePolicy::Preferred, QSizePolicy::Fixed);
     setAccessibleRole(this, QAccessible::StaticText);
     setAccessibleName(text);
 }
 
-QString MacSettingsListBarTitle::shownText() const { return QFontMetricsF(m_font).elidedText(m_text, Qt::ElideRight, width() + 0.5); }
+QString MacSettingsListBarTitle::shownText() const { return elidedLine(m_font, m_text, width()); }
 
 QSize MacSettingsListBarTitle::sizeHint() const
 {

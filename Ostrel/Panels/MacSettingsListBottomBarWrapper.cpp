@@ -2,7 +2,6 @@
 
 #include "Ostrel/Panels/MacListHeaderFooterButtonStyle.h"
 #include "Ostrel/Panels/MacSettingsListHeaderFooterBackground.h"
-#include "Ostrel/Style/RoundedRectPath.h"
 
 #include <QAbstractButton>
 #include <QEvent>
@@ -68,11 +67,7 @@ void MacSettingsListBottomBarWrapper::paintEvent(QPaintEvent*)
 {
     const ViewEnvironment env = m_watcher->environment();
     QPainter painter(this);
-    painter.setRenderHint(QPainter::Antialiasing);
-    painter.setClipPath(roundedRectPath(QRectF(rect()), cornerRadius));
-    const QRectF bar(barRect());
-    MacSettingsListHeaderFooterBackground::paint(painter, bar, env);
-    painter.fillRect(QRectF(bar.left(), bar.top(), bar.width(), 1), dividerColor().resolve(env));
+    MacSettingsListHeaderFooterBackground::paintBar(painter, QRectF(rect()), cornerRadius, QRectF(barRect()), Qt::TopEdge, dividerColor(), env);
 }
 
 } // namespace ostrel

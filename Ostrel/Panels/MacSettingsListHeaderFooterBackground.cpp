@@ -1,5 +1,7 @@
 #include "Ostrel/Panels/MacSettingsListHeaderFooterBackground.h"
 
+#include "Ostrel/Style/RoundedRectPath.h"
+
 #include <QPainter>
 
 namespace ostrel {
@@ -24,6 +26,18 @@ void MacSettingsListHeaderFooterBackground::paint(QPainter& painter, const QRect
     VisualEffectView::paint(painter, shape,
         VisualEffectView::look(l.material, std::nullopt, VisualEffectView::DepthStyle::neutral, VisualEffectView::DepthLevel::neutral, env));
     painter.fillRect(rect, l.overlay.resolve(env));
+}
+
+void MacSettingsListHeaderFooterBackground::paintBar(QPainter& painter, const QRectF& panel, double cornerRadius, const QRectF& bar,
+    Qt::Edge dividerEdge, const Color& dividerColor, const ViewEnvironment& env)
+{
+    painter.save();
+    painter.setRenderHint(QPainter::Antialiasing);
+    painter.setClipPath(roundedRectPath(panel, cornerRadius));
+    paint(painter, bar, env);
+    const double y = dividerEdge == Qt::TopEdge ? bar.top() : bar.bottom() - 1;
+    painter.fillRect(QRectF(bar.left(), y, bar.width(), 1), dividerColor.resolve(env));
+    painter.restore();
 }
 
 void MacSettingsListHeaderFooterBackground::paintEvent(QPaintEvent*)

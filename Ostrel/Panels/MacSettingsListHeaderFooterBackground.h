@@ -23,6 +23,10 @@ public:
 
     static Look look(const ViewEnvironment& environment);
     static void paint(QPainter& painter, const QRectF& rect, const ViewEnvironment& environment);
+    // A header or footer bar inside a settings-list panel: the strip with a
+    // divider along its top or bottom edge, clipped to the panel's rounded shape.
+    static void paintBar(QPainter& painter, const QRectF& panel, double cornerRadius, const QRectF& bar, Qt::Edge dividerEdge,
+        const Color& dividerColor, const ViewEnvironment& environment);
 
 protected:
     void paintEvent(QPaintEvent* event) override;

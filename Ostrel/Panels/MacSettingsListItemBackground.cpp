@@ -1,4 +1,5 @@
 #include "Ostrel/Panels/MacSettingsListItemBackground.h"
+#include "Ostrel/Style/AppColors.h"
 
 #include <QPainter>
 
@@ -12,10 +13,10 @@ MacSettingsListItemBackground::MacSettingsListItemBackground(std::optional<int> 
 Color MacSettingsListItemBackground::color(std::optional<int> index, bool isSelected, const ViewEnvironment& env)
 {
     if (isSelected)
-        return Color::system(env.isInactive() ? SystemColor::unemphasizedSelectedContentBackground : SystemColor::selectedContentBackground);
+        return env.isInactive() ? colors::unemphasizedSelectionColor() : colors::selectionColor();
     // The truncating remainder: only positive odd positions are clear.
     if (index && *index % 2 == 1) return Color();
-    return Color::system(SystemColor::alternatingContentBackground2);
+    return colors::alternatingContentBackground2();
 }
 
 Color MacSettingsListItemBackground::color() const { return color(m_index, m_selected, m_watcher->environment()); }

@@ -3,6 +3,7 @@
 // frame's edge; a widget cannot draw outside itself, so the widget form lies
 // half a point inside its frame (paint() draws on the given frame exactly).
 #include "Ostrel/Style/Color.h"
+#include "Ostrel/Style/AppColors.h"
 #include "Ostrel/Style/EnvironmentWatcher.h"
 
 #include <QWidget>
@@ -14,7 +15,7 @@ class MacSettingsListStroke : public QWidget {
 public:
     explicit MacSettingsListStroke(double cornerRadius, QWidget* parent = nullptr);
 
-    static Color strokeColor() { return Color::asset(QStringLiteral("strokePrimary")); }
+    static Color strokeColor() { return colors::strokePrimary(); }
     static constexpr double lineWidth = 1;
     double cornerRadius() const { return m_cornerRadius; }
     static void paint(QPainter& painter, const QRectF& frame, double cornerRadius, const ViewEnvironment& environment);

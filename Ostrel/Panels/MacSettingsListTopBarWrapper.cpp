@@ -1,8 +1,8 @@
 #include "Ostrel/Panels/MacSettingsListTopBarWrapper.h"
+#include "Ostrel/Style/AppColors.h"
 
 #include "Ostrel/Panels/MacSettingsListBarTitle.h"
 #include "Ostrel/Panels/MacSettingsListHeaderFooterBackground.h"
-#include "Ostrel/Style/RoundedRectPath.h"
 
 #include <QHBoxLayout>
 #include <QPainter>
@@ -32,7 +32,7 @@ MacSettingsListTopBarWrapper::MacSettingsListTopBarWrapper(const QString& locali
 
 MacSettingsListTopBarWrapper::Look MacSettingsListTopBarWrapper::look(const ViewEnvironment&)
 {
-    return {FontSpec::textStyle(TextStyle::caption2), 0.1, Color::asset(QStringLiteral("readingTextTertiary")), Color::system(SystemColor::separator)};
+    return {FontSpec::textStyle(TextStyle::caption2), 0.1, colors::tertiaryReadingText(), Color::system(SystemColor::separator)};
 }
 
 QRect MacSettingsListTopBarWrapper::barRect() const { return {0, 0, width(), int(barHeight)}; }
@@ -49,11 +49,8 @@ void MacSettingsListTopBarWrapper::paintEvent(QPaintEvent*)
 {
     const ViewEnvironment env = m_watcher->environment();
     QPainter painter(this);
-    painter.setRenderHint(QPainter::Antialiasing);
-    painter.setClipPath(roundedRectPath(QRectF(rect()), cornerRadius));
-    const QRectF bar(barRect());
-    MacSettingsListHeaderFooterBackground::paint(painter, bar, env);
-    painter.fillRect(QRectF(bar.left(), bar.bottom() - 1, bar.width(), 1), look(env).dividerColor.resolve(env));
+    MacSettingsListHeaderFooterBackground::paintBar(painter, QRectF(rect()), cornerRadius, QRectF(barRect()), Qt::BottomEdge,
+        look(env).dividerColor, env);
 }
 
 } // namespace ostrel

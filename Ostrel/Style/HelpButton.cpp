@@ -1,4 +1,5 @@
 #include "Ostrel/Style/HelpButton.h"
+#include "Ostrel/Style/AppColors.h"
 
 #include "Ostrel/Foundation/Corvale.h"
 #include "Ostrel/Style/ShadowPainter.h"
@@ -43,12 +44,12 @@ HelpButton::Look HelpButton::look(bool isPressed, const ViewEnvironment& env)
 {
     const auto [side, glyph] = metrics(env.controlSize);
     const bool dark = !env.isLight();
-    const Color stroke = Color::asset(QStringLiteral("buttonStroke"));
+    const Color stroke = colors::buttonStroke();
     Look look;
     look.side = side;
     look.glyphSize = glyph;
-    look.face = Color::asset(isPressed ? QStringLiteral("buttonSurfacePressed") : QStringLiteral("buttonSurface"));
-    look.shadowColor = Color::asset(QStringLiteral("buttonShadow"));
+    look.face = isPressed ? colors::buttonSurfacePressed() : colors::buttonSurface();
+    look.shadowColor = colors::buttonShadow();
     look.shadowRadius = 0.5;
     look.shadowOffset = QPointF(0, 1);
     look.rimTop = stroke;

@@ -1,8 +1,10 @@
 #include "Ostrel/Style/MacGridItemCaption.h"
+#include "Ostrel/Style/AppColors.h"
 
 #include "Ostrel/Style/AccessibleRole.h"
 #include "Ostrel/Style/RoundedRectPath.h"
 #include "Ostrel/Style/ShadowPainter.h"
+#include "Ostrel/Style/TextDrawing.h"
 
 #include <QFontMetricsF>
 #include <QPainter>
@@ -12,12 +14,7 @@ namespace ostrel {
 namespace {
 constexpr double kSystemFontSize = 13;
 
-QFont captionFont(const MacGridItemCaption::Look& look)
-{
-    QFont font = look.font.font();
-    font.setLetterSpacing(QFont::AbsoluteSpacing, look.kerning);
-    return font;
-}
+QFont captionFont(const MacGridItemCaption::Look& look) { return kernedFont(look.font, look.kerning); }
 
 QSizeF textSize(const MacGridItemCaption::Look& look)
 {
@@ -41,7 +38,7 @@ QString MacGridItemCaption::captionText(const std::optional<QString>& caption) {
 
 Color MacGridItemCaption::fillColor(const ViewEnvironment& env)
 {
-    if (!env.isInactive()) return Color::system(SystemColor::controlAccent);
+    if (!env.isInactive()) return colors::accentColorExcludingGraphite();
     return env.isLight() ? Color::system(SystemColor::black).opacity(0.16) : Color::system(SystemColor::white).opacity(0.24);
 }
 
@@ -53,7 +50,7 @@ MacGridItemCaption::Look MacGridItemCaption::look(const QString& caption, double
     look.text = caption;
     look.font = FontSpec::system(kSystemFontSize * 0.88, light ? QFont::DemiBold : QFont::Bold, FontDesign::monospaced);
     look.kerning = 0.1;
-    const Color base = isSelected && !env.isInactive() ? Color::system(SystemColor::white) : Color::asset(QStringLiteral("readingTextPrimary"));
+    const Color base = isSelected && !env.isInactive() ? Color::system(SystemColor::white) : colors::primaryReadingText();
     look.textColor = base.opacity(isSelected || isHovering ? 1.0 : 0.8);
     look.textShadowColor = Color::system(SystemColor::black).opacity(isSelected ? (light ? 0.14 : 0.28) : 0);
     look.textShadowRadius = 3;
@@ -103,16 +100,8 @@ void MacGridItemCaption::paint(QPainter& painter, const QRectF& bounds, const Lo
 
     const QFont font = captionFont(look);
     const QRectF textRect = capsule.marginsRemoved(look.textPadding);
-    const QString text = QFontMetricsF(font).elidedText(look.text, Qt::ElideRight, textRect.width() + 0.5);
-    const QColor shadow = look.textShadowColor.resolve(env);
-    if (shadow.alpha() > 0) {
-        QPainterPath glyphs;
-        const QFontMetricsF metrics(font);
-        const double x = textRect.center().x() - metrics.horizontalAdvance(text) / 2;
-        const double y = textRect.center().y() + (metrics.ascent() - metrics.descent()) / 2;
-        glyphs.addText(QPointF(x, y), font, text);
-        paintShadow(painter, glyphs, shadow, look.textShadowRadius);
-    }
+    const QString text = elidedLine(font, look.text, textRect.width());
+    paintTextShadow(painter, textRect, font, text, look.textShadowColor.resolve(env), look.textShadowRadius);
     painter.save();
     painter.setFont(font);
     painter.setPen(look.textColor.resolve(env));

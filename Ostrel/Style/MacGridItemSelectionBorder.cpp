@@ -1,4 +1,5 @@
 #include "Ostrel/Style/MacGridItemSelectionBorder.h"
+#include "Ostrel/Style/AppColors.h"
 
 #include "Ostrel/Style/Animator.h"
 #include "Ostrel/Style/RoundedRectPath.h"
@@ -42,7 +43,7 @@ Color MacGridItemSelectionBorder::ringColor(bool isSelected, bool isHovering, co
         return Color::system(env.isLight() ? SystemColor::black : SystemColor::white).opacity(opacity);
     };
     if (isSelected) {
-        if (!env.isInactive()) return Color::system(SystemColor::controlAccent).opacity(0.68);
+        if (!env.isInactive()) return colors::accentColorExcludingGraphite().opacity(0.68);
         return blackOrWhite(env.isLight() ? 0.18 : 0.28);
     }
     if (isHovering && !env.reduceMotion && !env.isInactive()) return blackOrWhite(0.08);
@@ -60,7 +61,7 @@ MacGridItemSelectionBorder::Look MacGridItemSelectionBorder::look(bool isSelecte
     look.ringWidth = isAnimating ? strokeWidth * 0.8 : strokeWidth;
     look.ringShadowColor = ring.opacity(isSelected ? 0.16 : 0);
     look.ringShadowRadius = 4;
-    look.haloColor = Color::system(SystemColor::controlAccent);
+    look.haloColor = colors::accentColorExcludingGraphite();
     look.haloWidth = isAnimating ? strokeWidth * 4 : 0;
     look.haloOpacity = isAnimating ? 0.28 : 0;
     look.haloBlurRadius = isAnimating ? 1 : 0;

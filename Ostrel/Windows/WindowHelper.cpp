@@ -2,6 +2,7 @@
 
 #include "Ostrel/Foundation/UrlCoding.h"
 #include "Platform/Log.h"
+#include "Platform/UrlOpener.h"
 
 #include <QDesktopServices>
 #include <QHash>
@@ -68,11 +69,6 @@ SchemeReceiver::~SchemeReceiver()
     }
 }
 
-WindowHelper::Opener& externalOpener()
-{
-    static WindowHelper::Opener current;
-    return current;
-}
 } // namespace
 
 const QString& WindowHelper::Identifier::main()
@@ -119,8 +115,6 @@ bool WindowHelper::hasUrlHandler(const QString& scheme)
     return found != schemeReceivers().constEnd() && !found.value().isNull();
 }
 
-void WindowHelper::setExternalOpener(Opener opener) { externalOpener() = std::move(opener); }
-
 bool WindowHelper::openUrl(const QString& url)
 {
     const std::optional<QString> scheme = urlScheme(url);
@@ -129,8 +123,7 @@ bool WindowHelper::openUrl(const QString& url)
         receiver->deliver(url);
         return true;
     }
-    if (externalOpener()) return externalOpener()(url);
-    return QDesktopServices::openUrl(QUrl(url));
+    return platform::UrlOpener::open(url);
 }
 
 void WindowHelper::open(const QString& identifier, const QString& scheme)

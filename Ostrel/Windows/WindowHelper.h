@@ -1,7 +1,8 @@
 #pragma once
 // Window identifiers and the opening of a window by the URL "<scheme>://<identifier>".
 // A scheme with an in-process handler gets the URL as raw text (QUrl would
-// lower-case "settingsWindow"); any other scheme goes to the desktop.
+// lower-case "settingsWindow"); any other goes, as raw text too, to the
+// desktop through platform::UrlOpener.
 #include <QString>
 #include <QStringList>
 #include <functional>
@@ -28,11 +29,6 @@ public:
     static void setUrlHandler(const QString& scheme, QObject* context, UrlHandler handler);
     static void unsetUrlHandler(const QString& scheme);
     static bool hasUrlHandler(const QString& scheme);
-
-    using Opener = std::function<bool(const QString& url)>;
-    // Where URLs without an in-process handler go; the desktop's URL opener
-    // (QDesktopServices) when none is set.
-    static void setExternalOpener(Opener opener);
 
     // Hands a URL text to its scheme's handler or to the desktop; false when
     // the text has no scheme or nothing took it.

@@ -83,6 +83,7 @@ TEST_F(LumbraStartup, ShippedDelaysAreHalfASecond)
     const auto queuers = state.findChildren<platform::Queuer*>();
     ASSERT_EQ(queuers.size(), 3);
     for (const auto* queuer : queuers) EXPECT_EQ(queuer->delay(), std::chrono::milliseconds(500));
+    EXPECT_EQ(testsupport::propertiesWithoutOwnNotify(state), QStringList{});
 }
 
 TEST_F(LumbraStartup, KeySuffixIsTheOnlyKeyReadAndWritten)

@@ -125,4 +125,6 @@ TEST_F(AppearancePreference, QuittingWritesAPendingChoiceOfBoth)
     EXPECT_EQ(defaults().boolValue(appReduceVisualNoiseKey), true);
     EXPECT_EQ(completions, 2);
     EXPECT_FALSE(appearance.updateQueuer().isPending());
+    EXPECT_EQ(testsupport::propertiesWithoutOwnNotify(appearance), QStringList{});
+    EXPECT_EQ(testsupport::propertiesWithoutOwnNotify(noise), QStringList{});
 }

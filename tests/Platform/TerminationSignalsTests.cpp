@@ -19,10 +19,13 @@ TEST_F(TerminationSignalsTest, TheFirstSignalQuitsThroughTheEventLoopAndRunsTheQ
             {
                 platform::TerminationSignals::install();
                 bool flushed = false;
+                bool postedBeforeRan = false;
                 QObject::connect(qApp, &QCoreApplication::aboutToQuit, [&] { flushed = true; });
                 ::raise(signalNumber);
+                // Work posted before the signal is read still runs before the quit.
+                QMetaObject::invokeMethod(qApp, [&] { postedBeforeRan = true; }, Qt::QueuedConnection);
                 const int code = QCoreApplication::exec();
-                std::_Exit(flushed && code == 0 ? 7 : 1);
+                std::_Exit(flushed && postedBeforeRan && code == 0 ? 7 : 1);
             },
             ::testing::ExitedWithCode(7), "")
             << signalNumber;

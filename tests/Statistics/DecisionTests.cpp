@@ -2,6 +2,7 @@
 #include "TestSupport.h"
 
 #include "Statistics/PredictionImpact.h"
+#include "Statistics/ReviewDecision.h"
 #include "Statistics/Tamsel.h"
 
 #include <gtest/gtest.h>
@@ -9,6 +10,9 @@
 
 using tamsel::Date;
 using tamsel::PredictionImpact;
+using tamsel::ReviewDecision;
+using tamsel::UsageValues;
+using Verdict = tamsel::ReviewDecision::Verdict;
 using tamsel::Tamsel;
 using tamsel::TamselConfig;
 using R = tamsel::TamselConfig::ConsiderationRestrictiveness;
@@ -32,11 +36,11 @@ struct DecisionRig : tamseltest::Rig {
 
 TEST(Requirements, EachCheckAtItsBoundary)
 {
-    using Setup = std::function<void(TamselConfig&, Tamsel&, const Date& now)>;
+    using Setup = std::function<void(TamselConfig&, UsageValues&, const Date& now)>;
     struct Case {
         const char* name;
         Setup setup;
-        bool (Tamsel::*check)() const;
+        Verdict (ReviewDecision::*check)() const;
         bool expected;
         QString message;
     };
@@ -44,43 +48,66 @@ TEST(Requirements, EachCheckAtItsBoundary)
     const QString nowText = now.description();
     const QString beforeText = now.addingTimeInterval(-1).description();
     const Case cases[] = {
-        {"no embargo", [](TamselConfig& c, Tamsel&, const Date&) { c.embargo.reset(); }, &Tamsel::checkEmbargo, true, "✅ Not set: 'embargo'"},
-        {"embargo now", [](TamselConfig& c, Tamsel&, const Date& n) { c.embargo = n; }, &Tamsel::checkEmbargo, false,
+        {"no embargo", [](TamselConfig& c, UsageValues&, const Date&) { c.embargo.reset(); }, &ReviewDecision::checkEmbargo, true, "✅ Not set: 'embargo'"},
+        {"embargo now", [](TamselConfig& c, UsageValues&, const Date& n) { c.embargo = n; }, &ReviewDecision::checkEmbargo, false,
          "🔴 Embargo applies (not reached yet: '" + nowText + "')"},
-        {"embargo a second ago", [](TamselConfig& c, Tamsel&, const Date& n) { c.embargo = n.addingTimeInterval(-1); }, &Tamsel::checkEmbargo, true,
+        {"embargo a second ago", [](TamselConfig& c, UsageValues&, const Date& n) { c.embargo = n.addingTimeInterval(-1); }, &ReviewDecision::checkEmbargo, true,
          "✅ Embargo does not apply (it’s reached: '" + beforeText + "')"},
-        {"first launch exactly", [](TamselConfig& c, Tamsel& t, const Date& n) { c.minTimeIntervalSinceFirstAppLaunch = 100; t.setAppFirstLaunchDate(n.addingTimeInterval(-100)); },
-         &Tamsel::checkMinTimeIntervalSinceFirstAppLaunch, true, "✅ Min Time Interval since First App Launch reached"},
-        {"first launch short", [](TamselConfig& c, Tamsel& t, const Date& n) { c.minTimeIntervalSinceFirstAppLaunch = 100; t.setAppFirstLaunchDate(n.addingTimeInterval(-99.5)); },
-         &Tamsel::checkMinTimeIntervalSinceFirstAppLaunch, false, "🔴 First app launch was not long enough ago ('99.500000' seconds)"},
-        {"first launch absent", [](TamselConfig&, Tamsel& t, const Date&) { t.setAppFirstLaunchDate(std::nullopt); },
-         &Tamsel::checkMinTimeIntervalSinceFirstAppLaunch, false, "🔴 Not set: 'appFirstLaunchDate'"},
-        {"last request exactly", [](TamselConfig& c, Tamsel& t, const Date& n) { c.minTimeIntervalSinceLastReviewRequest = 50; t.setAppLastReviewRequestDate(n.addingTimeInterval(-50)); },
-         &Tamsel::checkMinTimeIntervalSinceLastReviewRequest, true, "✅ Min Time Interval since Last Review Request reached"},
-        {"last request short", [](TamselConfig& c, Tamsel& t, const Date& n) { c.minTimeIntervalSinceLastReviewRequest = 50; t.setAppLastReviewRequestDate(n.addingTimeInterval(-49)); },
-         &Tamsel::checkMinTimeIntervalSinceLastReviewRequest, false, "🔴 Last Review Request was not long enough ago (49.000000s)"},
-        {"never requested", [](TamselConfig& c, Tamsel&, const Date&) { c.minTimeIntervalSinceLastReviewRequest = 1e9; },
-         &Tamsel::checkMinTimeIntervalSinceLastReviewRequest, true, "✅ Not set: 'appLastReviewRequestDate', meaning we never requested it before."},
-        {"active 180 of 180.9", [](TamselConfig& c, Tamsel& t, const Date&) { c.minActiveDuration = 180.9; t.setAppActiveDuration(180); },
-         &Tamsel::checkMinActiveDuration, true, "✅ Min Active Duration reached"},
-        {"active 179 of 180.9", [](TamselConfig& c, Tamsel& t, const Date&) { c.minActiveDuration = 180.9; t.setAppActiveDuration(179); },
-         &Tamsel::checkMinActiveDuration, false, "🔴 Min Active Duration not reached (1s left)"},
-        {"launches met", [](TamselConfig& c, Tamsel& t, const Date&) { c.minAppLaunches = 3; t.setAppLaunches(3); }, &Tamsel::checkMinAppLaunches, true, "✅ Min App Launches reached"},
-        {"launches short", [](TamselConfig& c, Tamsel& t, const Date&) { c.minAppLaunches = 3; t.setAppLaunches(2); }, &Tamsel::checkMinAppLaunches, false, "🔴 Min App Launches not reached (2 / 3)"},
-        {"primary met", [](TamselConfig& c, Tamsel& t, const Date&) { c.minAppPrimaryActions = 10; t.setAppPrimaryActions(10); }, &Tamsel::checkMinAppPrimaryActions, true, "✅ Min App Primary Actions reached"},
-        {"primary short", [](TamselConfig& c, Tamsel& t, const Date&) { c.minAppPrimaryActions = 10; t.setAppPrimaryActions(9); }, &Tamsel::checkMinAppPrimaryActions, false, "🔴 Min App Primary Actions not reached (9 / 10)"},
-        {"secondary met", [](TamselConfig& c, Tamsel& t, const Date&) { c.minAppSecondaryActions = 0; t.setAppSecondaryActions(0); }, &Tamsel::checkMinAppSecondaryActions, true, "✅ Min App Secondary Actions reached"},
-        {"secondary short", [](TamselConfig& c, Tamsel& t, const Date&) { c.minAppSecondaryActions = 4; t.setAppSecondaryActions(1); }, &Tamsel::checkMinAppSecondaryActions, false, "🔴 Min App Secondary Actions not reached (1 / 4)"},
+        {"first launch exactly", [](TamselConfig& c, UsageValues& v, const Date& n) { c.minTimeIntervalSinceFirstAppLaunch = 100; v.appFirstLaunchDate = n.addingTimeInterval(-100); },
+         &ReviewDecision::checkMinTimeIntervalSinceFirstAppLaunch, true, "✅ Min Time Interval since First App Launch reached"},
+        {"first launch short", [](TamselConfig& c, UsageValues& v, const Date& n) { c.minTimeIntervalSinceFirstAppLaunch = 100; v.appFirstLaunchDate = n.addingTimeInterval(-99.5); },
+         &ReviewDecision::checkMinTimeIntervalSinceFirstAppLaunch, false, "🔴 First app launch was not long enough ago ('99.500000' seconds)"},
+        {"first launch absent", [](TamselConfig&, UsageValues& v, const Date&) { v.appFirstLaunchDate = std::nullopt; },
+         &ReviewDecision::checkMinTimeIntervalSinceFirstAppLaunch, false, "🔴 Not set: 'appFirstLaunchDate'"},
+        {"last request exactly", [](TamselConfig& c, UsageValues& v, const Date& n) { c.minTimeIntervalSinceLastReviewRequest = 50; v.appLastReviewRequestDate = n.addingTimeInterval(-50); },
+         &ReviewDecision::checkMinTimeIntervalSinceLastReviewRequest, true, "✅ Min Time Interval since Last Review Request reached"},
+        {"last request short", [](TamselConfig& c, UsageValues& v, const Date& n) { c.minTimeIntervalSinceLastReviewRequest = 50; v.appLastReviewRequestDate = n.addingTimeInterval(-49); },
+         &ReviewDecision::checkMinTimeIntervalSinceLastReviewRequest, false, "🔴 Last Review Request was not long enough ago (49.000000s)"},
+        {"never requested", [](TamselConfig& c, UsageValues&, const Date&) { c.minTimeIntervalSinceLastReviewRequest = 1e9; },
+         &ReviewDecision::checkMinTimeIntervalSinceLastReviewRequest, true, "✅ Not set: 'appLastReviewRequestDate', meaning we never requested it before."},
+        {"active 180 of 180.9", [](TamselConfig& c, UsageValues& v, const Date&) { c.minActiveDuration = 180.9; v.appActiveDuration = 180; },
+         &ReviewDecision::checkMinActiveDuration, true, "✅ Min Active Duration reached"},
+        {"active 179 of 180.9", [](TamselConfig& c, UsageValues& v, const Date&) { c.minActiveDuration = 180.9; v.appActiveDuration = 179; },
+         &ReviewDecision::checkMinActiveDuration, false, "🔴 Min Active Duration not reached (1s left)"},
+        {"launches met", [](TamselConfig& c, UsageValues& v, const Date&) { c.minAppLaunches = 3; v.appLaunches = 3; }, &ReviewDecision::checkMinAppLaunches, true, "✅ Min App Launches reached"},
+        {"launches short", [](TamselConfig& c, UsageValues& v, const Date&) { c.minAppLaunches = 3; v.appLaunches = 2; }, &ReviewDecision::checkMinAppLaunches, false, "🔴 Min App Launches not reached (2 / 3)"},
+        {"primary met", [](TamselConfig& c, UsageValues& v, const Date&) { c.minAppPrimaryActions = 10; v.appPrimaryActions = 10; }, &ReviewDecision::checkMinAppPrimaryActions, true, "✅ Min App Primary Actions reached"},
+        {"primary short", [](TamselConfig& c, UsageValues& v, const Date&) { c.minAppPrimaryActions = 10; v.appPrimaryActions = 9; }, &ReviewDecision::checkMinAppPrimaryActions, false, "🔴 Min App Primary Actions not reached (9 / 10)"},
+        {"secondary met", [](TamselConfig& c, UsageValues& v, const Date&) { c.minAppSecondaryActions = 0; v.appSecondaryActions = 0; }, &ReviewDecision::checkMinAppSecondaryActions, true, "✅ Min App Secondary Actions reached"},
+        {"secondary short", [](TamselConfig& c, UsageValues& v, const Date&) { c.minAppSecondaryActions = 4; v.appSecondaryActions = 1; }, &ReviewDecision::checkMinAppSecondaryActions, false, "🔴 Min App Secondary Actions not reached (1 / 4)"},
     };
+    tamseltest::FakeClock clock;
+    clock.wallNow = now;
     for (const Case& c : cases) {
-        DecisionRig rig(std::nullopt);
-        TamselConfig config = tamseltest::openConfig();
-        c.setup(config, *rig.tamsel, now);
-        rig.tamsel->setConfig(config);
-        testsupport::LogCapture capture;
-        EXPECT_EQ(((*rig.tamsel).*c.check)(), c.expected) << c.name;
-        EXPECT_EQ(capture.lines(category, "debug"), QStringList{c.message}) << c.name;
+        UsageValues values;
+        std::optional<TamselConfig> config = tamseltest::openConfig();
+        c.setup(*config, values, now);
+        const Verdict verdict = (ReviewDecision(values, -1.0f, config, clock).*c.check)();
+        EXPECT_EQ(verdict.passed, c.expected) << c.name;
+        EXPECT_EQ(verdict.log, QStringList{c.message}) << c.name;
     }
+}
+
+TEST(Requirements, TheDecisionGivesItsLinesInOrderAndStopsAtTheFirstFailure)
+{
+    tamseltest::FakeClock clock;
+    clock.wallNow = neutralMoment();
+    UsageValues values;
+    values.appFirstLaunchDate = neutralMoment().addingTimeInterval(-10);
+    std::optional<TamselConfig> config = tamseltest::openConfig();
+    config->minAppLaunches = 5;
+    const Verdict verdict = ReviewDecision(values, -1.0f, config, clock).checkRequirements();
+    EXPECT_FALSE(verdict.passed);
+    EXPECT_EQ(verdict.log, (QStringList{"✅ Not set: 'embargo'", "✅ Min Time Interval since First App Launch reached",
+                                        "✅ Not set: 'appLastReviewRequestDate', meaning we never requested it before.",
+                                        "✅ Min Active Duration reached", "🔴 Min App Launches not reached (0 / 5)"}));
+
+    values.appLaunches = 5;
+    EXPECT_TRUE(ReviewDecision(values, -1.0f, config, clock).checkRequirements().passed);
+    EXPECT_EQ(ReviewDecision(values, -1.0f, config, clock).minimumScore(), 0.9f);
+    EXPECT_EQ(ReviewDecision(values, -1.0f, std::nullopt, clock).minimumScore(), 0.9f);
+    config->restrictiveness = R::strict;
+    EXPECT_EQ(ReviewDecision(values, -1.0f, config, clock).minimumScore(), 1.1f);
 }
 
 TEST(Requirements, StopAtTheFirstFailureAndPassWithoutConfiguration)
@@ -152,13 +179,15 @@ TEST(Prediction, ScoresFromTheClockTimeZoneBatteryAndHistory)
         {"time zone", Date::fromComponents(2024, 6, 11, 23, 30), QTimeZone(7200), -1.0f, -1, 0, 0.8f},
     };
     for (const Case& c : cases) {
-        DecisionRig rig(std::nullopt);
-        rig.clock.wallNow = c.now;
-        rig.clock.zone = c.zone;
-        rig.tamsel->setBatteryLevel(c.battery);
-        if (c.firstLaunchAge >= 0) rig.tamsel->setAppFirstLaunchDate(c.now.addingTimeInterval(-c.firstLaunchAge));
-        rig.tamsel->setAppActiveDuration(c.active);
-        EXPECT_NEAR(rig.tamsel->predictCallForActionSuccess(), c.score, 1e-6f) << c.name;
+        tamseltest::FakeClock clock;
+        clock.wallNow = c.now;
+        clock.zone = c.zone;
+        UsageValues values;
+        if (c.firstLaunchAge >= 0) values.appFirstLaunchDate = c.now.addingTimeInterval(-c.firstLaunchAge);
+        values.appActiveDuration = c.active;
+        const auto prediction = ReviewDecision(values, c.battery, std::nullopt, clock).predictCallForActionSuccess();
+        EXPECT_NEAR(prediction.score, c.score, 1e-6f) << c.name;
+        EXPECT_TRUE(prediction.log.isEmpty()) << c.name;
     }
 }
 

@@ -3,7 +3,7 @@
 
 #include "Statistics/StoreLinks.h"
 #include "Statistics/Tamsel.h"
-#include "Statistics/UrlOpener.h"
+#include "Platform/UrlOpener.h"
 
 #include <QFile>
 #include <QRegularExpression>
@@ -25,7 +25,7 @@ struct OpenerSpy {
     bool succeed = true;
     explicit OpenerSpy(bool softwareCentre)
     {
-        tamsel::UrlOpener::setHandler([this](const QString& link) {
+        platform::UrlOpener::setHandler([this](const QString& link) {
             opened << link;
             return succeed;
         });
@@ -33,7 +33,7 @@ struct OpenerSpy {
     }
     ~OpenerSpy()
     {
-        tamsel::UrlOpener::resetHandler();
+        platform::UrlOpener::resetHandler();
         StoreLinks::setSoftwareCentreCheck({});
     }
 };
@@ -89,28 +89,6 @@ TEST(StoreLinks, SoftwareCentreOrWebPages)
     }
     for (const char* bad : {"12 34", "12%zz", "1/../x", "1?x=y"})
         EXPECT_FALSE(StoreLinks::developerPageURL(bad)) << bad;
-}
-
-// The desktop's opener gets the link's text unchanged (QUrl would lower-case the component id).
-TEST(UrlOpener, HandsTheLinkTextToTheDesktopOpenerAsItStands)
-{
-    QTemporaryDir bin;
-    const QString received = bin.path() + "/received";
-    {
-        QFile script(bin.path() + "/xdg-open");
-        ASSERT_TRUE(script.open(QIODevice::WriteOnly));
-        script.write("#!/bin/sh\nprintf '%s' \"$*\" > \"$0.tmp\" && mv \"$0.tmp\" \"" + received.toUtf8() + "\"\n");
-        script.setPermissions(QFileDevice::ReadOwner | QFileDevice::WriteOwner | QFileDevice::ExeOwner);
-    }
-    const QByteArray savedPath = qgetenv("PATH");
-    qputenv("PATH", bin.path().toUtf8() + ":" + savedPath);
-    const bool opened = tamsel::UrlOpener::open("appstream://io.glyphary.Glyphary");
-    qputenv("PATH", savedPath);
-    ASSERT_TRUE(opened);
-    ASSERT_TRUE(testsupport::waitUntil([&] { return QFile::exists(received); }, 5000));
-    QFile file(received);
-    ASSERT_TRUE(file.open(QIODevice::ReadOnly));
-    EXPECT_EQ(file.readAll(), QByteArray("appstream://io.glyphary.Glyphary"));
 }
 
 TEST(StoreLinks, DetectsAnAppstreamHandlerInTheMimeappsLists)

@@ -178,7 +178,14 @@ TEST(TamselRecorder, ScreenshotsCountNothingAndCountersSaturate)
     rig.defaults->set("app.secondary.actions", tamsel::UsageValueStore::integerBytes(std::numeric_limits<qint64>::min()));
     Tamsel tamsel(std::nullopt, rig.environment(60000ms));
     int changes = 0;
-    QObject::connect(&tamsel, &Tamsel::changed, [&] { ++changes; });
+    // Every published value has its own change signal; none of them fires.
+    EXPECT_EQ(testsupport::propertiesWithoutOwnNotify(tamsel), QStringList{});
+    for (auto signal : {&Tamsel::appUsedBuildVersionsChanged, &Tamsel::appReviewedBuildVersionChanged, &Tamsel::appLaunchesChanged,
+                        &Tamsel::appPrimaryActionsChanged, &Tamsel::appSecondaryActionsChanged, &Tamsel::appReviewRequestCountChanged,
+                        &Tamsel::appFirstLaunchDateChanged, &Tamsel::appLastReviewRequestDateChanged,
+                        &Tamsel::appLastAppStorePresentationDateChanged, &Tamsel::appActiveDurationChanged, &Tamsel::batteryLevelChanged,
+                        &Tamsel::callForActionSuccessPredictionScoreChanged})
+        QObject::connect(&tamsel, signal, [&] { ++changes; });
     tamsel.increase(Key::appTakenScreenshots);
     testsupport::spin(20);
     EXPECT_EQ(changes, 0);

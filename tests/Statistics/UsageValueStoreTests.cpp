@@ -1,6 +1,7 @@
 #include "TestDoubles.h"
 #include "TestSupport.h"
 
+#include "Statistics/PersistedUsageValues.h"
 #include "Statistics/UsageValueStore.h"
 
 #include <gtest/gtest.h>
@@ -152,4 +153,30 @@ TEST(UsageValueStore, LegacyValuesOfTheWrongFormStayInPlace)
     for (const char* legacy : {"appLaunches", "primaryActions", "firstAppLaunchDate", "reviewedAppVersion"})
         EXPECT_TRUE(defaults.contains(legacy)) << legacy;
     EXPECT_FALSE(defaults.contains("app.launches"));
+}
+
+TEST(PersistedUsageValues, AKindWritesAllItsValuesOnceAndNothingOfAnotherKind)
+{
+    using Kind = tamsel::UsageValues::Kind;
+    auto& defaults = tamseltest::defaultsStore();
+    defaults.set("app.launches", UsageValueStore::integerBytes(2));
+    {
+        tamsel::PersistedUsageValues values(defaults, std::chrono::milliseconds(60000));
+        EXPECT_EQ(values.values().appLaunches, 2);
+        values.values().appPrimaryActions = 5;
+        values.queueStore(Kind::incremental);
+        values.values().appLaunches = 3;
+        values.queueStore(Kind::incremental); // replaces the waiting write, which would have stored the same kind
+        EXPECT_TRUE(values.hasPendingWrites());
+        EXPECT_EQ(UsageValueStore(defaults).loadIncrementalValue("app.primary.actions"), 0);
+        values.flush();
+        EXPECT_FALSE(values.hasPendingWrites());
+        EXPECT_EQ(UsageValueStore(defaults).loadIncrementalValue("app.launches"), 3);
+        EXPECT_EQ(UsageValueStore(defaults).loadIncrementalValue("app.primary.actions"), 5);
+        EXPECT_FALSE(defaults.contains("app.active.duration")) << "another kind is not written";
+
+        values.values().appActiveDuration = 90;
+        values.queueStore(Kind::duration);
+    }
+    EXPECT_EQ(UsageValueStore(defaults).loadDurationValue("app.active.duration"), 90) << "a waiting write is carried out when the values go";
 }

@@ -52,6 +52,7 @@ TEST_F(SoundPreference, ShippedStoreDelayIsOneSecond)
     const auto queuers = shipped.findChildren<platform::Queuer*>();
     ASSERT_EQ(queuers.size(), 1);
     EXPECT_EQ(queuers.first()->delay(), std::chrono::milliseconds(1000));
+    EXPECT_EQ(testsupport::propertiesWithoutOwnNotify(shipped), QStringList{});
 }
 
 TEST_F(SoundPreference, TurningOnConfirmsAtOnceEvenWhileStoredOff)

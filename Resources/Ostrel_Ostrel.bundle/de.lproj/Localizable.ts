@@ -7,4 +7,12 @@
     <message><source>appearance_light</source><translation>Hell</translation></message>
     <message><source>appearance_dark</source><translation>Dunkel</translation></message>
 </context>
+<context>
+    <name>ColorLocalizable</name>
+    <message><source>color_red</source><translation>Rot</translation></message>
+</context>
+<context>
+    <name>UpdaterLocalizable</name>
+    <message><source>check_for_updates</source><translation>Nach Updates suchen</translation></message>
+</context>
 </TS>

@@ -91,8 +91,12 @@ TEST_F(ModelTest, ThemeChangeWritesTheStoredAppearanceBackButKeepsAFreshChoice)
 {
     defaults().set(Model::appearanceKey(), 2);
     auto model = makeModel();
+    EXPECT_EQ(testsupport::propertiesWithoutOwnNotify(*model), QStringList{});
+    int published = 0;
+    QObject::connect(model.get(), &Model::appColorSchemePreferenceChanged, [&] { ++published; });
     NotificationLog log;
     platform::NotificationCenter::distributedCenter().post(platform::interfaceThemeChangedNotification);
+    EXPECT_EQ(published, 1) << "one owner handles the theme change once";
     EXPECT_TRUE(model->appearanceWriter().isPending()) << "the unchanged value is written back";
     model->appearanceWriter().flush();
     EXPECT_EQ(defaults().integerValue(Model::appearanceKey()), 2);

@@ -1,6 +1,7 @@
 #include "CoreTestSupport.h"
 #include "Glyphary/Core/DisplayedEntityValuesModel.h"
 #include "Glyphary/Core/EntityGroupVisibility.h"
+#include "TestSupport.h"
 
 #include <gtest/gtest.h>
 
@@ -56,6 +57,9 @@ TEST_F(DisplayedValues, DefaultsKeysAndWrongTypes)
 TEST_F(DisplayedValues, EachSwitchHasItsOwnWriter)
 {
     DisplayedEntityValuesModel model;
+    EXPECT_EQ(testsupport::propertiesWithoutOwnNotify(model), QStringList{});
+    QList<bool> published;
+    QObject::connect(&model, &DisplayedEntityValuesModel::displaysUTF8EncodingsChanged, [&](bool on) { published << on; });
     coretest::NotificationLog log;
     model.setValue(Switch::displaysUTF8Encodings, true);
     model.setValue(Switch::displaysUTF8Encodings, false);
@@ -67,4 +71,7 @@ TEST_F(DisplayedValues, EachSwitchHasItsOwnWriter)
     EXPECT_EQ(platform::UserDefaults::standard().boolValue("entity.displays.utf8"), false);
     EXPECT_EQ(platform::UserDefaults::standard().boolValue("entity.displays.symbol"), false);
     EXPECT_EQ(log.count(coretest::secondaryAction), 2);
+    EXPECT_EQ(published, (QList<bool>{true, false})) << "only the switch's own signal";
+    EXPECT_TRUE(model.property("displaysSymbol").isValid());
+    EXPECT_FALSE(model.property("displaysSymbol").toBool());
 }

@@ -1,5 +1,6 @@
 #include "MonitorsFixture.h"
 #include "Ostrel/Monitors/MailComposer.h"
+#include "Platform/UrlOpener.h"
 
 #include <QUrl>
 #include <QUrlQuery>
@@ -25,14 +26,14 @@ class MailComposerTest : public monitorsfixture::DeviceTreeTest {
 protected:
     void SetUp() override
     {
-        MailComposer::setUrlOpener([this](const QString& url) {
+        platform::UrlOpener::setHandler([this](const QString& url) {
             opened << url;
             return true;
         });
     }
     void TearDown() override
     {
-        MailComposer::setUrlOpener({});
+        platform::UrlOpener::resetHandler();
         DeviceTreeTest::TearDown();
     }
     QStringList opened;
@@ -52,6 +53,8 @@ TEST(MailComposerUrl, EveryHeaderValueIsFullyPercentEncoded)
         EXPECT_EQ(queryValue(mail, "body"), value) << mail.toStdString();
         EXPECT_EQ(QUrlQuery(QUrl::fromEncoded(mail.toLatin1())).queryItems().size(), 2);
         EXPECT_FALSE(mail.contains(' ') || mail.contains('\r') || mail.contains('\n') || mail.contains('+'));
+        // What the desktop is handed is exactly this text.
+        EXPECT_EQ(QString::fromLatin1(QUrl::fromEncoded(mail.toLatin1(), QUrl::StrictMode).toEncoded()), mail);
     }
     const QString odd = MailComposer::mailtoUrl("odd?name&x@glyphary.io", "s", "");
     EXPECT_TRUE(odd.startsWith("mailto:odd%3Fname%26x@glyphary.io?subject=s")) << odd.toStdString();

@@ -1,9 +1,12 @@
 #include "Ostrel/Foundation/Corvale.h"
 #include "Ostrel/Monitors/MacDevice.h"
 #include "Ostrel/Monitors/MailComposer.h"
+#include "Platform/UrlOpener.h"
 #include "Ostrel/Panels/CommandGroupItem.h"
 
+#include <QAccessible>
 #include <QAction>
+#include <QMenu>
 #include <QApplication>
 #include <QLineEdit>
 #include <QUrl>
@@ -27,7 +30,7 @@ class CommandGroupItemTest : public ::testing::Test {
 protected:
     void SetUp() override
     {
-        MailComposer::setUrlOpener([this](const QString& url) {
+        platform::UrlOpener::setHandler([this](const QString& url) {
             const QUrl parsed = QUrl::fromEncoded(url.toLatin1(), QUrl::StrictMode);
             const QUrlQuery query(parsed);
             mails.push_back({parsed.path(QUrl::FullyDecoded), query.queryItemValue("subject", QUrl::FullyDecoded),
@@ -38,7 +41,7 @@ protected:
     }
     void TearDown() override
     {
-        MailComposer::setUrlOpener({});
+        platform::UrlOpener::resetHandler();
         ostrel::MacDevice::resetSystem();
     }
     std::vector<Mail> mails;
@@ -60,6 +63,19 @@ TEST_F(CommandGroupItemTest, TitlesAreLookedUpAndShownVerbatim)
     EXPECT_EQ(problem->property("symbolName").toString(), "ladybug.fill");
     EXPECT_EQ(review->property("symbolName").toString(), "star.fill");
     for (QAction* item : {feature, problem, review}) EXPECT_TRUE(item->shortcut().isEmpty());
+}
+
+TEST_F(CommandGroupItemTest, MenuItemsAreNamedForScreenReaders)
+{
+    QMenu menu;
+    menu.addAction(CommandGroupItem::aboutButton("Tom & Jerry", [] {}, &menu));
+    menu.addAction(CommandGroupItem::reportProblemButton("Glyphary", true, &menu));
+    QAccessibleInterface* accessible = QAccessible::queryAccessibleInterface(&menu);
+    ASSERT_TRUE(accessible);
+    ASSERT_EQ(accessible->childCount(), 2);
+    EXPECT_EQ(accessible->child(0)->text(QAccessible::Name), "About Tom & Jerry");
+    EXPECT_EQ(accessible->child(1)->text(QAccessible::Name), "Report a Problem");
+    EXPECT_EQ(accessible->child(1)->role(), QAccessible::MenuItem);
 }
 
 TEST_F(CommandGroupItemTest, EveryTitleExistsInAllFiveLanguages)

@@ -2,6 +2,7 @@
 #include "Ostrel/Style/Animator.h"
 #include "Ostrel/Style/MacGridItemCaption.h"
 #include "Ostrel/Style/MacGridItemSelectionBorder.h"
+#include "Platform/UserDefaults.h"
 
 #include <gtest/gtest.h>
 
@@ -58,6 +59,12 @@ TEST(MacGridItemCaption, FillBackingAndMetrics)
     EXPECT_EQ(active.textPadding, QMarginsF(6, 4, 6, 4));
     EXPECT_EQ(active.outerHorizontalPadding, 6);
     EXPECT_EQ(MacGridItemCaption::captionText(std::nullopt), "unkown");
+
+    // With the graphite accent the selected fill and the ring are the system blue.
+    platform::UserDefaults::standard().set(QStringLiteral("AppleAccentColor"), -1);
+    EXPECT_EQ(text(MacGridItemCaption::look("A", 5, true, false, light()).fillColor), "system(blue)");
+    EXPECT_EQ(text(MacGridItemSelectionBorder::ringColor(true, false, light())), "system(blue).opacity(0.68)");
+    platform::UserDefaults::standard().remove(QStringLiteral("AppleAccentColor"));
 }
 
 TEST(MacGridItemCaption, StaysOnOneLineAndSizesFromItsText)

@@ -1,10 +1,15 @@
 #include "tests/Ostrel/LookSupport.h"
+#include "Ostrel/Style/ImageAssets.h"
+#include "Ostrel/Style/ImagePattern.h"
 #include "Ostrel/Style/InvisibleHitArea.h"
 #include "Ostrel/Style/LineShape.h"
+#include "Ostrel/Style/MacContentBackgroundMaterial.h"
 #include "Ostrel/Style/MacGridEmptyStateLabel.h"
 #include "Ostrel/Style/MacGridItemBackgroundMaterial.h"
+#include "Ostrel/Style/SettingsPreviewCanvasBackground.h"
 #include "Ostrel/Style/VisualEffectView.h"
 
+#include <QSet>
 #include <QSignalSpy>
 #include <QTest>
 #include <gtest/gtest.h>
@@ -159,5 +164,80 @@ TEST(LineShape, RunsAlongTheTopFromTheZeroPoint)
         ASSERT_EQ(path.elementCount(), 2);
         EXPECT_EQ(QPointF(path.elementAt(0)), QPointF(0, 0));
         EXPECT_EQ(QPointF(path.elementAt(1)), QPointF(80, 0));
+    }
+}
+
+TEST(MacContentBackgroundMaterial, PatternOpacityAndVeilTable)
+{
+    using P = images::Pattern;
+    const auto lightIncreased = environment(ColorScheme::light, ColorSchemeContrast::increased);
+    const auto darkIncreased = environment(ColorScheme::dark, ColorSchemeContrast::increased);
+    struct Case { std::optional<P> pattern; bool reduce; ViewEnvironment env; std::optional<P> drawn; double opacity; const char* veil; };
+    const Case cases[] = {
+        {P::dotsOpaque, false, light(), P::dotsOpaque, 0.06, "system(black).opacity(0.02)"},
+        {P::dotsOpaque, false, lightIncreased, P::dotsOpaque, 0.12, "system(black).opacity(0.02)"},
+        {P::grid, false, dark(), P::grid, 0.04, "system(white).opacity(0)"},
+        {P::grid, false, darkIncreased, P::grid, 0.08, "system(white).opacity(0)"},
+        {P::dotsOpaque, true, light(), std::nullopt, 0, "system(black).opacity(0.04)"},
+        {P::dotsOpaque, true, dark(), std::nullopt, 0, "system(white).opacity(0.02)"},
+        {std::nullopt, false, lightIncreased, std::nullopt, 0, "system(black).opacity(0.02)"},
+        {std::nullopt, true, darkIncreased, std::nullopt, 0, "system(white).opacity(0.02)"},
+    };
+    for (const auto& c : cases) {
+        const auto look = MacContentBackgroundMaterial::look(c.pattern, c.reduce, c.env);
+        EXPECT_EQ(look.pattern, c.drawn) << c.env.description().toStdString();
+        EXPECT_DOUBLE_EQ(look.patternOpacity, c.opacity) << c.env.description().toStdString();
+        EXPECT_EQ(text(look.veil), c.veil) << c.env.description().toStdString();
+        EXPECT_EQ(look.material, V::Material::windowBackground);
+        EXPECT_EQ(look.blendingMode, V::BlendingMode::behindWindow);
+    }
+}
+
+TEST(MacContentBackgroundMaterial, ReducingVisualNoiseLeavesTheDotsOut)
+{
+    MacContentBackgroundMaterial background(images::Pattern::dotsOpaque, false);
+    background.resize(64, 64);
+    setEnvironmentOverrides(&background, {ColorScheme::light, ColorSchemeContrast::increased, std::nullopt, std::nullopt, std::nullopt, std::nullopt});
+    auto distinctColours = [](const QImage& image) {
+        QSet<QRgb> colours;
+        for (int y = 0; y < 16; ++y)
+            for (int x = 0; x < 16; ++x) colours.insert(image.pixel(x, y));
+        return colours.size();
+    };
+    EXPECT_GT(distinctColours(render(&background)), 1) << "the dots show";
+    background.setReduceVisualNoise(true);
+    EXPECT_EQ(distinctColours(render(&background)), 1) << "a flat material and veil";
+}
+
+TEST(ImagePattern, TilesItsImageOverTheFrame)
+{
+    for (const auto pattern : images::allPatterns()) EXPECT_TRUE(ImageAssets::contains(images::rawValue(pattern))) << images::rawValue(pattern).toStdString();
+    ImagePattern tiled(images::Pattern::dots);
+    tiled.resize(40, 24);
+    const QImage image = render(&tiled);
+    // The 8-point dot tile repeats: the same pixel one tile to the right and below.
+    EXPECT_GT(alphaAt(image, 4, 4), 0);
+    EXPECT_EQ(image.pixel(4, 4), image.pixel(12, 4));
+    EXPECT_EQ(image.pixel(4, 4), image.pixel(36, 20));
+    EXPECT_EQ(alphaAt(image, 0, 0), 0);
+}
+
+TEST(SettingsPreviewCanvasBackground, IncreasedContrastShowsTheFlatColourOnly)
+{
+    EXPECT_TRUE(SettingsPreviewCanvasBackground::look(light()).showsDepthAndPattern);
+    EXPECT_FALSE(SettingsPreviewCanvasBackground::look(environment(ColorScheme::dark, ColorSchemeContrast::increased)).showsDepthAndPattern);
+    EXPECT_EQ(text(SettingsPreviewCanvasBackground::backgroundColor()), "asset(settingsPreviewCanvasBackground)");
+    EXPECT_TRUE(ImageAssets::contains(SettingsPreviewCanvasBackground::depthImageName()));
+
+    SettingsPreviewCanvasBackground canvas(120, 80);
+    EXPECT_EQ(canvas.size(), QSize(120, 80));
+    for (auto contrast : {ColorSchemeContrast::standard, ColorSchemeContrast::increased}) {
+        setEnvironmentOverrides(&canvas, {ColorScheme::light, contrast, std::nullopt, std::nullopt, std::nullopt, std::nullopt});
+        const QImage image = render(&canvas);
+        const QColor flat = SettingsPreviewCanvasBackground::backgroundColor().resolve(environment(ColorScheme::light, contrast));
+        bool allFlat = true;
+        for (int y = 0; y < 80; ++y)
+            for (int x = 0; x < 120; ++x) allFlat = allFlat && image.pixel(x, y) == flat.rgba();
+        EXPECT_EQ(allFlat, contrast == ColorSchemeContrast::increased);
     }
 }

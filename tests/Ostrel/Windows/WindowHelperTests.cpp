@@ -1,4 +1,5 @@
 #include "Ostrel/Windows/WindowHelper.h"
+#include "Platform/UrlOpener.h"
 #include "TestSupport.h"
 
 #include <QDesktopServices>
@@ -16,14 +17,14 @@ class WindowHelperTest : public ::testing::Test {
 protected:
     void SetUp() override
     {
-        WindowHelper::setExternalOpener([this](const QString& url) {
+        platform::UrlOpener::setHandler([this](const QString& url) {
             external << url;
             return true;
         });
     }
     void TearDown() override
     {
-        WindowHelper::setExternalOpener({});
+        platform::UrlOpener::resetHandler();
         WindowHelper::unsetUrlHandler(QStringLiteral("glyphary"));
     }
     QStringList external;

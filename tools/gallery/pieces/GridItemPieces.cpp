@@ -7,6 +7,8 @@
 #include "Ostrel/Panels/GridItemSizeClass.h"
 #include "Ostrel/Style/Color.h"
 #include "Ostrel/Style/FontSpec.h"
+#include "Ostrel/Style/MacContentBackgroundMaterial.h"
+#include "Ostrel/Style/SettingsPreviewCanvasBackground.h"
 #include "Ostrel/Style/MacGridEmptyStateLabel.h"
 #include "Ostrel/Style/MacGridItemBackgroundMaterial.h"
 #include "Ostrel/Style/MacGridItemCaption.h"
@@ -131,4 +133,23 @@ GALLERY_PIECE(inspectorColumn, "inspector-column", 420, 200)
     contents->setAlignment(Qt::AlignCenter);
     row->addWidget(new MacInspectorWrapper(contents, true, MacInspectorWrapper::defaultColumnWidth));
     return window;
+}
+
+GALLERY_PIECE(contentBackground, "content-background", 600, 140)
+{
+    // The grid's backdrop with the opaque dots, the same with reduced visual
+    // noise, and with the grid pattern.
+    return new PaintedPiece([](QPainter& p, const ViewEnvironment& env, const QRectF&) {
+        const std::pair<std::optional<images::Pattern>, bool> variants[] = {
+            {images::Pattern::dotsOpaque, false}, {images::Pattern::dotsOpaque, true}, {images::Pattern::grid, false}};
+        for (int i = 0; i < 3; ++i) {
+            const QRectF panel(i * 200, 0, 192, 140);
+            MacContentBackgroundMaterial::paint(p, panel, MacContentBackgroundMaterial::look(variants[i].first, variants[i].second, env), env);
+        }
+    });
+}
+
+GALLERY_PIECE(previewCanvas, "settings-preview-canvas", 300, 160)
+{
+    return new SettingsPreviewCanvasBackground(300, 160);
 }

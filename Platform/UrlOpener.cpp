@@ -1,9 +1,9 @@
-#include "Statistics/UrlOpener.h"
+#include "Platform/UrlOpener.h"
 
 #include <QProcess>
 #include <QStandardPaths>
 
-namespace tamsel {
+namespace platform {
 
 namespace {
 UrlOpener::Handler& handler()
@@ -30,4 +30,4 @@ void UrlOpener::resetHandler()
     handler() = nullptr;
 }
 
-} // namespace tamsel
+} // namespace platform

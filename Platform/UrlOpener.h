@@ -1,11 +1,11 @@
 #pragma once
-// Opens links for the package. The default hands the link's text, unchanged,
+// Opens links and URLs outside the process, for every module. The default hands the link's text, unchanged,
 // to the desktop's opener (xdg-open, as an argument, never through a shell);
 // tests and hosts replace the handler.
 #include <QString>
 #include <functional>
 
-namespace tamsel {
+namespace platform {
 
 class UrlOpener {
 public:
@@ -16,4 +16,4 @@ public:
     static void resetHandler();
 };
 
-} // namespace tamsel
+} // namespace platform

@@ -1,0 +1,21 @@
+<?xml version="1.0" encoding="utf-8"?>
+<!DOCTYPE TS>
+<TS version="2.1" language="fr">
+<context>
+    <name>Localizable</name>
+    <message><source>terms_of_use</source><translation>Conditions d’utilisation</translation></message>
+    <message><source>privacy_policy</source><translation>Politique de confidentialité</translation></message>
+    <message><source>acknowledgements</source><translation>Remerciements</translation></message>
+    <message><source>privacy</source><translation>Confidentialité</translation></message>
+    <message><source>send_anonymous_usage_data</source><translation>Envoyer des données d’utilisation anonymes</translation></message>
+    <message><source>analytics_settings_footnote</source><translation>Des signaux d’utilisation anonymes (par exemple le lancement de l’app ou son passage au premier plan) aident à améliorer Glyphary. Ils contiennent un identifiant aléatoire, mais jamais votre nom, vos recherches ni ce que vous copiez.</translation></message>
+    <message><source>ok</source><translation>OK</translation></message>
+    <message><source>quit_app</source><translation>Quitter Glyphary</translation></message>
+    <message><source>terms_decline_alert_title</source><translation>Glyphary a besoin que vous acceptiez ses conditions d’utilisation</translation></message>
+    <message><source>terms_explanation</source><translation>Vous ne pouvez utiliser Glyphary qu’après avoir accepté ses conditions d’utilisation. Revenez en arrière pour les relire, ou quittez l’app.</translation></message>
+    <message><source>analytics_decline_alert_question</source><translation>Voulez-vous vraiment désactiver les données d’utilisation anonymes ?</translation></message>
+    <message><source>analytics_alert_explanation</source><translation>Les données sont anonymes et nous montrent quelles fonctions comptent. Rien de ce que vous cherchez ou copiez n’est jamais envoyé.</translation></message>
+    <message><source>analytics_alert_decline_title</source><translation>Désactiver</translation></message>
+    <message><source>analytics_alert_accept_title</source><translation>Continuer l’envoi</translation></message>
+</context>
+</TS>

@@ -1,0 +1,18 @@
+<?xml version="1.0" encoding="utf-8"?>
+<!DOCTYPE TS>
+<TS version="2.1" language="es">
+<context>
+    <name>CommonLocalizable</name>
+    <message><source>appearance_system</source><translation>Sistema</translation></message>
+    <message><source>appearance_light</source><translation>Claro</translation></message>
+    <message><source>appearance_dark</source><translation>Oscuro</translation></message>
+</context>
+<context>
+    <name>ColorLocalizable</name>
+    <message><source>color_red</source><translation>Rojo</translation></message>
+</context>
+<context>
+    <name>UpdaterLocalizable</name>
+    <message><source>check_for_updates</source><translation>Buscar actualizaciones</translation></message>
+</context>
+</TS>
