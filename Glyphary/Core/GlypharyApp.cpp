@@ -6,6 +6,7 @@
 #include "Ostrel/Foundation/Corvale.h"
 #include "Statistics/BundleInfo.h"
 #include "Ostrel/Foundation/UrlCoding.h"
+#include "Ostrel/Style/ViewEnvironment.h"
 #include "Ostrel/Windows/WindowHelper.h"
 #include "Platform/DesktopAppearance.h"
 
@@ -254,24 +255,7 @@ void GlypharyApp::applyAppearance()
     auto* app = qobject_cast<QApplication*>(QCoreApplication::instance());
     if (!app) return;
     const bool dark = ostrel::colorScheme(m_model->appColorSchemePreference()) == ostrel::ColorScheme::dark;
-    QPalette palette = app->style()->standardPalette();
-    if (dark) {
-        palette.setColor(QPalette::Window, QColor(0x2b, 0x2b, 0x2e));
-        palette.setColor(QPalette::WindowText, QColor(0xec, 0xec, 0xee));
-        palette.setColor(QPalette::Base, QColor(0x1e, 0x1e, 0x20));
-        palette.setColor(QPalette::AlternateBase, QColor(0x26, 0x26, 0x29));
-        palette.setColor(QPalette::Text, QColor(0xec, 0xec, 0xee));
-        palette.setColor(QPalette::Button, QColor(0x3a, 0x3a, 0x3d));
-        palette.setColor(QPalette::ButtonText, QColor(0xec, 0xec, 0xee));
-        palette.setColor(QPalette::ToolTipBase, QColor(0x3a, 0x3a, 0x3d));
-        palette.setColor(QPalette::ToolTipText, QColor(0xec, 0xec, 0xee));
-        palette.setColor(QPalette::PlaceholderText, QColor(0x8e, 0x8e, 0x93));
-        palette.setColor(QPalette::Highlight, QColor(0x0a, 0x84, 0xff));
-        palette.setColor(QPalette::HighlightedText, Qt::white);
-        palette.setColor(QPalette::Disabled, QPalette::Text, QColor(0x6e, 0x6e, 0x73));
-        palette.setColor(QPalette::Disabled, QPalette::ButtonText, QColor(0x6e, 0x6e, 0x73));
-        palette.setColor(QPalette::Disabled, QPalette::WindowText, QColor(0x6e, 0x6e, 0x73));
-    }
+    const QPalette palette = ostrel::paletteFor(dark ? ostrel::ColorScheme::dark : ostrel::ColorScheme::light);
     app->setPalette(palette);
 }
 

@@ -66,10 +66,13 @@ void textStyle(QWidget* widget, TextFormat format, std::optional<QFont::Weight> 
         palette.setColor(QPalette::Text, resolved);
         guard->setPalette(palette);
     };
+    // One watcher per widget however often its format changes (the old one would
+    // put the old colour back); our own palette change comes back through the
+    // new one and stops at the equality test above.
+    delete widget->findChild<EnvironmentWatcher*>(QStringLiteral("ostrel.textStyle"), Qt::FindDirectChildrenOnly);
     apply();
-    // A palette change of our own would come back as a change: only scheme and contrast matter here.
     auto* watcher = new EnvironmentWatcher(widget, apply);
-    Q_UNUSED(watcher);
+    watcher->setObjectName(QStringLiteral("ostrel.textStyle"));
 }
 
 } // namespace ostrel::AppStyle

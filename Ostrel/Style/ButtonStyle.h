@@ -5,6 +5,7 @@
 
 #include <QPointF>
 #include <QSize>
+#include <QSizePolicy>
 
 class QPainter;
 
@@ -29,6 +30,8 @@ public:
     virtual std::optional<struct AnimationSpec> hoverAnimation(const ViewEnvironment& environment) const;
     // Whether the button follows the pointer at all.
     virtual bool tracksPointer(const ViewEnvironment& environment) const;
+    // Fixed: the button keeps its size hint; Expanding: it takes the width it is offered.
+    virtual QSizePolicy::Policy horizontalPolicy() const { return QSizePolicy::Fixed; }
 };
 
 } // namespace ostrel

@@ -1,14 +1,11 @@
 #include "Ostrel/Style/ExtendedCursor.h"
 
+#include "Ostrel/Style/RawValueTable.h"
 #include "Ostrel/Style/SymbolIcons.h"
 
 namespace ostrel {
 namespace {
-struct Row {
-    ExtendedCursor cursor;
-    const char* raw;
-};
-constexpr Row kRows[] = {
+constexpr RawValueRow<ExtendedCursor> kRows[] = {
 #define OSTREL_CURSOR_ROW(name, raw) {ExtendedCursor::name, raw},
     OSTREL_EXTENDED_CURSORS(OSTREL_CURSOR_ROW)
 #undef OSTREL_CURSOR_ROW
@@ -22,21 +19,9 @@ QCursor zoomCursor(const char* symbol)
 }
 } // namespace
 
-QList<ExtendedCursor> allExtendedCursors()
-{
-    QList<ExtendedCursor> list;
-    for (const auto& row : kRows) list << row.cursor;
-    return list;
-}
-
-QString rawValue(ExtendedCursor cursor) { return QString::fromLatin1(kRows[int(cursor)].raw); }
-
-std::optional<ExtendedCursor> extendedCursorFromRawValue(const QString& raw)
-{
-    for (const auto& row : kRows)
-        if (raw == QLatin1String(row.raw)) return row.cursor;
-    return std::nullopt;
-}
+QList<ExtendedCursor> allExtendedCursors() { return allCasesIn(kRows); }
+QString rawValue(ExtendedCursor cursor) { return rawValueIn(kRows, cursor); }
+std::optional<ExtendedCursor> extendedCursorFromRawValue(const QString& raw) { return caseIn(kRows, raw); }
 
 QCursor cursor(ExtendedCursor c)
 {

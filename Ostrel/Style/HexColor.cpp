@@ -1,6 +1,7 @@
 #include "Ostrel/Style/HexColor.h"
 
 #include "Ostrel/Foundation/SharedContainer.h"
+#include "Ostrel/Style/RawValueTable.h"
 #include "Platform/Log.h"
 
 #include <QRandomGenerator>
@@ -16,11 +17,7 @@ const platform::Logger& logger()
     return log;
 }
 
-struct Row {
-    HexColor color;
-    const char* raw;
-};
-constexpr Row kRows[] = {
+constexpr RawValueRow<HexColor> kRows[] = {
 #define OSTREL_HEX_ROW(name, raw) {HexColor::name, raw},
     OSTREL_HEX_COLORS(OSTREL_HEX_ROW)
 #undef OSTREL_HEX_ROW
@@ -31,28 +28,17 @@ constexpr int kBrightCount = 15;
 int draw(int bound) { return int(QRandomGenerator::global()->bounded(quint32(bound))); }
 } // namespace
 
-QString rawValue(HexColor color) { return QString::fromLatin1(kRows[int(color)].raw); }
+QString rawValue(HexColor color) { return rawValueIn(kRows, color); }
+std::optional<HexColor> hexColorFromRawValue(const QString& raw) { return caseIn(kRows, raw); }
+QList<HexColor> allHexColors() { return allCasesIn(kRows); }
 
-std::optional<HexColor> hexColorFromRawValue(const QString& raw)
-{
-    for (const auto& row : kRows)
-        if (raw == QLatin1String(row.raw)) return row.color;
-    return std::nullopt;
-}
-
-QList<HexColor> allHexColors()
-{
-    QList<HexColor> list;
-    for (const auto& row : kRows) list << row.color;
-    return list;
-}
-
-HexColor randomHexColor() { return kRows[draw(kCount)].color; }
-HexColor randomBrightHexColor() { return kRows[draw(kBrightCount)].color; }
-HexColor randomDarkHexColor() { return kRows[kBrightCount + draw(kCount - kBrightCount)].color; }
+HexColor randomHexColor() { return kRows[draw(kCount)].value; }
+HexColor randomBrightHexColor() { return kRows[draw(kBrightCount)].value; }
+HexColor randomDarkHexColor() { return kRows[kBrightCount + draw(kCount - kBrightCount)].value; }
 QString randomBrightHex() { return rawValue(randomBrightHexColor()); }
 QString randomDarkHex() { return rawValue(randomDarkHexColor()); }
 QColor nsColor(HexColor color) { return *colorFromHex(rawValue(color)); }
+Color color(HexColor hexColor) { return Color::fixed(nsColor(hexColor)); }
 
 std::optional<QColor> colorFromHex(const QString& text)
 {

@@ -38,6 +38,8 @@ HexColor randomDarkHexColor();
 QString randomBrightHex();
 QString randomDarkHex();
 QColor nsColor(HexColor color);
+// The same colour as a Color value.
+Color color(HexColor color);
 
 // A colour from hex text: leading white space is skipped, "0x" is accepted,
 // hex digits are read up to the first other character (bits above 24 are

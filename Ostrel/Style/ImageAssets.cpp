@@ -28,14 +28,19 @@ void reportMissing(const QString& name)
 }
 } // namespace
 
-QString ImageAssets::path(const QString& name)
+QString ImageAssets::path(const QString& name, ColorScheme scheme)
 {
+    // Asset names never reach outside the images folder.
     if (name.isEmpty() || name.contains(u'/') || name.startsWith(u'.')) return {};
-    const QString base = frameworkBundle().resourcePath() + QStringLiteral("/Images/") + name;
-    for (const char* extension : {".svg", ".png"}) {
-        const QString candidate = base + QLatin1String(extension);
-        if (QFileInfo::exists(candidate)) return candidate;
-    }
+    const QString folder = frameworkBundle().resourcePath() + QStringLiteral("/Images/");
+    QStringList bases;
+    if (scheme == ColorScheme::dark) bases << folder + QStringLiteral("dark/") + name;
+    bases << folder + name;
+    for (const QString& base : bases)
+        for (const char* extension : {".svg", ".png"}) {
+            const QString candidate = base + QLatin1String(extension);
+            if (QFileInfo::exists(candidate)) return candidate;
+        }
     return {};
 }
 
@@ -49,9 +54,9 @@ QIcon ImageAssets::icon(const QString& name)
     return QIcon(file);
 }
 
-QImage ImageAssets::image(const QString& name, const QSize& size, qreal dpr)
+QImage ImageAssets::image(const QString& name, const QSize& size, qreal dpr, ColorScheme scheme)
 {
-    const QString file = path(name);
+    const QString file = path(name, scheme);
     if (file.isEmpty()) {
         reportMissing(name);
         return {};

@@ -1,42 +1,24 @@
 #include "Ostrel/Style/ImageCatalogue.h"
 
 #include "Ostrel/Style/ImageAssets.h"
+#include "Ostrel/Style/RawValueTable.h"
 #include "Ostrel/Style/SymbolIcons.h"
 
 #include <QGuiApplication>
 
 namespace ostrel::images {
+
+using ostrel::RawValueRow;
 namespace {
-template <typename E>
-struct Row {
-    E value;
-    const char* raw;
-};
 #define OSTREL_PATTERN_ROW(member, raw) {Pattern::member, raw},
 #define OSTREL_MENU_ROW(member, raw) {MenuImage::member, raw},
 #define OSTREL_SLIDER_ROW(member, raw) {SliderImage::member, raw},
-constexpr Row<Pattern> kPatterns[] = {OSTREL_PATTERNS(OSTREL_PATTERN_ROW)};
-constexpr Row<MenuImage> kMenuImages[] = {OSTREL_MENU_IMAGES(OSTREL_MENU_ROW)};
-constexpr Row<SliderImage> kSliderImages[] = {OSTREL_SLIDER_IMAGES(OSTREL_SLIDER_ROW)};
+constexpr RawValueRow<Pattern> kPatterns[] = {OSTREL_PATTERNS(OSTREL_PATTERN_ROW)};
+constexpr RawValueRow<MenuImage> kMenuImages[] = {OSTREL_MENU_IMAGES(OSTREL_MENU_ROW)};
+constexpr RawValueRow<SliderImage> kSliderImages[] = {OSTREL_SLIDER_IMAGES(OSTREL_SLIDER_ROW)};
 #undef OSTREL_PATTERN_ROW
 #undef OSTREL_MENU_ROW
 #undef OSTREL_SLIDER_ROW
-
-template <typename E, size_t N>
-std::optional<E> fromRaw(const Row<E> (&rows)[N], const QString& raw)
-{
-    for (const auto& row : rows)
-        if (raw == QLatin1String(row.raw)) return row.value;
-    return std::nullopt;
-}
-
-template <typename E, size_t N>
-QList<E> allOf(const Row<E> (&rows)[N])
-{
-    QList<E> list;
-    for (const auto& row : rows) list << row.value;
-    return list;
-}
 } // namespace
 
 namespace Semantic {
@@ -60,15 +42,15 @@ QList<const char*> all()
 QIcon icon(const char* assetName) { return ImageAssets::icon(QString::fromLatin1(assetName)); }
 } // namespace CustomSymbol
 
-QString rawValue(Pattern pattern) { return QString::fromLatin1(kPatterns[int(pattern)].raw); }
-QString rawValue(MenuImage image) { return QString::fromLatin1(kMenuImages[int(image)].raw); }
-QString rawValue(SliderImage image) { return QString::fromLatin1(kSliderImages[int(image)].raw); }
-std::optional<Pattern> patternFromRawValue(const QString& raw) { return fromRaw(kPatterns, raw); }
-std::optional<MenuImage> menuImageFromRawValue(const QString& raw) { return fromRaw(kMenuImages, raw); }
-std::optional<SliderImage> sliderImageFromRawValue(const QString& raw) { return fromRaw(kSliderImages, raw); }
-QList<Pattern> allPatterns() { return allOf(kPatterns); }
-QList<MenuImage> allMenuImages() { return allOf(kMenuImages); }
-QList<SliderImage> allSliderImages() { return allOf(kSliderImages); }
+QString rawValue(Pattern pattern) { return rawValueIn(kPatterns, pattern); }
+QString rawValue(MenuImage image) { return rawValueIn(kMenuImages, image); }
+QString rawValue(SliderImage image) { return rawValueIn(kSliderImages, image); }
+std::optional<Pattern> patternFromRawValue(const QString& raw) { return caseIn(kPatterns, raw); }
+std::optional<MenuImage> menuImageFromRawValue(const QString& raw) { return caseIn(kMenuImages, raw); }
+std::optional<SliderImage> sliderImageFromRawValue(const QString& raw) { return caseIn(kSliderImages, raw); }
+QList<Pattern> allPatterns() { return allCasesIn(kPatterns); }
+QList<MenuImage> allMenuImages() { return allCasesIn(kMenuImages); }
+QList<SliderImage> allSliderImages() { return allCasesIn(kSliderImages); }
 QIcon image(Pattern pattern) { return ImageAssets::icon(rawValue(pattern)); }
 QIcon image(MenuImage image) { return ImageAssets::icon(rawValue(image)); }
 QIcon image(SliderImage image) { return ImageAssets::icon(rawValue(image)); }

@@ -46,6 +46,11 @@ MacInspectorButtonStyle::Look MacInspectorButtonStyle::look(const Color& accent,
     return l;
 }
 
+QSizePolicy::Policy MacInspectorButtonStyle::horizontalPolicy() const
+{
+    return m_widthStyle == InspectorButtonWidth::infinite ? QSizePolicy::Expanding : QSizePolicy::Fixed;
+}
+
 QSize MacInspectorButtonStyle::sizeHint(const StyledButton& button, const ViewEnvironment&) const
 {
     if (const auto w = width(m_widthStyle)) return QSize(int(*w), 24);

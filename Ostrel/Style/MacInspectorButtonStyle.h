@@ -37,6 +37,7 @@ public:
 
     QSize sizeHint(const StyledButton& button, const ViewEnvironment& environment) const override;
     void paint(QPainter& painter, const StyledButton& button, const ButtonState& state) const override;
+    QSizePolicy::Policy horizontalPolicy() const override;
 
 private:
     Color m_accentColor;

@@ -1,6 +1,8 @@
 #include "Ostrel/Style/StyledButton.h"
 
 #include "Ostrel/Style/Animator.h"
+#include "Ostrel/Style/Color.h"
+#include "Ostrel/Style/RoundedRectPath.h"
 #include "Ostrel/Style/EnvironmentWatcher.h"
 
 #include <QEnterEvent>
@@ -16,7 +18,7 @@ StyledButton::StyledButton(std::shared_ptr<const ButtonStyle> style, const QStri
     setMouseTracking(true);
     setAttribute(Qt::WA_Hover);
     setFocusPolicy(Qt::TabFocus);
-    setSizePolicy(QSizePolicy::Fixed, QSizePolicy::Fixed);
+    setSizePolicy(m_style->horizontalPolicy(), QSizePolicy::Fixed);
     new EnvironmentWatcher(this, [this] {
         updateGeometry();
         update();
@@ -29,6 +31,7 @@ StyledButton::StyledButton(std::shared_ptr<const ButtonStyle> style, const QStri
 void StyledButton::setButtonStyle(std::shared_ptr<const ButtonStyle> style)
 {
     m_style = std::move(style);
+    setSizePolicy(m_style->horizontalPolicy(), QSizePolicy::Fixed);
     updateGeometry();
     update();
 }
@@ -59,6 +62,15 @@ void StyledButton::paintEvent(QPaintEvent*)
     painter.setRenderHint(QPainter::Antialiasing);
     painter.setRenderHint(QPainter::SmoothPixmapTransform);
     m_style->paint(painter, *this, state());
+    // Keyboard focus shows as a ring in the focus colour, whatever the style draws.
+    if (hasFocus() && window() && window()->testAttribute(Qt::WA_KeyboardFocusChange)) {
+        const ViewEnvironment env = resolveEnvironment(this);
+        QColor ring = resolveSystemColor(SystemColor::keyboardFocusIndicator, env);
+        ring.setAlphaF(env.isIncreasedContrast() ? 1.0f : 0.6f);
+        painter.setPen(QPen(ring, 2));
+        painter.setBrush(Qt::NoBrush);
+        painter.drawPath(roundedRectPath(QRectF(rect()).adjusted(1, 1, -1, -1), 6));
+    }
 }
 
 void StyledButton::enterEvent(QEnterEvent* event)

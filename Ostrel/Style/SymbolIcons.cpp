@@ -3,7 +3,9 @@
 #include "Ostrel/Foundation/Corvale.h"
 #include "Platform/Log.h"
 
+#include <QCache>
 #include <QFileInfo>
+#include <QMutex>
 #include <QGuiApplication>
 #include <QIconEngine>
 #include <QPalette>
@@ -204,12 +206,29 @@ QPixmap SymbolIcons::tintedPixmap(const QString& symbol, const QSize& size, cons
         if (!isKnown(symbol)) logger().debug(platform::fmt("No icon for the symbol '%s'", symbol));
         return {};
     }
+    // Grids and lists draw the same few symbols over and over: keep the recent ones.
+    static QMutex mutex;
+    static QCache<QString, QPixmap> cache(400);
+    const QString key = QStringLiteral("%1|%2x%3|%4|%5").arg(symbol).arg(size.width()).arg(size.height()).arg(tint.rgba()).arg(dpr);
+    {
+        QMutexLocker lock(&mutex);
+        if (const QPixmap* hit = cache.object(key)) return *hit;
+    }
+    const QPixmap drawn = drawTinted(symbol, size, tint, dpr);
+    QMutexLocker lock(&mutex);
+    cache.insert(key, new QPixmap(drawn));
+    return drawn;
+}
+
+QPixmap SymbolIcons::drawTinted(const QString& symbol, const QSize& size, const QColor& tint, qreal dpr)
+{
+    QPixmap pixmap;
     QSvgRenderer renderer(fallbackPath(symbol));
-    QPixmap pixmap(size * dpr);
-    pixmap.setDevicePixelRatio(dpr);
-    pixmap.fill(Qt::transparent);
     if (!renderer.isValid()) {
         logger().error(platform::fmt("The drawing of the symbol '%s' cannot be read", symbol));
+        pixmap = QPixmap(size * dpr);
+        pixmap.setDevicePixelRatio(dpr);
+        pixmap.fill(Qt::transparent);
         return pixmap;
     }
     // The drawings are black with white marks inside filled shapes: black

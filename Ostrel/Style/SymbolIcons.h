@@ -28,6 +28,9 @@ public:
     // controls; uses our drawing so every desktop shows the same glyph. Null
     // for an unknown name.
     static QPixmap tintedPixmap(const QString& symbol, const QSize& size, const QColor& tint, qreal devicePixelRatio = 1.0);
+
+private:
+    static QPixmap drawTinted(const QString& symbol, const QSize& size, const QColor& tint, qreal devicePixelRatio);
 };
 
 } // namespace ostrel

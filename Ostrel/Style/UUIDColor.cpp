@@ -12,7 +12,7 @@ UUIDColor::UUIDColor(Color color, std::optional<QString> identifier)
 {
 }
 
-UUIDColor::UUIDColor(HexColor hexColor, std::optional<QString> identifier) : UUIDColor(Color::fixed(nsColor(hexColor)), std::move(identifier)) {}
+UUIDColor::UUIDColor(HexColor hexColor, std::optional<QString> identifier) : UUIDColor(ostrel::color(hexColor), std::move(identifier)) {}
 
 UUIDColor UUIDColor::makeDuplicate() const { return UUIDColor(m_color); }
 

@@ -8,6 +8,7 @@
 #include <QDBusContext>
 #include <QDBusMessage>
 #include <QDBusVariant>
+#include <QProcess>
 #include <QThread>
 #include <gtest/gtest.h>
 
@@ -38,24 +39,59 @@ public slots:
     }
 };
 
+struct PrivateBus {
+    QProcess daemon;
+    QString address;
+    bool start()
+    {
+        daemon.start("dbus-daemon", {"--session", "--nofork", "--print-address"});
+        if (!daemon.waitForStarted(3000) || !daemon.waitForReadyRead(3000)) return false;
+        address = QString::fromUtf8(daemon.readLine()).trimmed();
+        return !address.isEmpty();
+    }
+    ~PrivateBus()
+    {
+        daemon.terminate();
+        daemon.waitForFinished(2000);
+    }
+};
+// A fake portal on a private bus, answering from its own thread as a separate process would.
+struct PortalOnBus {
+    PrivateBus bus;
+    QThread thread;
+    FakePortal portal;
+    QDBusConnection service{QStringLiteral("unset")};
+    QDBusConnection client{QStringLiteral("unset")};
+    // False when no bus could be started.
+    bool start(uint scheme, bool publishesMore)
+    {
+        if (!bus.start()) return false;
+        portal.scheme = scheme;
+        portal.publishesMore = publishesMore;
+        service = QDBusConnection::connectToBus(bus.address, "portal-side");
+        portal.moveToThread(&thread);
+        thread.start();
+        EXPECT_TRUE(service.registerService("org.freedesktop.portal.Desktop"));
+        EXPECT_TRUE(service.registerObject("/org/freedesktop/portal/desktop", &portal, QDBusConnection::ExportAllSlots));
+        client = QDBusConnection::connectToBus(bus.address, "app-side");
+        return true;
+    }
+    ~PortalOnBus()
+    {
+        thread.quit();
+        thread.wait();
+        QDBusConnection::disconnectFromBus("portal-side");
+        QDBusConnection::disconnectFromBus("app-side");
+    }
+};
 } // namespace
 
 TEST(DesktopAppearance, PortalSchemeIsMirroredAndChangesAreAnnounced)
 {
-    testsupport::PrivateBus bus;
-    if (!bus.start()) GTEST_SKIP() << "dbus-daemon is not available";
-    QDBusConnection service = QDBusConnection::connectToBus(bus.address(), "portal-side");
-    ASSERT_TRUE(service.isConnected());
-    // The portal answers from its own thread, as a separate process would.
-    QThread portalThread;
-    FakePortal portal;
-    portal.moveToThread(&portalThread);
-    portalThread.start();
-    struct Stop { QThread& t; ~Stop() { t.quit(); t.wait(); } } stop{portalThread};
-    ASSERT_TRUE(service.registerService("org.freedesktop.portal.Desktop"));
-    ASSERT_TRUE(service.registerObject("/org/freedesktop/portal/desktop", &portal, QDBusConnection::ExportAllSlots));
-
-    QDBusConnection client = QDBusConnection::connectToBus(bus.address(), "app-side");
+    PortalOnBus fake;
+    if (!fake.start(1, true)) GTEST_SKIP() << "dbus-daemon is not available";
+    QDBusConnection& service = fake.service;
+    QDBusConnection& client = fake.client;
     int announcements = 0;
     QObject context;
     platform::NotificationCenter::distributedCenter().addObserver(platform::interfaceThemeChangedNotification, &context,
@@ -101,34 +137,18 @@ TEST(DesktopAppearance, PortalSchemeIsMirroredAndChangesAreAnnounced)
     EXPECT_EQ(contrastChanges, 1);
     EXPECT_FALSE(appearance.reduceMotion());
     EXPECT_EQ(announcements, 1);
-
-    QDBusConnection::disconnectFromBus("portal-side");
-    QDBusConnection::disconnectFromBus("app-side");
 }
 
 TEST(DesktopAppearance, APortalWithOnlyTheColourSchemeKeepsTheDefaults)
 {
-    testsupport::PrivateBus bus;
-    if (!bus.start()) GTEST_SKIP() << "dbus-daemon is not available";
-    QDBusConnection service = QDBusConnection::connectToBus(bus.address(), "portal-side-2");
-    QThread portalThread;
-    FakePortal portal;
-    portal.publishesMore = false;
-    portal.scheme = 2;
-    portal.moveToThread(&portalThread);
-    portalThread.start();
-    struct Stop { QThread& t; ~Stop() { t.quit(); t.wait(); } } stop{portalThread};
-    ASSERT_TRUE(service.registerService("org.freedesktop.portal.Desktop"));
-    ASSERT_TRUE(service.registerObject("/org/freedesktop/portal/desktop", &portal, QDBusConnection::ExportAllSlots));
-    QDBusConnection client = QDBusConnection::connectToBus(bus.address(), "app-side-2");
-    platform::DesktopAppearance appearance(client);
+    PortalOnBus fake;
+    if (!fake.start(2, false)) GTEST_SKIP() << "dbus-daemon is not available";
+    platform::DesktopAppearance appearance(fake.client);
     EXPECT_TRUE(appearance.portalAvailable());
     EXPECT_FALSE(appearance.prefersDark());
     EXPECT_FALSE(appearance.increasedContrast());
     EXPECT_FALSE(appearance.reduceMotion());
     EXPECT_FALSE(appearance.accentColor());
-    QDBusConnection::disconnectFromBus("portal-side-2");
-    QDBusConnection::disconnectFromBus("app-side-2");
 }
 
 TEST(DesktopAppearance, WithoutAPortalNothingIsAnnounced)

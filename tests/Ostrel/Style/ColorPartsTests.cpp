@@ -1,6 +1,7 @@
 #include "Ostrel/Style/AppColors.h"
 #include "Ostrel/Style/AppStyle.h"
 #include "Ostrel/Style/ColorAssets.h"
+#include "Ostrel/Style/EnvironmentWatcher.h"
 #include "Ostrel/Style/HexColor.h"
 #include "Ostrel/Style/UUIDColor.h"
 #include "Ostrel/Style/UUIDGradient.h"
@@ -108,6 +109,10 @@ TEST(AppStyle, TextFormatsAsATable)
     setEnvironmentOverrides(&root, {ColorScheme::dark, std::nullopt, std::nullopt, std::nullopt, std::nullopt, std::nullopt});
     EXPECT_NE(label->palette().color(QPalette::WindowText), light);
     EXPECT_EQ(label->font().weight(), QFont::Bold);
+    // A second format replaces the first, colour watch included.
+    AppStyle::textStyle(label, TextFormat::primaryControlLabel);
+    EXPECT_EQ(label->findChildren<EnvironmentWatcher*>().size(), 1);
+    EXPECT_EQ(label->palette().color(QPalette::WindowText), colors::secondaryReadingText().resolve(resolveEnvironment(label)));
 }
 
 TEST(AppColors, EveryNamedColourIsInTheFrameworkAssets)

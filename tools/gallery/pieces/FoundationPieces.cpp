@@ -23,6 +23,8 @@ GALLERY_PIECE(colorAssets, "color-assets", 760, 620)
             const QRectF swatch(cell.left(), cell.top(), 26, cell.height());
             p.fillPath(roundedRectPath(swatch, 3), Color::system(SystemColor::gray).opacity(0.25).resolve(env));
             p.fillPath(roundedRectPath(swatch, 3), Color::asset(names[i]).resolve(env));
+            p.setPen(QPen(Color::asset("strokePrimary").resolve(env), 1));
+            p.drawPath(roundedRectPath(swatch.adjusted(0.5, 0.5, -0.5, -0.5), 3));
             p.setPen(label);
             p.drawText(cell.adjusted(32, 0, 0, 0), Qt::AlignVCenter | Qt::AlignLeft, names[i]);
         }
