@@ -1,6 +1,10 @@
 #include "Glyphary/Browser/EntityGridDelegate.h"
 
 #include "Glyphary/Browser/EntityItemsModel.h"
+#include "Ostrel/Style/MacGridItemBackgroundMaterial.h"
+#include "Ostrel/Style/MacGridItemCaption.h"
+#include "Ostrel/Style/MacGridItemSelectionBorder.h"
+#include "Ostrel/Style/ViewEnvironment.h"
 
 #include <QGlyphRun>
 #include <QPainter>
@@ -26,7 +30,10 @@ QSize EntityGridDelegate::sizeHint(const QStyleOptionViewItem&, const QModelInde
 QRectF EntityGridDelegate::cellRect(const QRect& slot) const
 {
     const qreal half = m_metrics.spacing / 2;
-    return QRectF(slot).adjusted(half, half, -half, -half);
+    QRectF cell = QRectF(slot).adjusted(half, half, -half, -half);
+    // A slot wider than the widest cell keeps the cell in its middle: spare room spreads between the columns.
+    if (cell.width() > m_metrics.maxWidth) cell.adjust((cell.width() - m_metrics.maxWidth) / 2, 0, -(cell.width() - m_metrics.maxWidth) / 2, 0);
+    return cell;
 }
 
 QRectF EntityGridDelegate::heartRect(const QRect& slot) const
@@ -100,64 +107,32 @@ void EntityGridDelegate::paint(QPainter* painter, const QStyleOptionViewItem& op
 {
     const EntityItem item = m_model.entity(index.row());
     if (!item.isValid()) return;
+    const ostrel::ViewEnvironment environment = ostrel::resolveEnvironment(option.widget);
     painter->save();
     painter->setRenderHint(QPainter::Antialiasing);
     painter->setRenderHint(QPainter::TextAntialiasing);
 
-    QRectF cell = cellRect(option.rect);
-    if (index.row() == m_pulseRow && m_pulseProgress > 0 && m_pulseProgress < 1) {
-        // A short swell and return: the selection pulse after a click.
-        const qreal scale = 1 + 0.06 * qSin(M_PI * m_pulseProgress);
-        const QPointF centre = cell.center();
-        painter->translate(centre);
-        painter->scale(scale, scale);
-        painter->translate(-centre);
-    }
-    const QPalette& palette = option.palette;
-    const bool dark = palette.color(QPalette::Window).lightness() < 128;
+    const QRectF cell = cellRect(option.rect);
     const bool selected = option.state & QStyle::State_Selected;
     const bool hovered = option.state & QStyle::State_MouseOver;
-    const QColor accent = palette.color(QPalette::Highlight);
+    const qreal radius = 12;
 
-    QColor surface = dark ? QColor(255, 255, 255, 14) : QColor(255, 255, 255, 200);
-    if (hovered) surface = dark ? QColor(255, 255, 255, 26) : QColor(0, 0, 0, 14);
-    if (selected) {
-        surface = accent;
-        surface.setAlphaF(dark ? 0.30 : 0.18);
-    }
-    const qreal radius = 10;
-    painter->setPen(Qt::NoPen);
-    painter->setBrush(surface);
-    painter->drawRoundedRect(cell, radius, radius);
-    if (selected) {
-        painter->setPen(QPen(accent, 2));
-        painter->setBrush(Qt::NoBrush);
-        painter->drawRoundedRect(cell.adjusted(1, 1, -1, -1), radius - 1, radius - 1);
-    } else if (!dark) {
-        painter->setPen(QPen(QColor(0, 0, 0, 18), 1));
-        painter->setBrush(Qt::NoBrush);
-        painter->drawRoundedRect(cell.adjusted(0.5, 0.5, -0.5, -0.5), radius, radius);
-    }
+    ostrel::MacGridItemBackgroundMaterial::paint(*painter, cell, ostrel::MacGridItemBackgroundMaterial::look(selected, radius, environment), environment);
 
-    const QColor text = palette.color(QPalette::WindowText);
-    QColor secondary = text;
-    secondary.setAlphaF(0.55);
+    // Caption: the code point label in its capsule at the bottom.
+    const auto caption = ostrel::MacGridItemCaption::look(
+        ostrel::MacGridItemCaption::captionText(item.unicodeLabel()), radius / 2, selected, hovered, environment);
+    const QSizeF captionSize = ostrel::MacGridItemCaption::sizeFor(caption);
+    const QRectF captionBounds(cell.left() + 4, cell.bottom() - captionSize.height() - 6, cell.width() - 8, captionSize.height());
+    ostrel::MacGridItemCaption::paint(*painter, captionBounds, caption, environment);
 
-    // Caption: the code point label, small and quiet.
-    QFont captionFont = option.font;
-    captionFont.setPixelSize(qMax(10, qRound(m_metrics.contentSize / 4.4)));
-    const QFontMetricsF captionMetrics(captionFont);
-    const qreal captionHeight = captionMetrics.height() + 8;
-    const QRectF captionRect(cell.left() + 4, cell.bottom() - captionHeight, cell.width() - 8, captionHeight - 4);
-    painter->setFont(captionFont);
-    painter->setPen(selected ? text : secondary);
-    painter->drawText(captionRect, Qt::AlignHCenter | Qt::AlignVCenter,
-        captionMetrics.elidedText(item.unicodeLabel().value_or(QString()), Qt::ElideRight, captionRect.width()));
-
-    // Glyph.
-    const QRectF glyphArea(cell.left(), cell.top() + 4, cell.width(), cell.height() - captionHeight - 4);
+    // Glyph, or a placeholder box where no installed font can draw it.
+    const QRectF glyphArea(cell.left(), cell.top() + 4, cell.width(), captionBounds.top() - cell.top() - 6);
     const QFont glyphFont = EntityGridDelegate::glyphFont(item, m_metrics.contentSize);
     const QString symbol = item.symbol().value_or(QString());
+    const QColor text = option.palette.color(QPalette::WindowText);
+    QColor secondary = text;
+    secondary.setAlphaF(0.45);
     if (!item.isInvisible() && canDraw(symbol, glyphFont)) {
         painter->setFont(glyphFont);
         painter->setPen(text);
@@ -165,11 +140,17 @@ void EntityGridDelegate::paint(QPainter* painter, const QStyleOptionViewItem& op
     } else {
         const qreal side = m_metrics.contentSize * 0.8;
         const QRectF box(glyphArea.center().x() - side / 2, glyphArea.center().y() - side / 2, side, side);
-        QPen pen(secondary, 1.2, Qt::DashLine);
-        painter->setPen(pen);
+        painter->setPen(QPen(secondary, 1.2, Qt::DashLine));
         painter->setBrush(Qt::NoBrush);
         painter->drawRoundedRect(box, 4, 4);
     }
+
+    // The selection ring; a click pulses it (not with reduced motion).
+    const bool pulsing = index.row() == m_pulseRow && m_pulseProgress > 0 && m_pulseProgress < 1 && !environment.reduceMotion;
+    using Border = ostrel::MacGridItemSelectionBorder;
+    const auto rest = Border::look(selected, hovered, false, radius, 0, 2, environment);
+    const auto pulse = Border::look(selected, hovered, true, radius, 0, 2, environment);
+    Border::paint(*painter, cell, rest, pulse, pulsing ? qSin(M_PI * m_pulseProgress) : 0.0, environment);
 
     // Favourite heart: filled and always shown for favourites, an outline on hover.
     const bool favorite = m_model.data(index, EntityItemsModel::IsFavoriteRole).toBool();

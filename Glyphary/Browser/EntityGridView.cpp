@@ -57,7 +57,7 @@ void EntityGridView::updateGridSize()
     const int available = qMax(1, viewport()->width() - 2);
     const double slotMin = metrics.minWidth + metrics.spacing;
     const int columns = qMax(1, int(available / slotMin));
-    const double width = qMin(metrics.maxWidth + metrics.spacing, double(available) / columns);
+    const double width = double(available) / columns;
     const QSize grid(int(width), qRound(metrics.height + metrics.spacing));
     if (grid != gridSize()) setGridSize(grid);
 }

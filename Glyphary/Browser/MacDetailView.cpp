@@ -6,6 +6,9 @@
 #include "Glyphary/Core/Model.h"
 #include "Ostrel/Foundation/Corvale.h"
 #include "Ostrel/Foundation/SharedContainer.h"
+#include "Ostrel/Style/MacContentBackgroundMaterial.h"
+#include "Ostrel/Style/MacGridEmptyStateLabel.h"
+#include "Ostrel/Style/ViewEnvironment.h"
 #include "Platform/Log.h"
 #include "Statistics/Tamsel.h"
 #include "Virelo/SoundEffect.h"
@@ -16,6 +19,7 @@
 #include <QHeaderView>
 #include <QItemSelectionModel>
 #include <QLabel>
+#include <QPainter>
 #include <QMenu>
 #include <QStackedWidget>
 #include <QVBoxLayout>
@@ -36,7 +40,7 @@ MacDetailView::MacDetailView(BrowserEnvironment environment, MacNavigationVC& na
     , m_stack(new QStackedWidget(this))
     , m_grid(new EntityGridView(m_items, m_stack))
     , m_table(new EntityTableView(m_items, m_stack))
-    , m_emptyState(new QLabel(m_stack))
+    , m_emptyState(new ostrel::MacContentBackgroundMaterial(ostrel::images::Pattern::dots, environment.model->appReduceVisualNoise(), m_stack))
 {
     setObjectName(QStringLiteral("detailView"));
     auto* layout = new QVBoxLayout(this);
@@ -46,13 +50,15 @@ MacDetailView::MacDetailView(BrowserEnvironment environment, MacNavigationVC& na
     m_stack->addWidget(m_table);
     m_stack->addWidget(m_emptyState);
     m_emptyState->setObjectName(QStringLiteral("emptyState"));
-    m_emptyState->setAlignment(Qt::AlignCenter);
-    m_emptyState->setWordWrap(true);
-    QFont emptyFont = m_emptyState->font();
-    emptyFont.setPointSizeF(emptyFont.pointSizeF() * 1.4);
-    emptyFont.setWeight(QFont::DemiBold);
-    m_emptyState->setFont(emptyFont);
-    m_emptyState->setEnabled(false);
+    auto* emptyLayout = new QVBoxLayout(m_emptyState);
+    emptyLayout->setAlignment(Qt::AlignCenter);
+    // The grid's own cells sit on the same content background.
+    m_grid->backgroundPainter = [this](QPainter& painter, const QRect& rect) {
+        const auto environment = ostrel::resolveEnvironment(m_grid);
+        ostrel::MacContentBackgroundMaterial::paint(painter, rect,
+            ostrel::MacContentBackgroundMaterial::look(ostrel::images::Pattern::dots, m_environment.model->appReduceVisualNoise(), environment),
+            environment);
+    };
     m_grid->setAccessibleName(ostrel::localized(QStringLiteral("results")));
     m_table->setAccessibleName(ostrel::localized(QStringLiteral("results")));
 
@@ -74,6 +80,10 @@ MacDetailView::MacDetailView(BrowserEnvironment environment, MacNavigationVC& na
     connect(&model, &Model::favoriteItemsChanged, this, [this] {
         m_items.setFavoriteItems(m_environment.model->favoriteItems());
         if (m_navigation.selectedGroup() == EntityGroup::favorites) refetch();
+    });
+    connect(&model, &Model::appReduceVisualNoiseChanged, this, [this] {
+        m_emptyState->setReduceVisualNoise(m_environment.model->appReduceVisualNoise());
+        m_grid->viewport()->update();
     });
     connect(&model, &Model::frequentlyUsedItemsChanged, this, [this] {
         if (m_navigation.selectedGroup() == EntityGroup::frequentlyUsed) refetch();
@@ -128,7 +138,7 @@ void MacDetailView::refetch()
 void MacDetailView::showCurrentState()
 {
     if (m_items.rowCount() == 0) {
-        m_emptyState->setText(emptyStateTitle(m_navigation.selectedGroup()));
+        setEmptyStateTitle(emptyStateTitle(m_navigation.selectedGroup()));
         const bool hadFocus = m_stack->currentWidget() && m_stack->currentWidget()->hasFocus();
         m_stack->setCurrentWidget(m_emptyState);
         if (hadFocus) setFocus();
@@ -150,6 +160,17 @@ void MacDetailView::selectItemInViews()
         if (view->currentIndex().row() != row)
             view->selectionModel()->setCurrentIndex(index, QItemSelectionModel::ClearAndSelect | QItemSelectionModel::Rows);
     }
+}
+
+void MacDetailView::setEmptyStateTitle(const QString& title)
+{
+    // The pill is made for its text; it is replaced only when the text changes.
+    if (m_emptyLabel && m_emptyLabel->caption() == title) return;
+    delete m_emptyLabel;
+    m_emptyLabel = new ostrel::MacGridEmptyStateLabel(title, ostrel::VisualEffectView::Material::hudWindow, m_emptyState);
+    m_emptyLabel->setObjectName(QStringLiteral("emptyStateLabel"));
+    m_emptyLabel->setAccessibleName(title);
+    m_emptyState->layout()->addWidget(m_emptyLabel);
 }
 
 void MacDetailView::setDisplayMode(DisplayMode mode)

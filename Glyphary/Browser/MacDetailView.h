@@ -11,9 +11,13 @@
 
 #include <QWidget>
 
-class QLabel;
 class QStackedWidget;
 class QAbstractItemView;
+
+namespace ostrel {
+class MacContentBackgroundMaterial;
+class MacGridEmptyStateLabel;
+}
 
 namespace glyphary {
 
@@ -66,6 +70,7 @@ private:
     void showCurrentState();
     void selectItemInViews();
     void present3DItemEditor();
+    void setEmptyStateTitle(const QString& title);
 
     BrowserEnvironment m_environment;
     MacNavigationVC& m_navigation;
@@ -76,7 +81,8 @@ private:
     QStackedWidget* m_stack;
     EntityGridView* m_grid;
     EntityTableView* m_table;
-    QLabel* m_emptyState;
+    ostrel::MacContentBackgroundMaterial* m_emptyState;
+    ostrel::MacGridEmptyStateLabel* m_emptyLabel = nullptr;
 };
 
 } // namespace glyphary

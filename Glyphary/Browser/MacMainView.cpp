@@ -4,6 +4,11 @@
 #include "Glyphary/Browser/MacSidebar.h"
 #include "Glyphary/Core/Model.h"
 #include "Ostrel/Foundation/Corvale.h"
+#include "Ostrel/Panels/GridItemSizeClass.h"
+#include "Ostrel/Panels/MacGridItemSizeVC.h"
+#include "Ostrel/Style/MacInspectorWrapper.h"
+#include "Ostrel/Style/SearchInteraction.h"
+#include "Ostrel/Style/SymbolIcons.h"
 
 #include <QAbstractItemView>
 #include <QActionGroup>
@@ -16,7 +21,9 @@
 #include <QSplitter>
 #include <QToolBar>
 #include <QToolButton>
+#include <QHBoxLayout>
 #include <QVBoxLayout>
+#include <cmath>
 
 namespace glyphary {
 namespace {
@@ -26,23 +33,6 @@ QPointer<MacMainView>& lastActive()
     return window;
 }
 
-QIcon themeIcon(const char* name)
-{
-    if (QIcon::themeName().isEmpty() || QIcon::themeName() == QLatin1String("hicolor")) QIcon::setThemeName(QStringLiteral("Adwaita"));
-    return QIcon::fromTheme(QString::fromLatin1(name));
-}
-
-// The grid's size classes, smallest first: cell width bounds, height, gap and glyph size.
-EntityGridDelegate::Metrics gridMetrics(int rawValue)
-{
-    switch (rawValue) {
-    case -2: return {64, 80, 96, 8, 32};
-    case -1: return {80, 96, 112, 10, 40};
-    case 1: return {112, 128, 154, 14, 64};
-    case 2: return {128, 144, 180, 16, 80};
-    default: return {96, 112, 128, 12, 48};
-    }
-}
 } // namespace
 
 MacMainView::Layout& MacMainView::nextLayout()
@@ -57,8 +47,9 @@ MacMainView::MacMainView(BrowserEnvironment environment, QWidget* parent)
     , m_navigation(new MacNavigationVC(*environment.model, [this] { return isKeyWindow(); }, this))
     , m_sidebar(new MacSidebar(*environment.model, *m_navigation, this))
     , m_detail(new MacDetailView(environment, *m_navigation, this))
-    , m_inspector(new QWidget(this))
+    , m_inspector(nullptr)
     , m_splitter(new QSplitter(Qt::Horizontal, this))
+    , m_gridItemSizeVC(new ostrel::MacGridItemSizeVC(ostrel::GridItemSizeClass::regular, this))
 {
     setObjectName(QStringLiteral("mainWindow"));
     setAttribute(Qt::WA_DeleteOnClose);
@@ -66,13 +57,12 @@ MacMainView::MacMainView(BrowserEnvironment environment, QWidget* parent)
     setUnifiedTitleAndToolBarOnMac(true);
 
     // The inspector column's content comes with the inspector; until then its wrapper shows the selection's name.
-    m_inspector->setObjectName(QStringLiteral("inspector"));
-    m_inspector->setAccessibleName(ostrel::localized(QStringLiteral("inspector")));
-    m_inspector->setMinimumWidth(inspectorMinimumWidth);
-    m_inspector->setMaximumWidth(inspectorMaximumWidth);
-    m_inspector->setFocusPolicy(Qt::TabFocus);
-    auto* inspectorLayout = new QVBoxLayout(m_inspector);
-    auto* inspectorLabel = new QLabel(m_inspector);
+    auto* inspectorContent = new QWidget;
+    inspectorContent->setObjectName(QStringLiteral("inspector"));
+    inspectorContent->setAccessibleName(ostrel::localized(QStringLiteral("inspector")));
+    inspectorContent->setFocusPolicy(Qt::TabFocus);
+    auto* inspectorLayout = new QVBoxLayout(inspectorContent);
+    auto* inspectorLabel = new QLabel(inspectorContent);
     inspectorLabel->setObjectName(QStringLiteral("inspectorPlaceholder"));
     inspectorLabel->setAlignment(Qt::AlignCenter);
     inspectorLabel->setWordWrap(true);
@@ -85,36 +75,45 @@ MacMainView::MacMainView(BrowserEnvironment environment, QWidget* parent)
     connect(m_navigation, &MacNavigationVC::itemSelectedChanged, this, updateInspector);
     updateInspector();
 
+    const Layout start = nextLayout();
+    m_inspectorWidth = qBound(int(ostrel::MacInspectorWrapper::minimumColumnWidth), start.inspectorWidth, int(ostrel::MacInspectorWrapper::maximumColumnWidth));
+    m_inspector = new ostrel::MacInspectorWrapper(inspectorContent, true, m_inspectorWidth, this);
+    m_inspector->setObjectName(QStringLiteral("inspectorColumn"));
+    connect(m_inspector, &ostrel::MacInspectorWrapper::columnWidthChanged, this, [this](double width) { m_inspectorWidth = int(std::lround(width)); });
+
     m_splitter->addWidget(m_sidebar);
     m_splitter->addWidget(m_detail);
-    m_splitter->addWidget(m_inspector);
     m_splitter->setCollapsible(1, false);
-    m_splitter->setCollapsible(2, false);
     m_splitter->setStretchFactor(0, 0);
     m_splitter->setStretchFactor(1, 1);
-    m_splitter->setStretchFactor(2, 0);
-    setCentralWidget(m_splitter);
-    connect(m_splitter, &QSplitter::splitterMoved, this, [this] {
-        if (m_inspector->isVisible()) m_inspectorWidth = m_inspector->width();
-    });
+    auto* central = new QWidget(this);
+    auto* row = new QHBoxLayout(central);
+    row->setContentsMargins(0, 0, 0, 0);
+    row->setSpacing(0);
+    row->addWidget(m_splitter, 1);
+    row->addWidget(m_inspector);
+    setCentralWidget(central);
 
     buildToolbar();
     resize(1000, 620);
 
-    const Layout start = nextLayout();
     m_detail->setDisplayMode(start.displayMode);
-    m_inspectorWidth = qBound(inspectorMinimumWidth, start.inspectorWidth, inspectorMaximumWidth);
-    m_splitter->setSizes({240, 1000 - 240 - m_inspectorWidth, m_inspectorWidth});
+    m_splitter->setSizes({240, 1000 - 240 - m_inspectorWidth});
     setShowsInspector(start.showsInspector);
-    setGridItemSizeRawValue(0);
+    connect(m_gridItemSizeVC, &ostrel::MacGridItemSizeVC::gridItemChanged, this, [this](ostrel::GridItemSizeClass sizeClass) {
+        const ostrel::GridItemSize size = ostrel::size(sizeClass);
+        m_detail->setGridMetrics({size.minWidth, size.maxWidth, size.height, size.spacing, size.contentSize});
+        if (m_sizeSlider && m_sizeSlider->value() != ostrel::rawValue(sizeClass)) m_sizeSlider->setValue(ostrel::rawValue(sizeClass));
+    });
+    setGridItemSizeRawValue(ostrel::rawValue(m_gridItemSizeVC->gridItem()));
 
     // Tab order: sidebar, results, inspector, search field.
     auto* grid = m_detail->findChild<QWidget*>(QStringLiteral("entityGrid"));
     auto* table = m_detail->findChild<QWidget*>(QStringLiteral("entityTable"));
     setTabOrder(m_sidebar, grid);
     setTabOrder(grid, table);
-    setTabOrder(table, m_inspector);
-    setTabOrder(m_inspector, m_searchField);
+    setTabOrder(table, inspectorContent);
+    setTabOrder(inspectorContent, m_searchField);
 
     connect(m_navigation, &MacNavigationVC::selectedGroupChanged, this, &MacMainView::updateTitle);
     connect(m_navigation, &MacNavigationVC::searchInteractionRequested, this, &MacMainView::beginSearchInteraction);
@@ -138,8 +137,8 @@ void MacMainView::buildToolbar()
     toolbar->setContextMenuPolicy(Qt::PreventContextMenu);
 
     auto* modes = new QActionGroup(this);
-    m_gridAction = toolbar->addAction(themeIcon("view-grid-symbolic"), ostrel::localized(QStringLiteral("display_mode_grid")));
-    m_tableAction = toolbar->addAction(themeIcon("view-list-symbolic"), ostrel::localized(QStringLiteral("display_mode_table")));
+    m_gridAction = toolbar->addAction(ostrel::SymbolIcons::icon(QStringLiteral("square.grid.2x2")), ostrel::localized(QStringLiteral("display_mode_grid")));
+    m_tableAction = toolbar->addAction(ostrel::SymbolIcons::icon(QStringLiteral("list.bullet")), ostrel::localized(QStringLiteral("display_mode_table")));
     for (QAction* action : {m_gridAction, m_tableAction}) {
         action->setCheckable(true);
         modes->addAction(action);
@@ -159,7 +158,7 @@ void MacMainView::buildToolbar()
     connect(m_detail, &MacDetailView::displayModeChanged, this, syncMode);
 
     toolbar->addSeparator();
-    QAction* smaller = toolbar->addAction(themeIcon("zoom-out-symbolic"), ostrel::localized(QStringLiteral("grid_smaller")));
+    QAction* smaller = toolbar->addAction(ostrel::SymbolIcons::icon(QStringLiteral("minus.magnifyingglass")), ostrel::localized(QStringLiteral("grid_smaller")));
     smaller->setObjectName(QStringLiteral("gridSmaller"));
     m_sizeSlider = new QSlider(Qt::Horizontal, toolbar);
     m_sizeSlider->setObjectName(QStringLiteral("gridSizeSlider"));
@@ -169,12 +168,12 @@ void MacMainView::buildToolbar()
     m_sizeSlider->setTickPosition(QSlider::NoTicks);
     m_sizeSlider->setFixedWidth(96);
     toolbar->addWidget(m_sizeSlider);
-    QAction* larger = toolbar->addAction(themeIcon("zoom-in-symbolic"), ostrel::localized(QStringLiteral("grid_larger")));
+    QAction* larger = toolbar->addAction(ostrel::SymbolIcons::icon(QStringLiteral("plus.magnifyingglass")), ostrel::localized(QStringLiteral("grid_larger")));
     larger->setObjectName(QStringLiteral("gridLarger"));
     for (QAction* action : {smaller, larger})
         if (auto* button = toolbar->widgetForAction(action)) button->setAccessibleName(action->text());
-    connect(smaller, &QAction::triggered, this, [this] { setGridItemSizeRawValue(m_gridItemSize - 1); });
-    connect(larger, &QAction::triggered, this, [this] { setGridItemSizeRawValue(m_gridItemSize + 1); });
+    connect(smaller, &QAction::triggered, this, [this] { m_gridItemSizeVC->increaseGridItemSize(-1); });
+    connect(larger, &QAction::triggered, this, [this] { m_gridItemSizeVC->increaseGridItemSize(1); });
     connect(m_sizeSlider, &QSlider::valueChanged, this, [this](int value) { setGridItemSizeRawValue(value); });
 
     auto* spacer = new QWidget(toolbar);
@@ -182,10 +181,10 @@ void MacMainView::buildToolbar()
     toolbar->addWidget(spacer);
 
     m_searchField = new QLineEdit(toolbar);
-    m_searchField->setObjectName(QStringLiteral("searchField"));
+    m_searchField->setObjectName(QString::fromLatin1(ostrel::toolbarSearchFieldName));
     m_searchField->setClearButtonEnabled(true);
     m_searchField->setFixedWidth(240);
-    m_searchField->addAction(themeIcon("edit-find-symbolic"), QLineEdit::LeadingPosition);
+    m_searchField->addAction(ostrel::SymbolIcons::icon(QStringLiteral("magnifyingglass")), QLineEdit::LeadingPosition);
     m_searchField->installEventFilter(this);
     toolbar->addWidget(m_searchField);
     connect(m_searchField, &QLineEdit::textEdited, m_navigation, &MacNavigationVC::setSearchFieldValue);
@@ -197,7 +196,7 @@ void MacMainView::buildToolbar()
         if (m_searchField->text() != m_navigation->searchFieldValue()) m_searchField->setText(m_navigation->searchFieldValue());
     });
 
-    m_inspectorAction = toolbar->addAction(themeIcon("sidebar-show-right-symbolic"), ostrel::localized(QStringLiteral("toggle_inspector")));
+    m_inspectorAction = toolbar->addAction(ostrel::SymbolIcons::icon(QStringLiteral("sidebar.left")), ostrel::localized(QStringLiteral("toggle_inspector")));
     m_inspectorAction->setObjectName(QStringLiteral("inspectorToggle"));
     m_inspectorAction->setCheckable(true);
     if (auto* button = toolbar->widgetForAction(m_inspectorAction)) button->setAccessibleName(m_inspectorAction->text());
@@ -217,22 +216,15 @@ void MacMainView::updateTitle()
 
 MacMainView::Layout MacMainView::layout() const
 {
-    return {m_detail->displayMode(), m_inspector->isVisibleTo(this), m_inspectorWidth};
+    return {m_detail->displayMode(), !m_inspector->isHidden(), m_inspectorWidth};
 }
+
+QWidget& MacMainView::inspector() { return *m_inspector; }
 
 void MacMainView::setShowsInspector(bool shows)
 {
     if (m_inspectorAction && m_inspectorAction->isChecked() != shows) m_inspectorAction->setChecked(shows);
-    if (m_inspector->isVisibleTo(this) == shows && isVisible()) return;
-    if (!shows && m_inspector->isVisible()) m_inspectorWidth = m_inspector->width();
     m_inspector->setVisible(shows);
-    if (shows) {
-        QList<int> sizes = m_splitter->sizes();
-        const int total = sizes[0] + sizes[1] + sizes[2];
-        sizes[2] = m_inspectorWidth;
-        sizes[1] = qMax(200, total - sizes[0] - sizes[2]);
-        m_splitter->setSizes(sizes);
-    }
 }
 
 void MacMainView::toggleSidebar()
@@ -242,9 +234,14 @@ void MacMainView::toggleSidebar()
 
 void MacMainView::setGridItemSizeRawValue(int rawValue)
 {
-    m_gridItemSize = qBound(-2, rawValue, 2);
-    if (m_sizeSlider && m_sizeSlider->value() != m_gridItemSize) m_sizeSlider->setValue(m_gridItemSize);
-    m_detail->setGridMetrics(gridMetrics(m_gridItemSize));
+    const auto sizeClass = ostrel::gridItemSizeClassFromRawValue(qBound(-2, rawValue, 2)).value_or(ostrel::GridItemSizeClass::regular);
+    if (sizeClass != m_gridItemSizeVC->gridItem()) {
+        m_gridItemSizeVC->setGridItem(sizeClass);
+        return;
+    }
+    const ostrel::GridItemSize size = ostrel::size(sizeClass);
+    m_detail->setGridMetrics({size.minWidth, size.maxWidth, size.height, size.spacing, size.contentSize});
+    if (m_sizeSlider && m_sizeSlider->value() != rawValue) m_sizeSlider->setValue(ostrel::rawValue(sizeClass));
 }
 
 bool MacMainView::isKeyWindow() const

@@ -16,6 +16,11 @@ class QSplitter;
 class QToolButton;
 class QAction;
 
+namespace ostrel {
+class MacGridItemSizeVC;
+class MacInspectorWrapper;
+}
+
 namespace glyphary {
 
 class MacNavigationVC;
@@ -29,8 +34,6 @@ public:
         bool showsInspector = true;
         int inspectorWidth = 242;
     };
-    static constexpr int inspectorMinimumWidth = 192;
-    static constexpr int inspectorMaximumWidth = 368;
     // What the next window starts with: the values of the last window closed.
     static Layout& nextLayout();
 
@@ -41,7 +44,8 @@ public:
     MacDetailView& detail() { return *m_detail; }
     MacSidebar& sidebar() { return *m_sidebar; }
     QLineEdit& searchField() { return *m_searchField; }
-    QWidget& inspector() { return *m_inspector; }
+    QWidget& inspector();
+    ostrel::MacGridItemSizeVC& gridItemSize() { return *m_gridItemSizeVC; }
     Layout layout() const;
 
     // The window the keyboard works in: the active one, else the last one that was.
@@ -52,7 +56,6 @@ public:
 
     void setShowsInspector(bool shows);
     void setGridItemSizeRawValue(int rawValue);
-    int gridItemSizeRawValue() const { return m_gridItemSize; }
 
 public slots:
     // View > Show or Hide Sidebar.
@@ -71,14 +74,14 @@ private:
     MacNavigationVC* m_navigation;
     MacSidebar* m_sidebar;
     MacDetailView* m_detail;
-    QWidget* m_inspector;
+    ostrel::MacInspectorWrapper* m_inspector;
     QSplitter* m_splitter;
+    ostrel::MacGridItemSizeVC* m_gridItemSizeVC;
     QLineEdit* m_searchField = nullptr;
     QAction* m_gridAction = nullptr;
     QAction* m_tableAction = nullptr;
     QAction* m_inspectorAction = nullptr;
     QSlider* m_sizeSlider = nullptr;
-    int m_gridItemSize = 0;
     int m_inspectorWidth = 242;
 };
 

@@ -4,6 +4,9 @@
 #include "Glyphary/Browser/MacNavigationVC.h"
 #include "Glyphary/Core/Model.h"
 #include "Ostrel/Foundation/Corvale.h"
+#include "Ostrel/Style/SmartBadge.h"
+#include "Ostrel/Style/SymbolIcons.h"
+#include "Ostrel/Style/ViewEnvironment.h"
 
 #include <QHeaderView>
 #include <QPainter>
@@ -87,15 +90,7 @@ void MacSidebar::updateRow(QStandardItem* row, EntityGroup group)
     row->setText(title(group));
     row->setData(0, CountRole);
     row->setData(title(group), Qt::AccessibleTextRole);
-    if (iconProvider) row->setIcon(iconProvider(systemImageName(group)));
-}
-
-void MacSidebar::refreshIcons()
-{
-    if (!iconProvider) return;
-    for (QStandardItem* section : {m_library, m_collections})
-        for (int i = 0; i < section->rowCount(); ++i)
-            section->child(i)->setIcon(iconProvider(systemImageName(static_cast<EntityGroup>(section->child(i)->data(GroupRole).toInt()))));
+    row->setIcon(ostrel::SymbolIcons::icon(systemImageName(group)));
 }
 
 void MacSidebar::syncCollections()
@@ -135,7 +130,7 @@ void MacSidebar::setCount(QStandardItem* row, int count)
     if (row->data(CountRole).toInt() == count && row->data(Qt::AccessibleTextRole).isValid()) return;
     row->setData(count, CountRole);
     const QString name = row->text();
-    row->setData(count > 0 && m_model.groupListShowsItemCount() ? QStringLiteral("%1, %2").arg(name).arg(count) : name, Qt::AccessibleTextRole);
+    row->setData(m_model.groupListShowsItemCount() ? ostrel::SmartBadge(count).accessibleName(name) : name, Qt::AccessibleTextRole);
 }
 
 void MacSidebar::setSearchCount(int count)
@@ -179,28 +174,12 @@ void MacSidebar::drawRow(QPainter* painter, const QStyleOptionViewItem& option, 
     QTreeView::drawRow(painter, option, index);
     const int count = index.data(CountRole).toInt();
     if (count <= 0 || !m_model.groupListShowsItemCount() || index.data(IsSectionRole).toBool()) return;
-    // The count badge at the row's trailing edge.
     painter->save();
     painter->setRenderHint(QPainter::Antialiasing);
-    QFont font = option.font;
-    font.setPointSizeF(font.pointSizeF() * 0.8);
-    font.setWeight(QFont::DemiBold);
-    const QFontMetrics metrics(font);
-    const QString text = QLocale().toString(count);
-    const int width = metrics.horizontalAdvance(text) + 12;
-    const int height = metrics.height() + 2;
-    const QRect badge(option.rect.right() - width - 8, option.rect.center().y() - height / 2, width, height);
-    const bool selected = selectionModel()->isSelected(index);
-    QColor fill = option.palette.color(selected ? QPalette::HighlightedText : QPalette::WindowText);
-    fill.setAlphaF(selected ? 0.25 : 0.10);
-    painter->setPen(Qt::NoPen);
-    painter->setBrush(fill);
-    painter->drawRoundedRect(badge, height / 2.0, height / 2.0);
-    QColor textColour = option.palette.color(selected ? QPalette::HighlightedText : QPalette::WindowText);
-    textColour.setAlphaF(0.75);
-    painter->setPen(textColour);
-    painter->setFont(font);
-    painter->drawText(badge, Qt::AlignCenter, text);
+    const auto environment = ostrel::resolveEnvironment(this);
+    const ostrel::SmartBadge badge(count);
+    badge.paint(*painter, QRectF(option.rect).adjusted(0, 0, -4, 0), ostrel::SmartBadge::look(selectionModel()->isSelected(index), environment),
+        environment, layoutDirection());
     painter->restore();
 }
 

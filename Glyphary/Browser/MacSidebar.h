@@ -25,9 +25,6 @@ public:
     int count(EntityGroup group) const;
     // Shown from outside the sidebar's own queries: the search row counts the window's results.
     void setSearchCount(int count);
-    // Icons for the groups' symbol names; none by default.
-    std::function<QIcon(const QString& systemImageName)> iconProvider;
-    void refreshIcons();
 
 protected:
     void drawRow(QPainter* painter, const QStyleOptionViewItem& option, const QModelIndex& index) const override;

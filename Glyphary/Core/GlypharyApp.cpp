@@ -4,6 +4,7 @@
 #include "Glyphary/Core/GlypharyCommands.h"
 #include "Lumbra/Module.h"
 #include "Ostrel/Foundation/Corvale.h"
+#include "Ostrel/Style/SearchInteraction.h"
 #include "Statistics/BundleInfo.h"
 #include "Ostrel/Foundation/UrlCoding.h"
 #include "Ostrel/Style/ViewEnvironment.h"
@@ -197,21 +198,11 @@ bool GlypharyApp::openWindow(const QString& identifier)
     return false;
 }
 
-void GlypharyApp::beginSearchInteractionInKeyWindow()
-{
-    QWidget* window = QApplication::activeWindow();
-    if (!window) return;
-    if (auto* field = window->findChild<QLineEdit*>(QStringLiteral("searchField"))) {
-        field->setFocus(Qt::ShortcutFocusReason);
-        field->selectAll();
-    }
-}
-
 void GlypharyApp::search()
 {
     if (!keyMainWindow() && !QApplication::activeWindow()) newMainWindow();
     if (QMainWindow* window = keyMainWindow()) bringUp(window);
-    beginSearchInteractionInKeyWindow();
+    ostrel::beginSearchInteractionInKeyWindow();
 }
 
 void GlypharyApp::searchAll()

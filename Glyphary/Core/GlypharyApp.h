@@ -56,7 +56,6 @@ public:
     void search();
     // The same, then the key window switches to the search group.
     void searchAll();
-    static void beginSearchInteractionInKeyWindow();
 
     QList<QMainWindow*> mainWindows() const;
     QMainWindow* mainWindow() const;

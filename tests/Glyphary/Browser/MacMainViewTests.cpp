@@ -5,6 +5,8 @@
 #include "Glyphary/Browser/MacMainView.h"
 #include "Glyphary/Browser/MacNavigationVC.h"
 #include "Glyphary/Browser/MacSidebar.h"
+#include "Ostrel/Style/MacGridEmptyStateLabel.h"
+#include "Ostrel/Style/SmartBadge.h"
 #include "TestSupport.h"
 
 #include <QAccessible>
@@ -86,9 +88,10 @@ TEST(MacMainView, TheKeyboardSearchesMovesToTheResultsAndCopies)
     EXPECT_EQ(window.view->navigation().searchTerm(), "");
     EXPECT_EQ(window.view->detail().resultCount(), 0);
     EXPECT_FALSE(window.view->navigation().itemSelected());
-    auto* empty = window.view->findChild<QLabel*>("emptyState");
+    auto* empty = window.view->findChild<ostrel::MacGridEmptyStateLabel*>("emptyStateLabel");
+    ASSERT_TRUE(empty);
     EXPECT_TRUE(empty->isVisible());
-    EXPECT_EQ(empty->text(), glyphary::emptyStateTitle(EntityGroup::search));
+    EXPECT_EQ(empty->caption(), glyphary::emptyStateTitle(EntityGroup::search));
 }
 
 TEST(MacMainView, TheSidebarListsTheGroupsWithCountsAndSelectsThem)
@@ -98,7 +101,8 @@ TEST(MacMainView, TheSidebarListsTheGroupsWithCountsAndSelectsThem)
     testsupport::spin(10);
     EXPECT_EQ(sidebar.count(EntityGroup::basicLatin), 128);
     EXPECT_EQ(sidebar.count(EntityGroup::glypharyEmojis), 12);
-    EXPECT_EQ(sidebar.indexOf(EntityGroup::basicLatin).data(Qt::AccessibleTextRole).toString(), "Basic Latin, 128");
+    EXPECT_EQ(sidebar.indexOf(EntityGroup::basicLatin).data(Qt::AccessibleTextRole).toString(), ostrel::SmartBadge(128).accessibleName("Basic Latin"));
+    EXPECT_TRUE(sidebar.indexOf(EntityGroup::basicLatin).data(Qt::AccessibleTextRole).toString().contains("128"));
     EXPECT_EQ(sidebar.indexOf(EntityGroup::favorites).data(Qt::AccessibleTextRole).toString(), glyphary::title(EntityGroup::favorites))
         << "no count at 0";
     EXPECT_FALSE(sidebar.indexOf(EntityGroup::arrows).isValid()) << "hidden collections are not listed";
@@ -196,11 +200,11 @@ TEST(MacMainView, TheLastClosedWindowsLayoutStartsTheNext)
         window.view->close();
     }
     Window next;
+    EXPECT_EQ(next.view->layout().inspectorWidth, 242);
     EXPECT_EQ(next.view->detail().displayMode(), MacDetailView::DisplayMode::table);
     EXPECT_FALSE(next.view->inspector().isVisible());
-    EXPECT_EQ(next.view->inspector().minimumWidth(), MacMainView::inspectorMinimumWidth);
-    EXPECT_EQ(next.view->inspector().maximumWidth(), MacMainView::inspectorMaximumWidth);
     next.view->setShowsInspector(true);
+    testsupport::spin(10);
     EXPECT_EQ(next.view->inspector().width(), 242);
     MacMainView::nextLayout() = {};
 }
