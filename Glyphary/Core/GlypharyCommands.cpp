@@ -61,13 +61,13 @@ void GlypharyCommands::install(GlypharyApp& app, QMainWindow& window)
     const QString appName = tamsel::bundleName(platform::Bundle::main());
 
     QMenu* file = bar->addMenu(ostrel::localized(QStringLiteral("menu_file")));
-    addItem(file, ostrel::localized(QStringLiteral("new_window")), QKeySequence::New, [&app] { app.newMainWindow(); }, "newWindow");
+    addItem(file, ostrel::localized(QStringLiteral("new_window")), QKeySequence(Qt::CTRL | Qt::Key_N), [&app] { app.newMainWindow(); }, "newWindow");
     addItem(file, ostrel::localized(QStringLiteral("close_window")), QKeySequence(Qt::CTRL | Qt::Key_W), [&window] { window.close(); }, "closeWindow");
     file->addSeparator();
     addItem(file, withEllipsis(ostrel::localized(QStringLiteral("settings"))), QKeySequence(Qt::CTRL | Qt::Key_Comma),
         [&app] { app.openWindow(ostrel::WindowHelper::Identifier::settings()); }, "settings");
     file->addSeparator();
-    addItem(file, ostrel::localized(QStringLiteral("quit")), QKeySequence::Quit, [] { QApplication::quit(); }, "quit");
+    addItem(file, ostrel::localized(QStringLiteral("quit")), QKeySequence(Qt::CTRL | Qt::Key_Q), [] { QApplication::quit(); }, "quit");
 
     QMenu* edit = bar->addMenu(ostrel::localized(QStringLiteral("menu_edit")));
     addEditItem(edit, QStringLiteral("undo"), QKeySequence::Undo, "undo");
