@@ -20,8 +20,6 @@ EntityGridView::EntityGridView(EntityItemsModel& model, QWidget* parent) : QList
     setWrapping(true);
     setResizeMode(QListView::Adjust);
     setUniformItemSizes(true);
-    setLayoutMode(QListView::Batched);
-    setBatchSize(256);
     setSelectionMode(QAbstractItemView::SingleSelection);
     setMouseTracking(true);
     setDragEnabled(true);
