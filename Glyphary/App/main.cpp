@@ -1,4 +1,5 @@
 #include "Glyphary/Browser/MacMainView.h"
+#include "Glyphary/Browser/Settings/MacSettingsView.h"
 #include "Glyphary/Core/GlypharyApp.h"
 #include "Glyphary/Core/InstanceChannel.h"
 #include "Platform/Bundle.h"
@@ -34,6 +35,10 @@ int main(int argc, char** argv)
     QObject::connect(&channel, &glyphary::InstanceChannel::urlsReceived, &glypharyApp, &glyphary::GlypharyApp::open);
     glypharyApp.setMainWindowFactory([](glyphary::GlypharyApp& app) {
         return new glyphary::MacMainView({&app.model(), &app.tamsel(), &app.lumbra(), &app.displayedEntitiyValuesModel()});
+    });
+    glypharyApp.setSettingsWindowFactory([](glyphary::GlypharyApp& app) {
+        return new glyphary::MacSettingsView(
+            {&app.model(), &app.displayedEntitiyValuesModel(), &app.lumbra(), &app.appSoundEffectsPreferenceVC(), nullptr});
     });
     glypharyApp.launch();
     glypharyApp.open(urls);

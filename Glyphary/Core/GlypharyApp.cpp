@@ -169,13 +169,16 @@ bool GlypharyApp::openWindow(const QString& identifier)
         return true;
     }
     if (identifier == WindowHelper::Identifier::settings()) {
-        // The panes come with the settings; until then the window carries its title.
         if (!m_settingsWindow) {
-            m_settingsWindow = new QWidget;
-            m_settingsWindow->setObjectName(QStringLiteral("settingsWindow"));
+            if (m_settingsWindowFactory) {
+                m_settingsWindow = m_settingsWindowFactory(*this);
+            } else {
+                m_settingsWindow = new QWidget;
+                m_settingsWindow->setObjectName(QStringLiteral("settingsWindow"));
+                m_settingsWindow->setWindowTitle(tamsel::bundleName(platform::Bundle::main()));
+                m_settingsWindow->resize(560, 420);
+            }
             m_settingsWindow->setAttribute(Qt::WA_DeleteOnClose);
-            m_settingsWindow->setWindowTitle(ostrel::localized(QStringLiteral("settings")));
-            m_settingsWindow->resize(560, 420);
             centre(m_settingsWindow);
         }
         bringUp(m_settingsWindow);

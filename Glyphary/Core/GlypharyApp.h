@@ -42,6 +42,9 @@ public:
     // Makes the content of a main window; without one a main window stays empty.
     using MainWindowFactory = std::function<QMainWindow*(GlypharyApp&)>;
     void setMainWindowFactory(MainWindowFactory factory) { m_mainWindowFactory = std::move(factory); }
+    // Makes the settings window with its panes; without one it carries only its title.
+    using SettingsWindowFactory = std::function<QWidget*(GlypharyApp&)>;
+    void setSettingsWindowFactory(SettingsWindowFactory factory) { m_settingsWindowFactory = std::move(factory); }
 
     // Opens the first main window and reports the end of launching.
     void launch();
@@ -83,6 +86,7 @@ private:
     std::unique_ptr<TelemetryHelper> m_telemetry;
     std::unique_ptr<DisplayedEntityValuesModel> m_displayedEntitiyValuesModel;
     MainWindowFactory m_mainWindowFactory;
+    SettingsWindowFactory m_settingsWindowFactory;
     QList<QPointer<QMainWindow>> m_mainWindows;
     QPointer<QMainWindow> m_lastActiveMainWindow;
     QPointer<QWidget> m_settingsWindow;
