@@ -1,6 +1,7 @@
 #include "Glyphary/Browser/EntityGridView.h"
 
 #include "Glyphary/Browser/EntityItemsModel.h"
+#include "Platform/Log.h"
 
 #include <QDrag>
 #include <QKeyEvent>
@@ -9,6 +10,13 @@
 #include <QScrollBar>
 
 namespace glyphary {
+namespace {
+const platform::Logger& log()
+{
+    static const platform::Logger logger(platform::subsystem::application, "EntityGridView");
+    return logger;
+}
+} // namespace
 
 EntityGridView::EntityGridView(EntityItemsModel& model, QWidget* parent) : QListView(parent), m_model(model), m_delegate(new EntityGridDelegate(model, this))
 {
@@ -110,6 +118,11 @@ void EntityGridView::paintEvent(QPaintEvent* event)
         backgroundPainter(painter, viewport()->rect());
     }
     QListView::paintEvent(event);
+    if (!m_paintedCells && m_model.rowCount() > 0) {
+        // Marks the moment a window first shows its results (the start-up benchmark waits for it).
+        m_paintedCells = true;
+        log().debug(platform::fmt("First cells painted (%d)", m_model.rowCount()));
+    }
 }
 
 void EntityGridView::startDrag(Qt::DropActions)
