@@ -1,5 +1,6 @@
 #include "Glyphary/Browser/EntityGridView.h"
 
+#include "Glyphary/Browser/CopyKeys.h"
 #include "Glyphary/Browser/EntityItemsModel.h"
 #include "Platform/Log.h"
 
@@ -76,8 +77,7 @@ void EntityGridView::resizeEvent(QResizeEvent* event)
 
 void EntityGridView::keyPressEvent(QKeyEvent* event)
 {
-    const bool returnKey = event->key() == Qt::Key_Return || event->key() == Qt::Key_Enter;
-    if ((returnKey && event->modifiers() == Qt::NoModifier) || event->matches(QKeySequence::Copy)) {
+    if (isCopyKey(event)) {
         if (currentIndex().isValid()) emit copyRequested(currentIndex());
         event->accept();
         return;

@@ -5,6 +5,7 @@
 #include "Glyphary/Browser/MacMainView.h"
 #include "Glyphary/Browser/MacNavigationVC.h"
 #include "Glyphary/Browser/MacSidebar.h"
+#include "Ostrel/Foundation/Corvale.h"
 #include "Ostrel/Style/MacGridEmptyStateLabel.h"
 #include "Ostrel/Style/SmartBadge.h"
 #include "TestSupport.h"
@@ -15,7 +16,9 @@
 #include <QHeaderView>
 #include <QLabel>
 #include <QLineEdit>
+#include <QMenu>
 #include <QMimeData>
+#include <QTimer>
 #include <QTest>
 #include <gtest/gtest.h>
 
@@ -207,4 +210,41 @@ TEST(MacMainView, TheLastClosedWindowsLayoutStartsTheNext)
     testsupport::spin(10);
     EXPECT_EQ(next.view->inspector().width(), 242);
     MacMainView::nextLayout() = {};
+}
+
+TEST(MacMainView, TabGoesSidebarResultsInspectorSearchFieldAndTheContextMenuCopies)
+{
+    Window window;
+    QWidget* inspector = window.view->findChild<QWidget*>("inspector");
+    const QList<QWidget*> wanted{&window.view->sidebar(), &window.grid(), inspector, &window.view->searchField()};
+    window.view->sidebar().setFocus();
+    QList<QWidget*> order{&window.view->sidebar()};
+    for (int step = 0; step < 20 && order.size() < wanted.size(); ++step) {
+        QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
+        QWidget* focused = QApplication::focusWidget();
+        if (wanted.contains(focused) && !order.contains(focused)) order << focused;
+    }
+    EXPECT_EQ(order, wanted);
+
+    // Arrows move the table's selection too.
+    window.view->navigation().setSelectedGroup(EntityGroup::glypharyEmojis);
+    window.view->detail().setDisplayMode(MacDetailView::DisplayMode::table);
+    window.view->detail().focusResults();
+    EXPECT_TRUE(window.table().hasFocus());
+    EXPECT_EQ(window.view->navigation().itemSelected()->joinedUnicodes(), window.joined(0));
+    QTest::keyClick(&window.table(), Qt::Key_Down);
+    EXPECT_EQ(window.view->navigation().itemSelected()->joinedUnicodes(), window.joined(1));
+
+    // The context menu's plain Copy item, chosen from the keyboard.
+    QApplication::clipboard()->clear();
+    QTimer::singleShot(0, [] {
+        auto* menu = qobject_cast<QMenu*>(QApplication::activePopupWidget());
+        ASSERT_TRUE(menu);
+        ASSERT_EQ(menu->actions().first()->text(), ostrel::localized("copy"));
+        menu->actions().first()->trigger();
+        menu->close();
+    });
+    QContextMenuEvent event(QContextMenuEvent::Keyboard, QPoint(1, 1), window.view->detail().mapToGlobal(QPoint(1, 1)));
+    QApplication::sendEvent(&window.view->detail(), &event);
+    EXPECT_EQ(QApplication::clipboard()->text(), window.view->detail().items().entity(1).symbol().value_or("?"));
 }
