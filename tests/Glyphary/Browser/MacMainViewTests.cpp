@@ -184,6 +184,20 @@ TEST(MacMainView, DragCarriesTheGlyphAndCellsAreNamedForScreenReaders)
     EXPECT_EQ(items.index(grinning, 0).data(Qt::AccessibleTextRole).toString(), "Grinning Face, U+1F600");
     EXPECT_TRUE(window.grid().dragEnabled());
 
+    // What the accessibility bridge hands to a screen reader: the cell by its name and code points.
+    QAccessibleInterface* grid = QAccessible::queryAccessibleInterface(&window.grid());
+    ASSERT_TRUE(grid);
+    QStringList names;
+    for (int i = 0; i < grid->childCount(); ++i)
+        if (QAccessibleInterface* cell = grid->child(i)) names << cell->text(QAccessible::Name);
+    EXPECT_TRUE(names.contains("Grinning Face, U+1F600")) << names.join(" | ").toStdString();
+    QAccessibleInterface* sidebar = QAccessible::queryAccessibleInterface(&window.view->sidebar());
+    ASSERT_TRUE(sidebar);
+    QStringList rows;
+    for (int i = 0; i < sidebar->childCount(); ++i)
+        if (QAccessibleInterface* row = sidebar->child(i)) rows << row->text(QAccessible::Name);
+    EXPECT_TRUE(rows.contains(ostrel::SmartBadge(128).accessibleName("Basic Latin"))) << rows.join(" | ").toStdString();
+
     for (const char* name : {"displayModeGrid", "displayModeTable", "gridSmaller", "gridLarger", "inspectorToggle"}) {
         auto* action = window.view->findChild<QAction*>(name);
         ASSERT_TRUE(action) << name;
