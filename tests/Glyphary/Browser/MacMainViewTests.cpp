@@ -19,6 +19,7 @@
 #include <QMenu>
 #include <QMimeData>
 #include <QTimer>
+#include <QTemporaryDir>
 #include <QTest>
 #include <gtest/gtest.h>
 
@@ -261,4 +262,25 @@ TEST(MacMainView, TabGoesSidebarResultsInspectorSearchFieldAndTheContextMenuCopi
     QContextMenuEvent event(QContextMenuEvent::Keyboard, QPoint(1, 1), window.view->detail().mapToGlobal(QPoint(1, 1)));
     QApplication::sendEvent(&window.view->detail(), &event);
     EXPECT_EQ(QApplication::clipboard()->text(), window.view->detail().items().entity(1).symbol().value_or("?"));
+}
+
+TEST(MacMainView, AFailedFetchIsLoggedAndShowsTheEmptyState)
+{
+    coretest::resetStores();
+    QTemporaryDir emptyBundle;
+    const auto bundle = platform::Bundle::open(emptyBundle.path());
+    ASSERT_TRUE(bundle);
+    auto environment = glyphary::Storage::defaultEnvironment();
+    environment.bundle = &*bundle;
+    environment.fatalError = [](const QString&, const char*, int) {};
+    testsupport::LogCapture capture;
+    glyphary::Model model(std::make_unique<glyphary::Storage>(environment));
+    MacMainView view(glyphary::BrowserEnvironment{&model});
+    view.navigation().setSelectedGroup(EntityGroup::basicLatin);
+    EXPECT_EQ(view.detail().resultCount(), 0);
+    EXPECT_FALSE(capture.lines("io.glyphary.app.MacDetailView", "error").isEmpty());
+    view.show();
+    auto* empty = view.findChild<ostrel::MacGridEmptyStateLabel*>("emptyStateLabel");
+    ASSERT_TRUE(empty);
+    EXPECT_TRUE(empty->isVisible());
 }
