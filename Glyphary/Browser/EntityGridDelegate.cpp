@@ -150,7 +150,7 @@ void EntityGridDelegate::paint(QPainter* painter, const QStyleOptionViewItem& op
     const auto caption = ostrel::MacGridItemCaption::look(
         ostrel::MacGridItemCaption::captionText(item.unicodeLabel()), radius / 2, selected, hovered, environment);
     const QSizeF captionSize = ostrel::MacGridItemCaption::sizeFor(caption);
-    const QRectF captionBounds(cell.left() + 4, cell.bottom() - captionSize.height() - 6, cell.width() - 8, captionSize.height());
+    const QRectF captionBounds(cell.left(), cell.bottom() - captionSize.height() - 6, cell.width(), captionSize.height());
     ostrel::MacGridItemCaption::paint(*painter, captionBounds, caption, environment);
 
     // Glyph, or a placeholder box where no installed font can draw it.

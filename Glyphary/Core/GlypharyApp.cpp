@@ -168,35 +168,31 @@ bool GlypharyApp::openWindow(const QString& identifier)
         else newMainWindow();
         return true;
     }
-    if (identifier == WindowHelper::Identifier::settings()) {
-        if (!m_settingsWindow) {
-            if (m_settingsWindowFactory) {
-                m_settingsWindow = m_settingsWindowFactory(*this);
+    // A window its factory makes when one is set; else an empty window that carries its title.
+    const auto bringUpSingle = [this](QPointer<QWidget>& window, const SettingsWindowFactory& factory, const char* name, const QString& title,
+                                   QSize size, bool fixed) {
+        if (!window) {
+            if (factory) {
+                window = factory(*this);
             } else {
-                m_settingsWindow = new QWidget;
-                m_settingsWindow->setObjectName(QStringLiteral("settingsWindow"));
-                m_settingsWindow->setWindowTitle(tamsel::bundleName(platform::Bundle::main()));
-                m_settingsWindow->resize(560, 420);
+                window = new QWidget;
+                window->setObjectName(QString::fromLatin1(name));
+                window->setWindowTitle(title);
+                if (fixed) window->setFixedSize(size);
+                else window->resize(size);
             }
-            m_settingsWindow->setAttribute(Qt::WA_DeleteOnClose);
-            centre(m_settingsWindow);
+            window->setAttribute(Qt::WA_DeleteOnClose);
+            centre(window);
         }
-        bringUp(m_settingsWindow);
+        bringUp(window);
         return true;
-    }
-    if (identifier == WindowHelper::Identifier::about()) {
-        if (!m_aboutWindow) {
-            m_aboutWindow = new QWidget;
-            m_aboutWindow->setObjectName(QStringLiteral("aboutWindow"));
-            m_aboutWindow->setAttribute(Qt::WA_DeleteOnClose);
-            m_aboutWindow->setWindowTitle(ostrel::localized(QStringLiteral("about")) + u' ' + tamsel::bundleName(platform::Bundle::main()));
-            // Its size is its content's.
-            m_aboutWindow->setFixedSize(420, 280);
-            centre(m_aboutWindow);
-        }
-        bringUp(m_aboutWindow);
-        return true;
-    }
+    };
+    if (identifier == WindowHelper::Identifier::settings())
+        return bringUpSingle(m_settingsWindow, m_settingsWindowFactory, "settingsWindow", tamsel::bundleName(platform::Bundle::main()), {560, 420}, false);
+    // The about window's size is its content's.
+    if (identifier == WindowHelper::Identifier::about())
+        return bringUpSingle(m_aboutWindow, {}, "aboutWindow", ostrel::localized(QStringLiteral("about")) + u' ' + tamsel::bundleName(platform::Bundle::main()),
+            {420, 280}, true);
     appLogger().debug(platform::fmt("No window for '%s'", identifier));
     return false;
 }
