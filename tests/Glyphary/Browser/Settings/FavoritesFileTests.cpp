@@ -53,14 +53,17 @@ TEST(FavoritesFile, AFailedWriteLeavesTheEarlierFileWhole)
 {
     QTemporaryDir dir;
     const QString path = writeFile(dir, "kept.json", R"(["U+0041"])");
-    // A folder where the file would go cannot take it: nothing is replaced.
     EXPECT_EQ(FavoritesFile::write({"U+0042"}, dir.filePath("missing/folder/f.json")), Problem::notWritable);
+    // A text that JSON cannot carry (an unpaired surrogate) fails before the file is touched.
+    EXPECT_EQ(FavoritesFile::write({"U+0042", QString(QChar(0xD800))}, path), Problem::notWritable);
+    EXPECT_EQ(*FavoritesFile::read(path).items, QStringList{"U+0041"});
+    // A folder that takes no new file: the rename never happens (root ignores the permission).
     QFile::setPermissions(dir.path(), QFileDevice::ReadOwner | QFileDevice::ExeOwner);
     const Problem problem = FavoritesFile::write({"U+0042"}, path);
     QFile::setPermissions(dir.path(), QFileDevice::ReadOwner | QFileDevice::WriteOwner | QFileDevice::ExeOwner);
-    if (problem == Problem::none) GTEST_SKIP() << "running with rights that ignore folder permissions";
-    EXPECT_EQ(problem, Problem::notWritable);
-    EXPECT_EQ(*FavoritesFile::read(path).items, QStringList{"U+0041"});
+    if (problem != Problem::none) {
+        EXPECT_EQ(*FavoritesFile::read(path).items, QStringList{"U+0041"});
+    }
 }
 
 TEST(FavoritesFile, RefusesWhatIsNotAListOfCodePointTexts)

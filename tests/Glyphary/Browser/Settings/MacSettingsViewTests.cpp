@@ -15,6 +15,10 @@
 #include "Lumbra/Lumbra.h"
 #include "TestSupport.h"
 #include "Virelo/AppSoundEffectsPreferenceVC.h"
+#include "Ostrel/Windows/WindowHelper.h"
+#include "Platform/Bundle.h"
+#include "Platform/UrlOpener.h"
+#include "Statistics/BundleInfo.h"
 
 #include <QAccessible>
 #include <QCheckBox>
@@ -309,4 +313,35 @@ TEST(MacSettingsView, ABadFileIsReportedAndChangesNothing)
     s.dialogs->path = dir.filePath("no/such/folder/out.json");
     s.view.favorites()->exportFavorites();
     EXPECT_EQ(s.dialogs->alerts.size(), 5);
+}
+
+TEST(MacSettingsView, HelpButtonOpensTheUnicodeVersionPage)
+{
+    Settings s;
+    QStringList opened;
+    platform::UrlOpener::setHandler([&](const QString& link) {
+        opened << link;
+        return true;
+    });
+    auto* help = s.find<QAbstractButton>("unicodeVersionHelp");
+    help->setFocus();
+    QTest::keyClick(help, Qt::Key_Space);
+    platform::UrlOpener::resetHandler();
+    EXPECT_EQ(opened, QStringList{glyphary::Model::unicodeVersionURL()});
+}
+
+TEST(MacSettingsView, TheApplicationMakesItForTheSettingsIdentifier)
+{
+    coretest::resetStores();
+    glyphary::GlypharyApp app;
+    app.setSettingsWindowFactory([](glyphary::GlypharyApp& a) {
+        return new MacSettingsView({&a.model(), &a.displayedEntitiyValuesModel(), &a.lumbra(), &a.appSoundEffectsPreferenceVC(), nullptr});
+    });
+    ASSERT_TRUE(app.openWindow(ostrel::WindowHelper::Identifier::settings()));
+    auto* window = qobject_cast<MacSettingsView*>(app.settingsWindow());
+    ASSERT_TRUE(window);
+    EXPECT_EQ(window->windowTitle(), tamsel::bundleName(platform::Bundle::main()));
+    EXPECT_TRUE(app.openWindow(ostrel::WindowHelper::Identifier::settings()));
+    EXPECT_EQ(app.settingsWindow(), window);
+    delete window;
 }
