@@ -101,8 +101,8 @@ void GlypharyApp::open(const QStringList& urls)
         openWindow(url.mid(prefix.size()));
         return;
     }
-    // A deep link needs a main window to show its search: one is opened first.
-    if (mainWindows().isEmpty()) openWindow(WindowHelper::Identifier::main());
+    // A deep link shows its search in a main window: the frontmost one comes up, or a new one opens first.
+    openWindow(WindowHelper::Identifier::main());
     m_appDelegate.application(urls);
 }
 
