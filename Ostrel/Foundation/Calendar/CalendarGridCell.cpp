@@ -15,7 +15,7 @@ Calendar labelling(const Calendar& grid, const QLocale& locale)
 } // namespace
 
 CalendarGridCell::CalendarGridCell(UUIDDate uuidDate, bool isDayNameCell, bool isCalendarWeekCell)
-    : id(QUuid::createUuid()), uuidDate(std::move(uuidDate)), isDayNameCell(isDayNameCell), isCalendarWeekCell(isCalendarWeekCell)
+    : id(randomUuid()), uuidDate(std::move(uuidDate)), isDayNameCell(isDayNameCell), isCalendarWeekCell(isCalendarWeekCell)
 {
 }
 

@@ -1,6 +1,7 @@
 #include "Ostrel/Foundation/Calendar/UUIDDate.h"
 
 #include <QHashFunctions>
+#include <QRandomGenerator>
 
 namespace ostrel {
 
@@ -8,7 +9,17 @@ UUIDDate::UUIDDate(const std::optional<QString>& uuidString, std::optional<QDate
     : date(std::move(date))
 {
     if (uuidString) id = QUuid::fromString(*uuidString);
-    if (id.isNull()) id = QUuid::createUuid();
+    if (id.isNull()) id = randomUuid();
+}
+
+QUuid randomUuid()
+{
+    quint64 words[2];
+    QRandomGenerator::global()->fillRange(words);
+    QByteArray bytes(reinterpret_cast<const char*>(words), 16);
+    bytes[6] = char((bytes[6] & 0x0f) | 0x40); // version 4
+    bytes[8] = char((bytes[8] & 0x3f) | 0x80); // the RFC 4122 variant
+    return QUuid::fromRfc4122(bytes);
 }
 
 size_t qHash(const UUIDDate& value, size_t seed)

@@ -20,6 +20,11 @@ struct UUIDDate {
 
 size_t qHash(const UUIDDate& value, size_t seed = 0);
 
+// A random (version 4) UUID from the process's seeded generator: as unique as
+// QUuid::createUuid() for identifying rows, without a system call for each of
+// the hundred a month grid makes.
+QUuid randomUuid();
+
 // [UUIDDate].dates: one entry per record, absent dates kept as absent entries.
 QList<std::optional<QDateTime>> dates(const QList<UUIDDate>& records);
 

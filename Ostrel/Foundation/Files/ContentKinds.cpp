@@ -20,10 +20,11 @@ constexpr std::array textTypes{"text/plain"};
 template <std::size_t N>
 bool isOneOf(const QString& path, const std::array<const char*, N>& names)
 {
+    // Read once per test (nothing is kept between calls).
+    const auto type = utType(path);
+    if (!type) return false;
     QMimeDatabase database;
     for (const char* name : names) {
-        const auto type = utType(path);
-        if (!type) return false;
         // Aliases ("audio/wav", "audio/x-m4a") resolve to the database's own name.
         if (*type == database.mimeTypeForName(QString::fromLatin1(name))) return true;
     }

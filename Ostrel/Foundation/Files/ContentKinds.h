@@ -3,7 +3,7 @@
 // The content type comes from shared-mime-info (the file's bytes first, its name
 // where the bytes say no more than "text" or "binary") and is compared for
 // equality with fixed lists: a subtype of a listed type does not count. Nothing
-// is cached; a missing or unreadable file, or a URL of another scheme than
+// is kept between calls; a missing or unreadable file, or a URL of another scheme than
 // "file:", has no type and is of no kind. Paths and file URLs are both accepted.
 #include <QMimeType>
 #include <QString>

@@ -40,11 +40,14 @@ std::optional<QImage> snapshot(QWidget* view)
     if (!view) return std::nullopt;
     const QSize size = view->sizeHint();
     if (size.width() <= 0 || size.height() <= 0) return std::nullopt;
-    if (view->size() != size) view->resize(size);
     QImage image(size, QImage::Format_ARGB32_Premultiplied);
     if (image.isNull()) return std::nullopt;
     image.fill(Qt::transparent);
+    // Laid out at the size it asks for, then given back the size it had.
+    const QSize previous = view->size();
+    if (previous != size) view->resize(size);
     view->render(&image, QPoint(), QRegion(), QWidget::DrawChildren);
+    if (previous != size) view->resize(previous);
     return image;
 }
 

@@ -138,6 +138,8 @@ TEST(UUIDDate, IdentityEqualityAndDates)
     const UUIDDate fresh(QStringLiteral("not a uuid"));
     EXPECT_FALSE(fresh.id.isNull());
     EXPECT_NE(fresh.id, UUIDDate(QStringLiteral("not a uuid")).id);
+    EXPECT_EQ(fresh.id.version(), QUuid::Random);
+    EXPECT_EQ(fresh.id.variant(), QUuid::DCE);
 
     const UUIDDate dated(text, utc(2024, 1, 1));
     const UUIDDate undated(text);

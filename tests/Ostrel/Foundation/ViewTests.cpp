@@ -80,9 +80,11 @@ TEST(ViewModifiers, SnapshotAndPngAtTheSizeHint)
 {
     QLabel label("Snapshot");
     label.setStyleSheet("background: rgb(255, 0, 0); color: white;");
+    label.resize(300, 7);
     const auto image = snapshot(&label);
     ASSERT_TRUE(image);
     EXPECT_EQ(image->size(), label.sizeHint());
+    EXPECT_EQ(label.size(), QSize(300, 7));
     EXPECT_EQ(image->pixelColor(0, 0), QColor(255, 0, 0));
     const auto png = pngData(&label);
     ASSERT_TRUE(png);
