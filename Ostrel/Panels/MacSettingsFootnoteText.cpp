@@ -29,7 +29,9 @@ MacSettingsFootnoteText::MacSettingsFootnoteText(const QString& footnote, const 
 
 void MacSettingsFootnoteText::applyEnvironment()
 {
-    const ViewEnvironment env = m_watcher->environment();
+    // The label's own text colour is what this sets, so the scheme is read from what surrounds it:
+    // read from the label, a light secondary tone would keep it dark after a switch to light.
+    const ViewEnvironment env = parentWidget() ? resolveEnvironment(parentWidget()) : m_watcher->environment();
     QPalette p = palette();
     p.setColor(QPalette::WindowText, Color::system(SystemColor::secondary).resolve(env));
     p.setColor(QPalette::Text, p.color(QPalette::WindowText));

@@ -9,6 +9,7 @@
 
 #include "Platform/UrlOpener.h"
 
+#include <QCoreApplication>
 #include <QHBoxLayout>
 #include <QPushButton>
 #include <gtest/gtest.h>
@@ -163,4 +164,20 @@ TEST(MacSettingsFootnote, BottomFootnoteKeepsItsTextAtTheTopSectionFootnoteIsAsT
     EXPECT_EQ(section->text()->geometry().top(), 0);
     EXPECT_EQ(section->height(), section->text()->heightForWidth(300 - 40));
     EXPECT_LT(section->height(), 100);
+}
+
+TEST(MacSettingsFootnote, FollowsASwitchFromDarkBackToLight)
+{
+    // Its own light text colour in dark must not keep it dark once the surroundings turn light.
+    QWidget window;
+    auto* footnote = new MacSettingsSectionFootnote(QStringLiteral("A footnote."), nullptr, {}, &window);
+    const auto textColor = [&] { return footnote->text()->palette().color(QPalette::WindowText); };
+    window.setPalette(ostrel::paletteFor(ostrel::ColorScheme::dark));
+    QCoreApplication::processEvents();
+    const QColor inDark = textColor();
+    window.setPalette(ostrel::paletteFor(ostrel::ColorScheme::light));
+    QCoreApplication::processEvents();
+    const QColor inLight = textColor();
+    EXPECT_GT(inDark.lightness(), 128);
+    EXPECT_LT(inLight.lightness(), 128) << inLight.name(QColor::HexArgb).toStdString();
 }

@@ -1,0 +1,347 @@
+// The settings window: each pane's controls follow and change their settings,
+// the collections rule and filter, the analytics decline alert, and the
+// favourites export and import through answered dialogs.
+#include "BrowserTestSupport.h"
+#include "Glyphary/Browser/Settings/MacCollectionsSettingsView.h"
+#include "Glyphary/Browser/Settings/MacFavoritesSettingsView.h"
+#include "Glyphary/Browser/Settings/MacGeneralSettingsView.h"
+#include "Glyphary/Browser/Settings/MacInspectorSettingsView.h"
+#include "Glyphary/Browser/Settings/MacSettingsView.h"
+#include "Glyphary/Browser/Settings/SettingsDialogs.h"
+#include "Glyphary/Core/DisplayedEntityValuesModel.h"
+#include "Glyphary/Core/GlypharyApp.h"
+#include "Lumbra/AlertPresenter.h"
+#include "Lumbra/DeclineAlert.h"
+#include "Lumbra/Lumbra.h"
+#include "TestSupport.h"
+#include "Virelo/AppSoundEffectsPreferenceVC.h"
+#include "Ostrel/Windows/WindowHelper.h"
+#include "Platform/Bundle.h"
+#include "Platform/UrlOpener.h"
+#include "Statistics/BundleInfo.h"
+
+#include <QAccessible>
+#include <QCheckBox>
+#include <QComboBox>
+#include <QFile>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QTabBar>
+#include <QTabWidget>
+#include <QTemporaryDir>
+#include <QTest>
+#include <gtest/gtest.h>
+
+using glyphary::DisplayedEntityValuesModel;
+using glyphary::EntityGroup;
+using glyphary::EntityGroupVisibility;
+using glyphary::MacCollectionsSettingsView;
+using glyphary::MacSettingsView;
+
+namespace {
+
+class AnsweringDialogs : public glyphary::SettingsDialogs {
+public:
+    std::optional<QString> saveFileName(QWidget*, const QString& suggestedPath) override
+    {
+        suggested = suggestedPath;
+        return path;
+    }
+    std::optional<QString> openFileName(QWidget*, const QString&) override { return path; }
+    void showAlert(QWidget*, const QString& message, const QString& informativeText) override { alerts << message + " | " + informativeText; }
+    std::optional<QString> path;
+    QString suggested;
+    QStringList alerts;
+};
+
+class AnsweringPresenter : public lumbra::AlertPresenter {
+public:
+    void present(const lumbra::DeclineAlert& alert, QWidget*, std::function<void(int)> completion) override
+    {
+        shown << alert.messageText();
+        completion(answer);
+    }
+    QStringList shown;
+    int answer = 0;
+};
+
+struct Settings {
+    std::unique_ptr<glyphary::Model> model = browsertest::fixtureModel({EntityGroup::basicLatin});
+    DisplayedEntityValuesModel values;
+    lumbra::Lumbra lumbra{glyphary::GlypharyApp::lumbraConfig()};
+    virelo::AppSoundEffectsPreferenceVC sound{true, {}};
+    std::shared_ptr<AnsweringDialogs> dialogs = std::make_shared<AnsweringDialogs>();
+    MacSettingsView view{{model.get(), &values, &lumbra, &sound, dialogs}};
+
+    template <typename T>
+    T* find(const char* name) const
+    {
+        T* child = view.findChild<T*>(QString::fromLatin1(name));
+        EXPECT_TRUE(child) << name;
+        return child;
+    }
+};
+
+} // namespace
+
+TEST(MacSettingsView, FourPanesInOrderWithTheApplicationsName)
+{
+    Settings s;
+    EXPECT_FALSE(s.view.windowTitle().isEmpty());
+    ASSERT_EQ(s.view.tabs()->count(), 4);
+    EXPECT_EQ(s.view.tabs()->widget(0), (QWidget*)s.view.general());
+    EXPECT_EQ(s.view.tabs()->widget(1), (QWidget*)s.view.collections());
+    EXPECT_EQ(s.view.tabs()->widget(2), (QWidget*)s.view.inspector());
+    EXPECT_EQ(s.view.tabs()->widget(3), (QWidget*)s.view.favorites());
+    // Every control a screen reader reaches has a name, and takes the keyboard.
+    for (QWidget* control : s.view.findChildren<QWidget*>()) {
+        if (!qobject_cast<QAbstractButton*>(control) && !qobject_cast<QComboBox*>(control) && !qobject_cast<QLineEdit*>(control)) continue;
+        // Qt's own parts of a line edit or a tab bar (clear button, scroll arrows) have their own names.
+        if (control->objectName().startsWith("qt_") || qobject_cast<QLineEdit*>(control->parentWidget()) || qobject_cast<QTabBar*>(control->parentWidget()))
+            continue;
+        EXPECT_FALSE(control->accessibleName().isEmpty()) << control->metaObject()->className() << " " << control->objectName().toStdString();
+        EXPECT_NE(control->focusPolicy() & Qt::TabFocus, 0) << control->objectName().toStdString();
+    }
+}
+
+TEST(MacSettingsView, GeneralPaneIsBoundBothWays)
+{
+    Settings s;
+    auto* appearance = s.find<QComboBox>("appearance");
+    ASSERT_EQ(appearance->count(), 3);
+    for (int i = 0; i < 3; ++i) EXPECT_FALSE(appearance->itemIcon(i).isNull()) << i;
+    appearance->setCurrentIndex(2);
+    EXPECT_EQ(s.model->appColorSchemePreference(), ostrel::AppColorSchemePreference::dark);
+    s.model->setAppColorSchemePreference(ostrel::AppColorSchemePreference::light);
+    EXPECT_EQ(appearance->currentIndex(), 1);
+
+    const struct {
+        const char* name;
+        std::function<bool()> get;
+        std::function<void(bool)> set;
+    } toggles[] = {
+        {"reduceVisualNoise", [&] { return s.model->appReduceVisualNoise(); }, [&](bool on) { s.model->setAppReduceVisualNoise(on); }},
+        {"groupListShowsItemCount", [&] { return s.model->groupListShowsItemCount(); }, [&](bool on) { s.model->setGroupListShowsItemCount(on); }},
+        {"soundEffects", [&] { return s.sound.soundEffectsEnabled(); }, [&](bool on) { s.sound.setSoundEffectsEnabled(on); }},
+    };
+    for (const auto& t : toggles) {
+        auto* box = s.find<QCheckBox>(t.name);
+        ASSERT_TRUE(box);
+        EXPECT_EQ(box->isChecked(), t.get()) << t.name;
+        box->click();
+        EXPECT_EQ(box->isChecked(), t.get()) << t.name;
+        t.set(!t.get());
+        EXPECT_EQ(box->isChecked(), t.get()) << t.name;
+    }
+}
+
+TEST(MacSettingsView, TurningAnalyticsOffAsksAndTheFirstButtonDeclines)
+{
+    Settings s;
+    auto presenter = std::make_shared<AnsweringPresenter>();
+    lumbra::AlertPresenter::setCurrent(presenter);
+    s.lumbra.setUserDidAgreeToAnalytics(true);
+    auto* box = s.find<QCheckBox>("analyticsConsent");
+    ASSERT_TRUE(box->isChecked());
+    EXPECT_TRUE(s.view.findChild<QWidget*>("analyticsFootnote"));
+
+    presenter->answer = 1; // accept: the consent stays
+    box->click();
+    EXPECT_EQ(presenter->shown.size(), 1);
+    EXPECT_TRUE(s.lumbra.userDidAgreeToAnalytics());
+    EXPECT_TRUE(box->isChecked());
+
+    presenter->answer = 0; // decline
+    box->click();
+    EXPECT_EQ(presenter->shown.size(), 2);
+    EXPECT_FALSE(s.lumbra.userDidAgreeToAnalytics());
+    EXPECT_FALSE(box->isChecked());
+
+    box->click(); // turning it on asks nothing
+    EXPECT_EQ(presenter->shown.size(), 2);
+    EXPECT_TRUE(s.lumbra.userDidAgreeToAnalytics());
+    lumbra::AlertPresenter::setCurrent(nullptr);
+}
+
+TEST(MacSettingsView, CollectionsToggleFlipsTheFirstEntryOrAppendsOne)
+{
+    using V = EntityGroupVisibility;
+    const QList<V> list{{74, true}, {0, false}, {0, true}, {300, true}};
+    EXPECT_EQ(MacCollectionsSettingsView::toggled(list, EntityGroup::basicLatin, true), (QList<V>{{74, true}, {0, true}, {0, true}, {300, true}}));
+    EXPECT_EQ(MacCollectionsSettingsView::toggled(list, EntityGroup::arrows, false), (QList<V>{{74, false}, {0, false}, {0, true}, {300, true}}));
+    EXPECT_EQ(MacCollectionsSettingsView::toggled(list, EntityGroup::hebrew, true), (list + QList<V>{{11, true}}));
+    const auto hidden = MacCollectionsSettingsView::allSet(list, false);
+    EXPECT_EQ(hidden.size(), 260 + 2); // one entry per group, the second 0 and the 300 kept
+    EXPECT_EQ(hidden.value(3), (V{300, true}));
+    for (EntityGroup group : glyphary::entityGroupCollectionGroups()) EXPECT_FALSE(MacCollectionsSettingsView::isDisplayed(hidden, group));
+}
+
+TEST(MacSettingsView, CollectionsPaneShowsAndChangesTheVisibleGroups)
+{
+    Settings s;
+    auto* pane = s.view.collections();
+    EXPECT_EQ(pane->visibleGroups().size(), 260);
+    QCheckBox* latin = pane->toggle(EntityGroup::basicLatin);
+    QCheckBox* hebrew = pane->toggle(EntityGroup::hebrew);
+    ASSERT_TRUE(latin && hebrew);
+    EXPECT_TRUE(latin->isChecked());
+    EXPECT_FALSE(hebrew->isChecked());
+    EXPECT_FALSE(hebrew->icon().isNull());
+    hebrew->click();
+    EXPECT_EQ(s.model->displayedEntityGroups(), (QList<EntityGroupVisibility>{{0, true}, {11, true}}));
+    latin->click();
+    EXPECT_EQ(s.model->displayedEntityGroups(), (QList<EntityGroupVisibility>{{0, false}, {11, true}}));
+    s.model->setDisplayedEntityGroups({{0, true}});
+    EXPECT_TRUE(latin->isChecked());
+    EXPECT_FALSE(hebrew->isChecked());
+
+    s.find<QPushButton>("showAllCollections")->click();
+    EXPECT_EQ(s.model->displayedEntityGroupsSortedByTitle().size(), 260);
+    EXPECT_TRUE(hebrew->isChecked());
+    s.find<QPushButton>("hideAllCollections")->click();
+    EXPECT_TRUE(s.model->displayedEntityGroupsSortedByTitle().isEmpty());
+    EXPECT_FALSE(latin->isChecked());
+}
+
+TEST(MacSettingsView, CollectionsFilterNarrowsTheRowsByTitle)
+{
+    Settings s;
+    auto* pane = s.view.collections();
+    pane->filterField()->setText("  cjk unified  ");
+    const auto groups = pane->visibleGroups();
+    EXPECT_EQ(groups.size(), 5);
+    for (EntityGroup group : groups) EXPECT_TRUE(glyphary::title(group).startsWith("CJK Unified Ideographs"));
+    pane->filterField()->setText("&");
+    EXPECT_TRUE(pane->visibleGroups().contains(EntityGroup::greekAndCoptic));
+    pane->filterField()->setText("no such block");
+    EXPECT_TRUE(pane->visibleGroups().isEmpty());
+    pane->filterField()->clear();
+    EXPECT_EQ(pane->visibleGroups().size(), 260);
+}
+
+TEST(MacSettingsView, CollectionsCountTheCatalogueRows)
+{
+    Settings s;
+    s.view.tabs()->setCurrentIndex(1);
+    s.view.show();
+    QTest::qWait(0);
+    testsupport::spin(50);
+    auto* badge = s.view.collections()->toggle(EntityGroup::basicLatin);
+    EXPECT_FALSE(badge->accessibleDescription().isEmpty());
+    EXPECT_NE(badge->accessibleDescription(), "0");
+}
+
+TEST(MacSettingsView, InspectorPaneTogglesEachFormAndShowsExamples)
+{
+    Settings s;
+    auto* pane = s.view.inspector();
+    for (auto which : DisplayedEntityValuesModel::allSwitches()) {
+        QCheckBox* box = pane->toggle(which);
+        ASSERT_TRUE(box);
+        EXPECT_EQ(box->text(), glyphary::MacInspectorSettingsView::label(which));
+        EXPECT_EQ(box->isChecked(), s.values.value(which));
+        box->click();
+        EXPECT_EQ(s.values.value(which), box->isChecked());
+        s.values.setValue(which, !s.values.value(which));
+        EXPECT_EQ(box->isChecked(), s.values.value(which));
+        EXPECT_EQ(pane->exampleLabel(which)->isEnabled(), s.values.value(which));
+    }
+    using Switch = DisplayedEntityValuesModel::Switch;
+    EXPECT_EQ(pane->toggle(Switch::displaysUTF8Encodings)->text(), "UTF-8");
+    const QString unicodes = pane->exampleLabel(Switch::displaysUnicodes)->text();
+    EXPECT_TRUE(unicodes.contains("U+0041")) << unicodes.toStdString();
+    EXPECT_TRUE(pane->exampleLabel(Switch::displaysSymbol)->text().startsWith("A"));
+}
+
+TEST(MacSettingsView, FavoritesExportAndImportRoundTrip)
+{
+    Settings s;
+    QTemporaryDir dir;
+    auto* pane = s.view.favorites();
+    pane->setNow([] { return QDateTime(QDate(2026, 3, 5), QTime(0, 30), QTimeZone(7200)); });
+    s.model->setFavoriteItems({"U+1F600", "U+0041"});
+    EXPECT_TRUE(pane->countLabel()->text().contains("2"));
+
+    s.dialogs->path = dir.filePath("out.json");
+    pane->exportFavorites();
+    EXPECT_TRUE(s.dialogs->suggested.endsWith("/2026-03-04-glyphary-favorite-unicodes.json")) << s.dialogs->suggested.toStdString();
+    EXPECT_TRUE(s.dialogs->alerts.isEmpty());
+
+    s.model->setFavoriteItems({"U+0042", "U+0041"});
+    coretest::NotificationLog log;
+    pane->importFavorites();
+    EXPECT_EQ(s.model->favoriteItems(), (QStringList{"U+0042", "U+0041", "U+1F600"}));
+    EXPECT_EQ(log.count("notification.consider.review.request"), 1);
+    EXPECT_TRUE(pane->countLabel()->text().contains("3"));
+
+    // Nothing new: nothing written, nothing asked.
+    pane->importFavorites();
+    EXPECT_EQ(log.count("notification.consider.review.request"), 1);
+    EXPECT_TRUE(s.dialogs->alerts.isEmpty());
+
+    s.dialogs->path.reset(); // cancelled
+    pane->importFavorites();
+    pane->exportFavorites();
+    EXPECT_TRUE(s.dialogs->alerts.isEmpty());
+}
+
+TEST(MacSettingsView, ABadFileIsReportedAndChangesNothing)
+{
+    Settings s;
+    QTemporaryDir dir;
+    s.model->setFavoriteItems({"U+0041"});
+    const std::pair<const char*, QByteArray> files[] = {
+        {"number.json", R"(["U+0042", 66])"},
+        {"object.json", R"({"a": "U+0042"})"},
+        {"latin1.json", QByteArray("[\"U+0042\xE9\"]")},
+        {"glyph.json", R"(["U+0042", "B"])"},
+    };
+    for (const auto& [name, bytes] : files) {
+        QFile file(dir.filePath(name));
+        ASSERT_TRUE(file.open(QIODevice::WriteOnly));
+        file.write(bytes);
+        file.close();
+        s.dialogs->path = file.fileName();
+        s.view.favorites()->importFavorites();
+        EXPECT_EQ(s.model->favoriteItems(), QStringList{"U+0041"}) << name;
+    }
+    ASSERT_EQ(s.dialogs->alerts.size(), 4);
+    for (const QString& alert : s.dialogs->alerts) EXPECT_FALSE(alert.contains("___not_localized")) << alert.toStdString();
+    EXPECT_TRUE(s.dialogs->alerts.last().contains("\u201CB\u201D")) << s.dialogs->alerts.last().toStdString();
+
+    s.dialogs->path = dir.filePath("no/such/folder/out.json");
+    s.view.favorites()->exportFavorites();
+    EXPECT_EQ(s.dialogs->alerts.size(), 5);
+}
+
+TEST(MacSettingsView, HelpButtonOpensTheUnicodeVersionPage)
+{
+    Settings s;
+    QStringList opened;
+    platform::UrlOpener::setHandler([&](const QString& link) {
+        opened << link;
+        return true;
+    });
+    auto* help = s.find<QAbstractButton>("unicodeVersionHelp");
+    help->setFocus();
+    QTest::keyClick(help, Qt::Key_Space);
+    platform::UrlOpener::resetHandler();
+    EXPECT_EQ(opened, QStringList{glyphary::Model::unicodeVersionURL()});
+}
+
+TEST(MacSettingsView, TheApplicationMakesItForTheSettingsIdentifier)
+{
+    coretest::resetStores();
+    glyphary::GlypharyApp app;
+    app.setSettingsWindowFactory([](glyphary::GlypharyApp& a) {
+        return new MacSettingsView({&a.model(), &a.displayedEntitiyValuesModel(), &a.lumbra(), &a.appSoundEffectsPreferenceVC(), nullptr});
+    });
+    ASSERT_TRUE(app.openWindow(ostrel::WindowHelper::Identifier::settings()));
+    auto* window = qobject_cast<MacSettingsView*>(app.settingsWindow());
+    ASSERT_TRUE(window);
+    EXPECT_EQ(window->windowTitle(), tamsel::bundleName(platform::Bundle::main()));
+    EXPECT_TRUE(app.openWindow(ostrel::WindowHelper::Identifier::settings()));
+    EXPECT_EQ(app.settingsWindow(), window);
+    delete window;
+}
