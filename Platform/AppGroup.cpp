@@ -14,10 +14,12 @@ namespace {
 QMutex g_mutex;
 QStringList& groups()
 {
-    static QStringList list{QStringLiteral(GLYPHARY_APP_GROUP)};
+    static QStringList list{sharedAppGroupIdentifier()};
     return list;
 }
 } // namespace
+
+QString sharedAppGroupIdentifier() { return QStringLiteral(GLYPHARY_APP_GROUP); }
 
 QStringList entitledAppGroups()
 {

@@ -6,6 +6,9 @@
 
 namespace platform {
 
+// The group the application and its widgets share: the build's own.
+QString sharedAppGroupIdentifier();
+
 // The app groups this process may use (the build's own group by default).
 QStringList entitledAppGroups();
 void setEntitledAppGroups(const QStringList& identifiers);

@@ -35,14 +35,18 @@ function(glyphary_test name)
   endif()
 endfunction()
 
-# glyphary_module_glob(<target> <folder>... DEPENDS ...)
-# A module's library from every .cpp/.h below its folders.
+# glyphary_module_glob(<target> FOLDERS <folder>... [EXCLUDE <folder>...] DEPENDS ...)
+# A module's library from every .cpp/.h below its folders, leaving out the
+# EXCLUDE folders (parts built as libraries or programs of their own).
 function(glyphary_module_glob target)
-  cmake_parse_arguments(ARG "" "" "FOLDERS;DEPENDS" ${ARGN})
+  cmake_parse_arguments(ARG "" "" "FOLDERS;EXCLUDE;DEPENDS" ${ARGN})
   set(sources)
   foreach(folder ${ARG_FOLDERS})
     file(GLOB_RECURSE found CONFIGURE_DEPENDS ${folder}/*.cpp ${folder}/*.h)
     list(APPEND sources ${found})
+  endforeach()
+  foreach(folder ${ARG_EXCLUDE})
+    list(FILTER sources EXCLUDE REGEX "/${folder}/")
   endforeach()
   glyphary_module(${target} SOURCES ${sources} DEPENDS ${ARG_DEPENDS})
 endfunction()

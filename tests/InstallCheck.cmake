@@ -1,12 +1,15 @@
 # Installs the build into a scratch prefix and checks what an installed Glyphary carries:
-# the program and its catalogue, and none of the tests' bundles or SQLite's runtime files.
+# the program, its catalogue and the three widgets, and none of the tests' bundles or SQLite's runtime files.
 # cmake -DBUILD_DIR=<build tree> -DPREFIX=<scratch folder> -P InstallCheck.cmake
 file(REMOVE_RECURSE ${PREFIX})
 execute_process(COMMAND ${CMAKE_COMMAND} --install ${BUILD_DIR} --prefix ${PREFIX} RESULT_VARIABLE status OUTPUT_QUIET)
 if(NOT status EQUAL 0)
   message(FATAL_ERROR "cmake --install failed: ${status}")
 endif()
-foreach(wanted bin/glyphary share/glyphary/Storage.sqlite share/applications/io.glyphary.Glyphary.desktop share/metainfo/io.glyphary.Glyphary.metainfo.xml)
+foreach(wanted bin/glyphary share/glyphary/Storage.sqlite share/applications/io.glyphary.Glyphary.desktop share/metainfo/io.glyphary.Glyphary.metainfo.xml
+    bin/runewick bin/sigilwick bin/smilewick share/glyphary/Widgets_Shared.bundle/noise.png
+    share/applications/io.glyphary.Glyphary.Runewick.desktop share/applications/io.glyphary.Glyphary.Sigilwick.desktop
+    share/applications/io.glyphary.Glyphary.Smilewick.desktop)
   if(NOT EXISTS ${PREFIX}/${wanted})
     message(FATAL_ERROR "not installed: ${wanted}")
   endif()

@@ -1,6 +1,7 @@
 #include "Glyphary/Core/Storage.h"
 
 #include "Ostrel/Foundation/SharedContainer.h"
+#include "Platform/AppGroup.h"
 #include "Platform/Log.h"
 
 #include <QFile>
@@ -8,10 +9,6 @@
 #include <QTimeZone>
 #include <filesystem>
 #include <system_error>
-
-#ifndef GLYPHARY_APP_GROUP
-#define GLYPHARY_APP_GROUP "io.glyphary.shared"
-#endif
 
 namespace glyphary {
 namespace {
@@ -44,7 +41,7 @@ QDateTime Storage::referenceDate() { return QDateTime(QDate(2023, 7, 1), QTime(0
 Storage::Environment Storage::defaultEnvironment()
 {
     Environment environment;
-    environment.appGroupURL = [] { return ostrel::appGroupURL(QStringLiteral(GLYPHARY_APP_GROUP)); };
+    environment.appGroupURL = [] { return ostrel::appGroupURL(platform::sharedAppGroupIdentifier()); };
     environment.bundle = &platform::Bundle::main();
     environment.defaults = &platform::UserDefaults::standard();
     environment.fatalError = [](const QString& message, const char* file, int line) {

@@ -13,6 +13,13 @@ int hexValue(QChar c)
 }
 } // namespace
 
+std::optional<QString> addingPercentEncodingQueryAllowed(const QString& text)
+{
+    if (!QStringView(text).isValidUtf16()) return std::nullopt;
+    // toPercentEncoding keeps the unreserved letters, digits and -._~ by itself.
+    return QString::fromLatin1(text.toUtf8().toPercentEncoding(QByteArrayLiteral("!$&'()*+,/:;=?@")));
+}
+
 std::optional<QString> removingPercentEncoding(const QString& text)
 {
     QByteArray bytes;

@@ -9,6 +9,11 @@ namespace ostrel {
 
 std::optional<QString> removingPercentEncoding(const QString& text);
 
+// addingPercentEncoding(withAllowedCharacters: .urlQueryAllowed): every UTF-8 byte
+// outside the ASCII letters, digits and !$&'()*+,-./:;=?@_~ becomes "%XX" (upper-case
+// hex); a space is "%20", a "#" "%23", a "%" "%25". Nothing for text with an unpaired surrogate.
+std::optional<QString> addingPercentEncodingQueryAllowed(const QString& text);
+
 // The scheme of a URL text ("glyphary-widget" of "glyphary-widget://U+0041"):
 // a letter followed by letters, digits, "+", "-" or ".", up to the first ":";
 // nothing when the text has no such scheme.

@@ -24,18 +24,30 @@ class FakeUPowerDevice : public QObject {
     Q_PROPERTY(bool IsPresent MEMBER isPresent)
     Q_PROPERTY(double Percentage MEMBER percentage)
     Q_PROPERTY(QString NativePath MEMBER nativePath)
+    Q_PROPERTY(QString Serial MEMBER serial)
+    Q_PROPERTY(uint State MEMBER state)
+    Q_PROPERTY(double Voltage MEMBER voltage)
+    Q_PROPERTY(qlonglong TimeToEmpty MEMBER timeToEmpty)
+    Q_PROPERTY(qlonglong TimeToFull MEMBER timeToFull)
 public:
     uint type = 2;
     bool powerSupply = true;
     bool isPresent = true;
     double percentage = 0;
     QString nativePath;
+    QString serial;
+    uint state = 0;
+    double voltage = 0;
+    qlonglong timeToEmpty = 0;
+    qlonglong timeToFull = 0;
 };
 
 class FakeUPower : public QObject {
     Q_OBJECT
     Q_CLASSINFO("D-Bus Interface", "org.freedesktop.UPower")
+    Q_PROPERTY(bool OnBattery MEMBER onBattery)
 public:
+    bool onBattery = false;
     QList<QDBusObjectPath> devices;
 public slots:
     QList<QDBusObjectPath> EnumerateDevices() { return devices; }
@@ -134,6 +146,45 @@ TEST(SysfsPowerSource, ReadsCapacitiesAndPostsChangedReadings)
     EXPECT_EQ(posted, 1);
 }
 
+TEST(SysfsPowerSource, DescribesChargingVoltageTimesAndTheRemainingEstimate)
+{
+    struct Case { const char* name; QList<Supply> supplies; double estimate; qint64 toEmpty; qint64 toFull; bool charging; };
+    const Case cases[] = {
+        {"discharging at a measured power",
+         {{"BAT0", {{"type", "Battery"}, {"status", "Discharging"}, {"energy_now", "30000000"}, {"energy_full", "60000000"},
+                    {"power_now", "10000000"}, {"voltage_now", "11400000"}, {"serial_number", "SN42"}}}},
+         3 * 3600.0, 180, 0, false},
+        {"the kernel's own estimate",
+         {{"BAT0", {{"type", "Battery"}, {"status", "Discharging"}, {"capacity", "50"}, {"time_to_empty_now", "5400"}}}},
+         5400.0, 90, 0, false},
+        {"charging on mains",
+         {{"AC", {{"type", "Mains"}, {"online", "1"}}},
+          {"BAT0", {{"type", "Battery"}, {"status", "Charging"}, {"charge_now", "1000000"}, {"charge_full", "3000000"}, {"current_now", "1000000"}}}},
+         -2.0, 0, 120, true},
+        {"discharging without a rate", {{"BAT0", {{"type", "Battery"}, {"status", "Discharging"}, {"capacity", "50"}}}}, -1.0, -1, 0, false},
+        {"mains offline, battery full", {{"AC", {{"type", "Mains"}, {"online", "0"}}}, {"BAT0", {{"type", "Battery"}, {"status", "Full"}, {"capacity", "100"}}}}, -2.0, 0, 0, false},
+    };
+    for (const Case& c : cases) {
+        QTemporaryDir root;
+        layOut(root.path(), c.supplies);
+        platform::SysfsPowerSource source(root.path());
+        EXPECT_EQ(source.remainingTimeEstimate(), c.estimate) << c.name;
+        const auto descriptions = source.descriptions();
+        ASSERT_EQ(descriptions.size(), 1) << c.name;
+        EXPECT_EQ(descriptions[0].value("Time to Empty").toLongLong(), c.toEmpty) << c.name;
+        EXPECT_EQ(descriptions[0].value("Time to Full Charge").toLongLong(), c.toFull) << c.name;
+        EXPECT_EQ(descriptions[0].value("Is Charging").toBool(), c.charging) << c.name;
+        EXPECT_EQ(descriptions[0].value("Transport Type").toString(), QString("Internal"));
+    }
+    QTemporaryDir root;
+    layOut(root.path(), {{"BAT0", {{"type", "Battery"}, {"voltage_now", "11400000"}, {"serial_number", "SN42"}}}});
+    const auto description = platform::SysfsPowerSource(root.path()).descriptions().value(0);
+    EXPECT_EQ(description.value("Voltage").toLongLong(), 11400);
+    EXPECT_EQ(description.value("Hardware Serial Number").toString(), QString("SN42"));
+    QTemporaryDir desktop;
+    EXPECT_EQ(platform::SysfsPowerSource(desktop.path()).remainingTimeEstimate(), -2.0) << "no battery: external power";
+}
+
 TEST(UPowerPowerSource, ReadsBatteriesAndFollowsChangesOnAPrivateBus)
 {
     testsupport::PrivateBus bus;
@@ -147,6 +198,10 @@ TEST(UPowerPowerSource, ReadsBatteriesAndFollowsChangesOnAPrivateBus)
     auto* battery = new FakeUPowerDevice;
     battery->percentage = 41.6;
     battery->nativePath = "BAT0";
+    battery->serial = "SN7";
+    battery->state = 2;
+    battery->voltage = 12.3;
+    battery->timeToEmpty = 5400;
     auto* line = new FakeUPowerDevice;
     line->type = 1;
     auto* mouse = new FakeUPowerDevice;
@@ -157,7 +212,7 @@ TEST(UPowerPowerSource, ReadsBatteriesAndFollowsChangesOnAPrivateBus)
                        QDBusObjectPath("/org/freedesktop/UPower/devices/battery_BAT0")};
     for (QObject* object : {static_cast<QObject*>(upower), static_cast<QObject*>(battery), static_cast<QObject*>(line), static_cast<QObject*>(mouse)})
         object->moveToThread(&serverThread);
-    ASSERT_TRUE(server.registerObject("/org/freedesktop/UPower", upower, QDBusConnection::ExportAllSlots));
+    ASSERT_TRUE(server.registerObject("/org/freedesktop/UPower", upower, QDBusConnection::ExportAllSlots | QDBusConnection::ExportAllProperties));
     ASSERT_TRUE(server.registerObject("/org/freedesktop/UPower/devices/battery_BAT0", battery, QDBusConnection::ExportAllProperties));
     ASSERT_TRUE(server.registerObject("/org/freedesktop/UPower/devices/line_power_AC", line, QDBusConnection::ExportAllProperties));
     ASSERT_TRUE(server.registerObject("/org/freedesktop/UPower/devices/mouse", mouse, QDBusConnection::ExportAllProperties));
@@ -172,6 +227,16 @@ TEST(UPowerPowerSource, ReadsBatteriesAndFollowsChangesOnAPrivateBus)
         EXPECT_EQ(descriptions[0].value("Current Capacity").toLongLong(), 42);
         EXPECT_EQ(descriptions[0].value("Max Capacity").toLongLong(), 100);
         EXPECT_EQ(descriptions[0].value("Name").toString(), QString("BAT0"));
+        EXPECT_EQ(descriptions[0].value("Hardware Serial Number").toString(), QString("SN7"));
+        EXPECT_EQ(descriptions[0].value("Is Charging").toBool(), false);
+        EXPECT_EQ(descriptions[0].value("Voltage").toLongLong(), 12300);
+        EXPECT_EQ(descriptions[0].value("Time to Empty").toLongLong(), 90);
+        EXPECT_EQ(descriptions[0].value("Time to Full Charge").toLongLong(), 0);
+        EXPECT_EQ(source->remainingTimeEstimate(), -2.0) << "not on battery";
+        QMetaObject::invokeMethod(upower, [upower] { upower->onBattery = true; }, Qt::BlockingQueuedConnection);
+        EXPECT_EQ(source->remainingTimeEstimate(), 5400.0);
+        QMetaObject::invokeMethod(battery, [battery] { battery->timeToEmpty = 0; }, Qt::BlockingQueuedConnection);
+        EXPECT_EQ(source->remainingTimeEstimate(), -1.0) << "on battery without an estimate";
 
         int posted = 0;
         QObject context;

@@ -10,7 +10,7 @@
 #include <gtest/gtest.h>
 
 namespace {
-const QStringList bundles{"Ostrel_Ostrel.bundle", "Lumbra_Lumbra.bundle", "Virelo_Virelo.bundle"};
+const QStringList bundles{"Ostrel_Ostrel.bundle", "Lumbra_Lumbra.bundle", "Virelo_Virelo.bundle", "Widgets_Shared.bundle"};
 const QStringList translations{"de", "fr", "it", "es"};
 
 struct Message {

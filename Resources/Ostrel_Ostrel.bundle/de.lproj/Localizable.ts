@@ -6,6 +6,12 @@
     <message><source>appearance_system</source><translation>System</translation></message>
     <message><source>appearance_light</source><translation>Hell</translation></message>
     <message><source>appearance_dark</source><translation>Dunkel</translation></message>
+    <message><source>review_question</source><translation>Gefällt Ihnen diese App?</translation></message>
+    <message><source>review_hint</source><translation>Eine kurze Bewertung hilft anderen, sie zu finden, und sie weiter zu verbessern.</translation></message>
+    <message><source>action_review</source><translation>Bewertung schreiben</translation></message>
+    <message><source>action_cancel</source><translation>Abbrechen</translation></message>
+    <message><source>enhanced</source><translation>Erweitert</translation></message>
+    <message><source>premium</source><translation>Premium</translation></message>
 </context>
 <context>
     <name>ColorLocalizable</name>

@@ -6,6 +6,12 @@
     <message><source>appearance_system</source><translation>Sistema</translation></message>
     <message><source>appearance_light</source><translation>Claro</translation></message>
     <message><source>appearance_dark</source><translation>Oscuro</translation></message>
+    <message><source>review_question</source><translation>¿Te gusta esta app?</translation></message>
+    <message><source>review_hint</source><translation>Una breve reseña ayuda a otros a encontrarla y a mejorarla.</translation></message>
+    <message><source>action_review</source><translation>Escribir una reseña</translation></message>
+    <message><source>action_cancel</source><translation>Cancelar</translation></message>
+    <message><source>enhanced</source><translation>Mejorada</translation></message>
+    <message><source>premium</source><translation>Premium</translation></message>
 </context>
 <context>
     <name>ColorLocalizable</name>

@@ -6,6 +6,12 @@
     <message><source>appearance_system</source><translation>Système</translation></message>
     <message><source>appearance_light</source><translation>Clair</translation></message>
     <message><source>appearance_dark</source><translation>Sombre</translation></message>
+    <message><source>review_question</source><translation>Vous aimez cette app ?</translation></message>
+    <message><source>review_hint</source><translation>Un court avis aide d’autres personnes à la trouver et à l’améliorer.</translation></message>
+    <message><source>action_review</source><translation>Écrire un avis</translation></message>
+    <message><source>action_cancel</source><translation>Annuler</translation></message>
+    <message><source>enhanced</source><translation>Améliorée</translation></message>
+    <message><source>premium</source><translation>Premium</translation></message>
 </context>
 <context>
     <name>ColorLocalizable</name>

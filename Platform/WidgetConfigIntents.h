@@ -1,14 +1,14 @@
 #pragma once
 // The configuration intents of the three day widgets, one per widget and
-// device family. They carry no parameters; on the original platform the system
-// found them by class name. Nothing on Linux looks them up: they are kept as
-// plain types so the names, codes and archive round trip stay as declared.
+// device family, shared by the application and the widgets. They carry no
+// parameters and nothing looks them up by name: they are plain types so the
+// names, codes and archive round trip stay as declared.
 #include <QByteArray>
 #include <QString>
 #include <functional>
 #include <optional>
 
-namespace glyphary {
+namespace platform {
 
 // The seven response codes every intent of the family shares.
 enum class ConfigIntentResponseCode { unspecified, ready, continueInApp, inProgress, success, failure, failureRequiringAppLaunch };
@@ -98,4 +98,4 @@ using SMWKWidgetPhonePadConfigIntentResponse = ConfigIntentResponse<SMWKWidgetPh
 using SMWKWidgetPhonePadConfigIntentResponseCode = ConfigIntentResponseCode;
 using SMWKWidgetPhonePadConfigIntentHandling = ConfigIntentHandling<SMWKWidgetPhonePadConfigIntent>;
 
-} // namespace glyphary
+} // namespace platform

@@ -1,15 +1,15 @@
-#include "Glyphary/Core/WidgetConfigIntents.h"
+#include "Platform/WidgetConfigIntents.h"
 
 #include "Platform/EnumTable.h"
 
 #include <QJsonDocument>
 #include <QJsonObject>
 
-namespace glyphary {
+namespace platform {
 
 namespace {
 using Code = ConfigIntentResponseCode;
-constexpr platform::EnumTable<Code, qint64, 7> responseCodes{{
+constexpr EnumTable<Code, qint64, 7> responseCodes{{
     {Code::unspecified, 0},
     {Code::ready, 1},
     {Code::continueInApp, 2},
@@ -18,15 +18,15 @@ constexpr platform::EnumTable<Code, qint64, 7> responseCodes{{
     {Code::failure, 5},
     {Code::failureRequiringAppLaunch, 6},
 }};
-static_assert(platform::isComplete(responseCodes));
+static_assert(isComplete(responseCodes));
 } // namespace
 
 std::optional<ConfigIntentResponseCode> configIntentResponseCodeFromRawValue(qint64 rawValue)
 {
-    return platform::caseWithRawValueIn(responseCodes, rawValue);
+    return caseWithRawValueIn(responseCodes, rawValue);
 }
 
-qint64 rawValue(ConfigIntentResponseCode code) { return platform::rawValueIn(responseCodes, code); }
+qint64 rawValue(ConfigIntentResponseCode code) { return rawValueIn(responseCodes, code); }
 
 QByteArray archiveConfigIntent(const QString& className)
 {
@@ -41,4 +41,4 @@ std::optional<QString> unarchivedConfigIntentClassName(const QByteArray& archive
     return name.toString();
 }
 
-} // namespace glyphary
+} // namespace platform

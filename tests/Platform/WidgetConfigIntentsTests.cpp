@@ -1,8 +1,8 @@
-#include "Glyphary/Core/WidgetConfigIntents.h"
+#include "Platform/WidgetConfigIntents.h"
 
 #include <gtest/gtest.h>
 
-using namespace glyphary;
+using namespace platform;
 
 namespace {
 template <typename Intent>

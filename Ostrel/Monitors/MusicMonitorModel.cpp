@@ -1,0 +1,193 @@
+#include "Ostrel/Monitors/MusicMonitorModel.h"
+
+#include "Platform/Log.h"
+
+#include <QTimer>
+
+namespace ostrel {
+
+namespace {
+const platform::Logger& logger()
+{
+    static const platform::Logger log(platform::subsystem::framework, "MusicMonitorModel");
+    return log;
+}
+
+const QString playerPath = QStringLiteral("/org/mpris/MediaPlayer2");
+const QString propertiesInterface = QStringLiteral("org.freedesktop.DBus.Properties");
+const QString propertiesChanged = QStringLiteral("PropertiesChanged");
+constexpr qint64 maximumArtworkBytes = 32 * 1024 * 1024;
+} // namespace
+
+MusicMonitorModel::MusicMonitorModel(QObject* parent, std::chrono::milliseconds updateDelay)
+    : QObject(parent), m_updateDelay(updateDelay)
+{
+    QDBusConnection bus = AppleScriptHelper::connection();
+    m_watcher.setConnection(bus);
+    m_watcher.setWatchMode(QDBusServiceWatcher::WatchForOwnerChange);
+    m_watcher.setWatchedServices({AppleScriptHelper::musicBusName(), AppleScriptHelper::spotifyBusName()});
+    connect(&m_watcher, &QDBusServiceWatcher::serviceOwnerChanged, this, [this](const QString& service) {
+        if (service == AppleScriptHelper::spotifyBusName()) spotifyPlayerHasChanged();
+        else appleMusicPlayerHasChanged();
+    });
+    bus.connect(AppleScriptHelper::musicBusName(), playerPath, propertiesInterface, propertiesChanged, this,
+                SLOT(musicBusDidSignal(QDBusMessage)));
+    bus.connect(AppleScriptHelper::spotifyBusName(), playerPath, propertiesInterface, propertiesChanged, this,
+                SLOT(spotifyBusDidSignal(QDBusMessage)));
+    performUpdate();
+}
+
+void MusicMonitorModel::setPlayerProperties(const std::optional<GenericMusicPlayerProperties>& properties)
+{
+    m_playerProperties = properties;
+    emit playerPropertiesChanged();
+}
+
+void MusicMonitorModel::setCurrentTrack(const std::optional<GenericMusicTrackDescription>& track)
+{
+    m_currentTrack = track;
+    emit currentTrackChanged();
+}
+
+void MusicMonitorModel::setCurrentArtwork(const std::optional<QImage>& artwork)
+{
+    m_currentArtwork = artwork;
+    emit currentArtworkChanged();
+}
+
+void MusicMonitorModel::musicBusDidSignal(const QDBusMessage&) { appleMusicPlayerHasChanged(); }
+void MusicMonitorModel::spotifyBusDidSignal(const QDBusMessage&) { spotifyPlayerHasChanged(); }
+
+void MusicMonitorModel::appleMusicPlayerHasChanged()
+{
+    logger().debug(QStringLiteral("appleMusicPlayerHasChanged"));
+    performUpdate();
+}
+
+void MusicMonitorModel::spotifyPlayerHasChanged()
+{
+    logger().debug(QStringLiteral("spotifyPlayerHasChanged"));
+    performUpdate();
+}
+
+void MusicMonitorModel::performUpdate()
+{
+    logger().debug(QStringLiteral("performUpdate"));
+    QTimer::singleShot(m_updateDelay, this, &MusicMonitorModel::update);
+}
+
+bool MusicMonitorModel::playerIsRunning(const QString& script, const char* logFormat)
+{
+    const auto result = AppleScriptHelper::run(script);
+    if (!result) return false;
+    const bool running = result->booleanValue();
+    logger().debug(platform::fmt(logFormat, running));
+    return running;
+}
+
+void MusicMonitorModel::update()
+{
+    if (playerIsRunning(AppleScriptHelper::Library::appleMusicIsAppRunning(), "appleMusicAppIsRunning '%s'")) {
+        getCurrentAppleMusicTrack();
+        getCurrentAppleMusicPlayerProperties();
+        return;
+    }
+    if (playerIsRunning(AppleScriptHelper::Library::spotifyIsAppRunning(), "spotifyAppIsRunning '%s'")) {
+        getCurrentSpotifyTrack();
+        getCurrentSpotifyPlayerProperties();
+        return;
+    }
+    setPlayerProperties(std::nullopt);
+    if (m_artworkReply) m_artworkReply->abort();
+    setCurrentArtwork(std::nullopt);
+    setCurrentTrack(std::nullopt);
+}
+
+void MusicMonitorModel::getCurrentAppleMusicTrack()
+{
+    logger().debug(QStringLiteral("getCurrentAppleMusicTrack"));
+    const auto result = AppleScriptHelper::run(AppleScriptHelper::Library::appleMusicGetCurrentTrackProperties());
+    if (!result) {
+        setCurrentTrack(std::nullopt);
+        setCurrentArtwork(std::nullopt);
+        return;
+    }
+    const auto track = GenericMusicTrackDescription::fromAppleMusicDescriptor(*result);
+    setCurrentTrack(track);
+    const auto artwork = AppleScriptHelper::run(AppleScriptHelper::Library::musicGetArtworkOfCurrentTrack());
+    if (!artwork) {
+        if (m_artworkReply) m_artworkReply->abort();
+        setCurrentArtwork(std::nullopt);
+        return;
+    }
+    loadArtwork(artwork->value.toUrl(), track);
+}
+
+void MusicMonitorModel::getCurrentSpotifyTrack()
+{
+    logger().debug(QStringLiteral("getCurrentSpotifyTrack"));
+    const auto result = AppleScriptHelper::run(AppleScriptHelper::Library::spotifyGetCurrentTrackProperties());
+    if (!result) {
+        setCurrentTrack(std::nullopt);
+        setCurrentArtwork(std::nullopt);
+        return;
+    }
+    const auto track = GenericMusicTrackDescription::fromSpotifyDescriptor(*result);
+    setCurrentTrack(track);
+    QTimer::singleShot(m_updateDelay, this, [this, track] {
+        loadArtwork(track.spotifyArtworkURLString ? QUrl(*track.spotifyArtworkURLString) : QUrl(), track);
+    });
+}
+
+void MusicMonitorModel::getCurrentAppleMusicPlayerProperties()
+{
+    logger().debug(QStringLiteral("getCurrentAppleMusicPlayerProperties"));
+    const auto result = AppleScriptHelper::run(AppleScriptHelper::Library::appleMusicGetPlayerProperties());
+    setPlayerProperties(result ? std::optional(GenericMusicPlayerProperties::fromAppleMusicDescriptor(*result)) : std::nullopt);
+}
+
+void MusicMonitorModel::getCurrentSpotifyPlayerProperties()
+{
+    logger().debug(QStringLiteral("getCurrentSpotifyPlayerProperties"));
+    const auto result = AppleScriptHelper::run(AppleScriptHelper::Library::spotifyGetPlayerProperties());
+    setPlayerProperties(result ? std::optional(GenericMusicPlayerProperties::fromSpotifyDescriptor(*result)) : std::nullopt);
+}
+
+void MusicMonitorModel::loadArtwork(const QUrl& url, const GenericMusicTrackDescription& track)
+{
+    if (m_artworkReply) m_artworkReply->abort();
+    if (!url.isValid() || url.isRelative()) {
+        if (m_currentTrack == track) setCurrentArtwork(std::nullopt);
+        return;
+    }
+    QNetworkRequest request(url);
+    request.setAttribute(QNetworkRequest::RedirectPolicyAttribute, QNetworkRequest::NoLessSafeRedirectPolicy);
+    QNetworkReply* reply = m_network.get(request);
+    m_artworkReply = reply;
+    connect(reply, &QNetworkReply::finished, this, [this, reply, track] {
+        reply->deleteLater();
+        if (reply->error() == QNetworkReply::OperationCanceledError) return;
+        if (m_currentTrack != track) return; // a newer track took its place while it loaded
+        std::optional<QImage> image;
+        if (reply->error() == QNetworkReply::NoError) {
+            const QImage decoded = QImage::fromData(reply->read(maximumArtworkBytes));
+            if (!decoded.isNull()) image = decoded;
+        } else {
+            logger().debug(platform::fmt("Unable to load artwork: '%s'", reply->errorString()));
+        }
+        if (track.spotifyArtworkURLString && !image) setCurrentArtwork(std::nullopt);
+        else applyArtwork(image);
+    });
+}
+
+void MusicMonitorModel::applyArtwork(const std::optional<QImage>& image)
+{
+    if (!m_currentArtwork) {
+        emit currentArtworkWillFadeIn(artworkFadeInDuration);
+        setCurrentArtwork(image);
+    } else if (image != m_currentArtwork) {
+        setCurrentArtwork(image);
+    }
+}
+
+} // namespace ostrel

@@ -1,0 +1,8 @@
+<?xml version="1.0" encoding="utf-8"?>
+<!DOCTYPE TS>
+<TS version="2.1" language="it">
+<context>
+    <name>Localizable</name>
+    <message><source>widget_remove</source><translation>Rimuovi widget</translation></message>
+</context>
+</TS>
