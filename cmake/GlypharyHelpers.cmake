@@ -11,7 +11,8 @@ endfunction()
 # glyphary_test(<name> SOURCES ... DEPENDS ... [DISPLAY])
 # One GoogleTest executable per module, registered with CTest. Tests run on
 # Qt's offscreen platform with every XDG directory in a fresh temporary folder;
-# DISPLAY marks the ones that need a real X server (run under Xvfb).
+# DISPLAY marks the ones that need a real X server (run under Xvfb); they take
+# turns on it, since one test's window would take another's keyboard focus.
 function(glyphary_test name)
   cmake_parse_arguments(ARG "DISPLAY" "TIMEOUT" "SOURCES;DEPENDS" ${ARGN})
   add_executable(${name} ${ARG_SOURCES} ${CMAKE_SOURCE_DIR}/tests/TestMain.cpp)
@@ -29,7 +30,7 @@ function(glyphary_test name)
     set(ARG_TIMEOUT 300)
   endif()
   if(ARG_DISPLAY)
-    set_tests_properties(${name} PROPERTIES LABELS display TIMEOUT ${ARG_TIMEOUT})
+    set_tests_properties(${name} PROPERTIES LABELS display RESOURCE_LOCK x_server TIMEOUT ${ARG_TIMEOUT})
   else()
     set_tests_properties(${name} PROPERTIES ENVIRONMENT "QT_QPA_PLATFORM=offscreen" TIMEOUT ${ARG_TIMEOUT})
   endif()
