@@ -4,6 +4,7 @@
 #include "Platform/NotificationCenter.h"
 #include "Platform/UserDefaults.h"
 
+#include <QDBusArgument>
 #include <QDBusMessage>
 #include <QDBusReply>
 #include <QGuiApplication>
@@ -19,6 +20,8 @@ const Logger& logger()
 constexpr const char* kService = "org.freedesktop.portal.Desktop";
 constexpr const char* kPath = "/org/freedesktop/portal/desktop";
 constexpr const char* kInterface = "org.freedesktop.portal.Settings";
+constexpr const char* kAppearance = "org.freedesktop.appearance";
+constexpr const char* kGnomeInterface = "org.gnome.desktop.interface";
 
 // Read() wraps the value in one variant more than ReadOne(); unwrap all levels.
 QVariant unwrap(QVariant v)
@@ -26,6 +29,27 @@ QVariant unwrap(QVariant v)
     while (v.canConvert<QDBusVariant>() && v.metaType() == QMetaType::fromType<QDBusVariant>())
         v = v.value<QDBusVariant>().variant();
     return v;
+}
+
+// The accent arrives as the structure (ddd); a plain list of three numbers is accepted too.
+std::optional<QColor> accentFrom(const QVariant& value)
+{
+    QList<double> components;
+    if (value.metaType() == QMetaType::fromType<QDBusArgument>()) {
+        const QDBusArgument argument = value.value<QDBusArgument>();
+        if (argument.currentType() != QDBusArgument::StructureType) return std::nullopt;
+        double r = -1, g = -1, b = -1;
+        argument.beginStructure();
+        argument >> r >> g >> b;
+        argument.endStructure();
+        components = {r, g, b};
+    } else if (value.canConvert<QVariantList>()) {
+        for (const QVariant& c : value.toList()) components << (c.canConvert<double>() ? c.toDouble() : -1.0);
+    }
+    if (components.size() != 3) return std::nullopt;
+    for (double c : components)
+        if (!(c >= 0.0 && c <= 1.0)) return std::nullopt;
+    return QColor::fromRgbF(float(components[0]), float(components[1]), float(components[2]));
 }
 } // namespace
 
@@ -45,19 +69,35 @@ DesktopAppearance::DesktopAppearance(const QDBusConnection& connection, QObject*
     : QObject(parent), m_connection(connection)
 {
     if (m_connection.isConnected()) {
-        QDBusMessage call = QDBusMessage::createMethodCall(kService, kPath, kInterface, "Read");
-        call << QStringLiteral("org.freedesktop.appearance") << QStringLiteral("color-scheme");
-        const QDBusMessage reply = m_connection.call(call, QDBus::Block, 1000);
-        if (reply.type() == QDBusMessage::ReplyMessage && !reply.arguments().isEmpty()) {
+        QString error;
+        if (const auto scheme = read(kAppearance, "color-scheme", &error)) {
             m_portalAvailable = true;
-            applyColorScheme(unwrap(reply.arguments().constFirst()).toUInt(), false);
+            applyColorScheme(scheme->toUInt(), false);
+            // The other settings are optional: a portal without them keeps the defaults.
+            if (const auto contrast = read(kAppearance, "contrast")) applyContrast(contrast->toUInt());
+            if (const auto accent = read(kAppearance, "accent-color")) applyAccentColor(*accent);
+            if (const auto animations = read(kGnomeInterface, "enable-animations")) applyAnimationsEnabled(animations->toBool());
             m_connection.connect(kService, kPath, kInterface, "SettingChanged", this,
                 SLOT(onSettingChanged(QString, QString, QDBusVariant)));
             return;
         }
-        logger().debug(fmt("No desktop portal colour scheme: '%s'", reply.errorMessage()));
+        logger().debug(fmt("No desktop portal colour scheme: '%s'", error));
     }
     setDark(paletteIsDark());
+}
+
+std::optional<QVariant> DesktopAppearance::read(const char* nameSpace, const char* key, QString* error) const
+{
+    QDBusMessage call = QDBusMessage::createMethodCall(kService, kPath, kInterface, "Read");
+    call << QString::fromLatin1(nameSpace) << QString::fromLatin1(key);
+    const QDBusMessage reply = m_connection.call(call, QDBus::Block, 1000);
+    if (reply.type() != QDBusMessage::ReplyMessage || reply.arguments().isEmpty()) {
+        if (error) *error = reply.errorMessage();
+        return std::nullopt;
+    }
+    const QVariant value = unwrap(reply.arguments().constFirst());
+    if (!value.isValid()) return std::nullopt;
+    return value;
 }
 
 bool DesktopAppearance::paletteIsDark()
@@ -86,10 +126,39 @@ void DesktopAppearance::applyColorScheme(uint value, bool announce)
     if (announce) NotificationCenter::distributedCenter().post(QString::fromLatin1(interfaceThemeChangedNotification));
 }
 
+void DesktopAppearance::applyContrast(uint value)
+{
+    const bool increased = value == 1;
+    if (increased == m_increasedContrast) return;
+    m_increasedContrast = increased;
+    emit increasedContrastChanged();
+}
+
+void DesktopAppearance::applyAnimationsEnabled(bool enabled)
+{
+    if (!enabled == m_reduceMotion) return;
+    m_reduceMotion = !enabled;
+    emit reduceMotionChanged();
+}
+
+void DesktopAppearance::applyAccentColor(const QVariant& value)
+{
+    const auto accent = accentFrom(unwrap(value));
+    if (accent == m_accentColor) return;
+    m_accentColor = accent;
+    emit accentColorChanged();
+}
+
 void DesktopAppearance::onSettingChanged(const QString& nameSpace, const QString& key, const QDBusVariant& value)
 {
-    if (nameSpace != u"org.freedesktop.appearance" || key != u"color-scheme") return;
-    applyColorScheme(unwrap(value.variant()).toUInt(), true);
+    const QVariant v = unwrap(value.variant());
+    if (nameSpace == QLatin1String(kAppearance)) {
+        if (key == u"color-scheme") applyColorScheme(v.toUInt(), true);
+        else if (key == u"contrast") applyContrast(v.toUInt());
+        else if (key == u"accent-color") applyAccentColor(v);
+    } else if (nameSpace == QLatin1String(kGnomeInterface) && key == u"enable-animations") {
+        applyAnimationsEnabled(v.toBool());
+    }
 }
 
 } // namespace platform

@@ -1,3 +1,4 @@
+#include "Glyphary/Browser/MacMainView.h"
 #include "Glyphary/Core/GlypharyApp.h"
 #include "Glyphary/Core/InstanceChannel.h"
 #include "Platform/Bundle.h"
@@ -31,6 +32,9 @@ int main(int argc, char** argv)
     platform::DesktopAppearance::shared();
     glyphary::GlypharyApp glypharyApp;
     QObject::connect(&channel, &glyphary::InstanceChannel::urlsReceived, &glypharyApp, &glyphary::GlypharyApp::open);
+    glypharyApp.setMainWindowFactory([](glyphary::GlypharyApp& app) {
+        return new glyphary::MacMainView({&app.model(), &app.tamsel(), &app.lumbra(), &app.displayedEntitiyValuesModel()});
+    });
     glypharyApp.launch();
     glypharyApp.open(urls);
     return app.exec();

@@ -1,11 +1,22 @@
 #include "Glyphary/Core/GlypharyApp.h"
 
 #include "Glyphary/Core/AppLog.h"
+#include "Glyphary/Core/GlypharyCommands.h"
+#include "Lumbra/Module.h"
+#include "Ostrel/Foundation/Corvale.h"
+#include "Ostrel/Style/SearchInteraction.h"
+#include "Statistics/BundleInfo.h"
 #include "Ostrel/Foundation/UrlCoding.h"
+#include "Ostrel/Style/ViewEnvironment.h"
 #include "Ostrel/Windows/WindowHelper.h"
 #include "Platform/DesktopAppearance.h"
 
 #include <QApplication>
+#include <QDialog>
+#include <QDialogButtonBox>
+#include <QLineEdit>
+#include <QPlainTextEdit>
+#include <QVBoxLayout>
 #include <QPalette>
 #include <QScreen>
 #include <QStyle>
@@ -53,11 +64,26 @@ GlypharyApp::GlypharyApp()
     platform::NotificationCenter::distributedCenter().addObserver(
         QString::fromLatin1(platform::interfaceThemeChangedNotification), this, [this](const platform::Notification&) { applyAppearance(); });
     applyAppearance();
+
+    lumbra::Lumbra& assistant = *m_lumbra;
+    connect(&assistant, &lumbra::Lumbra::presentsTermsOfUseSheetChanged, this, [this, &assistant](bool presents) {
+        presentSheet(presents, QStringLiteral("terms_of_use"), lumbra::Lumbra::defaultTermsOfUse(), [&assistant] { assistant.setPresentsTermsOfUseSheet(false); });
+    });
+    connect(&assistant, &lumbra::Lumbra::presentsPrivacyPolicySheetChanged, this, [this, &assistant](bool presents) {
+        presentSheet(presents, QStringLiteral("privacy_policy"), lumbra::Lumbra::defaultPrivacyPolicy(),
+            [&assistant] { assistant.setPresentsPrivacyPolicySheet(false); });
+    });
+    connect(&assistant, &lumbra::Lumbra::presentsAcknowledgementsSheetChanged, this, [this, &assistant](bool presents) {
+        presentSheet(presents, QStringLiteral("acknowledgements"), lumbra::Lumbra::defaultAcknowledgements(),
+            [&assistant] { assistant.setPresentsAcknowledgementsSheet(false); });
+    });
 }
 
 GlypharyApp::~GlypharyApp()
 {
-    delete m_mainWindow;
+    for (const auto& window : m_mainWindows) delete window;
+    delete m_settingsWindow;
+    delete m_aboutWindow;
 }
 
 void GlypharyApp::launch()
@@ -75,31 +101,144 @@ void GlypharyApp::open(const QStringList& urls)
         openWindow(url.mid(prefix.size()));
         return;
     }
+    // A deep link needs a main window to show its search: one is opened first.
+    if (mainWindows().isEmpty()) openWindow(WindowHelper::Identifier::main());
     m_appDelegate.application(urls);
-    // A deep link shows its search in a main window.
-    openWindow(WindowHelper::Identifier::main());
+}
+
+QList<QMainWindow*> GlypharyApp::mainWindows() const
+{
+    QList<QMainWindow*> windows;
+    for (const auto& window : m_mainWindows)
+        if (window) windows << window;
+    return windows;
+}
+
+QMainWindow* GlypharyApp::mainWindow() const
+{
+    const auto windows = mainWindows();
+    return windows.isEmpty() ? nullptr : windows.last();
+}
+
+QMainWindow* GlypharyApp::keyMainWindow() const
+{
+    if (QWidget* active = QApplication::activeWindow()) {
+        for (QMainWindow* window : mainWindows())
+            if (window == active) return window;
+        return nullptr;
+    }
+    return m_lastActiveMainWindow;
+}
+
+void GlypharyApp::centre(QWidget* window)
+{
+    if (const QScreen* screen = QGuiApplication::primaryScreen())
+        window->move(screen->availableGeometry().center() - QPoint(window->width() / 2, window->height() / 2));
+}
+
+void GlypharyApp::bringUp(QWidget* window)
+{
+    window->show();
+    window->raise();
+    window->activateWindow();
+}
+
+QMainWindow* GlypharyApp::newMainWindow()
+{
+    QMainWindow* window = m_mainWindowFactory ? m_mainWindowFactory(*this) : new QMainWindow;
+    window->setAttribute(Qt::WA_DeleteOnClose);
+    if (window->windowTitle().isEmpty()) window->setWindowTitle(QStringLiteral("Glyphary"));
+    window->setMinimumSize(640, 400);
+    window->resize(1000, 620);
+    GlypharyCommands::install(*this, *window);
+    window->installEventFilter(this);
+    m_mainWindows.removeAll(nullptr);
+    m_mainWindows << window;
+    m_lastActiveMainWindow = window;
+    // Each new window starts in the centre; the desktop may cascade it.
+    centre(window);
+    bringUp(window);
+    return window;
 }
 
 bool GlypharyApp::openWindow(const QString& identifier)
 {
-    if (identifier != WindowHelper::Identifier::main()) {
-        // The settings and about windows come with the browser.
-        appLogger().debug(platform::fmt("No window for '%s' yet", identifier));
-        return false;
+    if (identifier == WindowHelper::Identifier::main()) {
+        if (QMainWindow* window = keyMainWindow() ? keyMainWindow() : mainWindow()) bringUp(window);
+        else newMainWindow();
+        return true;
     }
-    if (!m_mainWindow) {
-        m_mainWindow = new QMainWindow;
-        m_mainWindow->setAttribute(Qt::WA_DeleteOnClose);
-        m_mainWindow->setWindowTitle(QStringLiteral("Glyphary"));
-        m_mainWindow->setMinimumSize(640, 400);
-        m_mainWindow->resize(1000, 620);
-        if (const QScreen* screen = QGuiApplication::primaryScreen())
-            m_mainWindow->move(screen->availableGeometry().center() - m_mainWindow->rect().center());
+    if (identifier == WindowHelper::Identifier::settings()) {
+        // The panes come with the settings; until then the window carries its title.
+        if (!m_settingsWindow) {
+            m_settingsWindow = new QWidget;
+            m_settingsWindow->setObjectName(QStringLiteral("settingsWindow"));
+            m_settingsWindow->setAttribute(Qt::WA_DeleteOnClose);
+            m_settingsWindow->setWindowTitle(ostrel::localized(QStringLiteral("settings")));
+            m_settingsWindow->resize(560, 420);
+            centre(m_settingsWindow);
+        }
+        bringUp(m_settingsWindow);
+        return true;
     }
-    m_mainWindow->show();
-    m_mainWindow->raise();
-    m_mainWindow->activateWindow();
-    return true;
+    if (identifier == WindowHelper::Identifier::about()) {
+        if (!m_aboutWindow) {
+            m_aboutWindow = new QWidget;
+            m_aboutWindow->setObjectName(QStringLiteral("aboutWindow"));
+            m_aboutWindow->setAttribute(Qt::WA_DeleteOnClose);
+            m_aboutWindow->setWindowTitle(ostrel::localized(QStringLiteral("about")) + u' ' + tamsel::bundleName(platform::Bundle::main()));
+            // Its size is its content's.
+            m_aboutWindow->setFixedSize(420, 280);
+            centre(m_aboutWindow);
+        }
+        bringUp(m_aboutWindow);
+        return true;
+    }
+    appLogger().debug(platform::fmt("No window for '%s'", identifier));
+    return false;
+}
+
+void GlypharyApp::search()
+{
+    if (!keyMainWindow() && !QApplication::activeWindow()) newMainWindow();
+    if (QMainWindow* window = keyMainWindow()) bringUp(window);
+    ostrel::beginSearchInteractionInKeyWindow();
+}
+
+void GlypharyApp::searchAll()
+{
+    search();
+    platform::NotificationCenter::defaultCenter().post(searchAllNotificationName());
+}
+
+bool GlypharyApp::eventFilter(QObject* watched, QEvent* event)
+{
+    if (event->type() == QEvent::WindowActivate)
+        if (auto* window = qobject_cast<QMainWindow*>(watched); window && m_mainWindows.contains(window)) m_lastActiveMainWindow = window;
+    return QObject::eventFilter(watched, event);
+}
+
+void GlypharyApp::presentSheet(bool presents, const QString& titleKey, const std::optional<QString>& text, const std::function<void()>& dismiss)
+{
+    if (!presents) return;
+    QMainWindow* window = keyMainWindow() ? keyMainWindow() : mainWindow();
+    if (!window) window = newMainWindow();
+    // The legal sheets' own views come with the assistant package; until then the sheet shows the text.
+    auto* sheet = new QDialog(window);
+    sheet->setObjectName(QStringLiteral("legalSheet"));
+    sheet->setAttribute(Qt::WA_DeleteOnClose);
+    sheet->setWindowModality(Qt::WindowModal);
+    sheet->setWindowTitle(lumbra::localized(titleKey));
+    auto* layout = new QVBoxLayout(sheet);
+    auto* body = new QPlainTextEdit(text.value_or(QString()), sheet);
+    body->setReadOnly(true);
+    layout->addWidget(body);
+    auto* buttons = new QDialogButtonBox(QDialogButtonBox::Close, sheet);
+    connect(buttons, &QDialogButtonBox::rejected, sheet, &QDialog::reject);
+    layout->addWidget(buttons);
+    connect(sheet, &QDialog::finished, this, dismiss);
+    sheet->resize(560, 480);
+    sheet->open();
 }
 
 void GlypharyApp::applyAppearance()
@@ -107,24 +246,7 @@ void GlypharyApp::applyAppearance()
     auto* app = qobject_cast<QApplication*>(QCoreApplication::instance());
     if (!app) return;
     const bool dark = ostrel::colorScheme(m_model->appColorSchemePreference()) == ostrel::ColorScheme::dark;
-    QPalette palette = app->style()->standardPalette();
-    if (dark) {
-        palette.setColor(QPalette::Window, QColor(0x2b, 0x2b, 0x2e));
-        palette.setColor(QPalette::WindowText, QColor(0xec, 0xec, 0xee));
-        palette.setColor(QPalette::Base, QColor(0x1e, 0x1e, 0x20));
-        palette.setColor(QPalette::AlternateBase, QColor(0x26, 0x26, 0x29));
-        palette.setColor(QPalette::Text, QColor(0xec, 0xec, 0xee));
-        palette.setColor(QPalette::Button, QColor(0x3a, 0x3a, 0x3d));
-        palette.setColor(QPalette::ButtonText, QColor(0xec, 0xec, 0xee));
-        palette.setColor(QPalette::ToolTipBase, QColor(0x3a, 0x3a, 0x3d));
-        palette.setColor(QPalette::ToolTipText, QColor(0xec, 0xec, 0xee));
-        palette.setColor(QPalette::PlaceholderText, QColor(0x8e, 0x8e, 0x93));
-        palette.setColor(QPalette::Highlight, QColor(0x0a, 0x84, 0xff));
-        palette.setColor(QPalette::HighlightedText, Qt::white);
-        palette.setColor(QPalette::Disabled, QPalette::Text, QColor(0x6e, 0x6e, 0x73));
-        palette.setColor(QPalette::Disabled, QPalette::ButtonText, QColor(0x6e, 0x6e, 0x73));
-        palette.setColor(QPalette::Disabled, QPalette::WindowText, QColor(0x6e, 0x6e, 0x73));
-    }
+    const QPalette palette = ostrel::paletteFor(dark ? ostrel::ColorScheme::dark : ostrel::ColorScheme::light);
     app->setPalette(palette);
 }
 

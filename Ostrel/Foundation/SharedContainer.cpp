@@ -54,7 +54,8 @@ QByteArray colorArchive(const QColor& color)
 {
     const QColor rgb = color.toRgb();
     const QJsonArray components{rgb.redF(), rgb.greenF(), rgb.blueF(), rgb.alphaF()};
-    return QJsonDocument(QJsonObject{{"class", "NSColor"}, {"space", "sRGB"}, {"components", components}}).toJson(QJsonDocument::Compact);
+    return QJsonDocument(QJsonObject{{"class", "NSColor"}, {"version", 1}, {"space", "sRGB"}, {"components", components}})
+        .toJson(QJsonDocument::Compact);
 }
 
 std::optional<QColor> colorFromArchive(const QByteArray& data, QString* error)
@@ -70,6 +71,9 @@ std::optional<QColor> colorFromArchive(const QByteArray& data, QString* error)
     const QJsonObject object = document.object();
     if (object.value("class").toString() != u"NSColor" || object.value("space").toString() != u"sRGB")
         return fail(QStringLiteral("The data isn't an archive of a colour."));
+    // Archives written before the format carried a version read as version 1.
+    if (object.contains("version") && object.value("version").toInt(-1) != 1)
+        return fail(QStringLiteral("The colour archive has a version this build cannot read."));
     const QJsonArray components = object.value("components").toArray();
     if (components.size() != 4) return fail(QStringLiteral("The colour needs four components."));
     float values[4];

@@ -20,7 +20,8 @@ std::optional<QString> appGroupURL(const QString& identifier);
 // (after an error line) when the suite is refused.
 platform::UserDefaults& appGroup(const QString& name);
 
-// A colour stored as data: the archive {"class":"NSColor","space":"sRGB","components":[r,g,b,a]}.
+// A colour stored as data: the archive {"class":"NSColor","version":1,"space":"sRGB","components":[r,g,b,a]}
+// (an archive without "version" is read as version 1).
 // Data that is no such archive reads as nothing, with a debug line.
 std::optional<QColor> nsColor(const platform::UserDefaults& defaults, const QString& key);
 // Stores nothing (the earlier value stays), with a debug line, when the colour is invalid.

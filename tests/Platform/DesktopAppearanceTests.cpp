@@ -3,46 +3,95 @@
 #include "Platform/UserDefaults.h"
 #include "TestSupport.h"
 
+#include <QDBusArgument>
 #include <QDBusConnection>
+#include <QDBusContext>
 #include <QDBusMessage>
 #include <QDBusVariant>
+#include <QProcess>
 #include <QThread>
 #include <gtest/gtest.h>
 
 namespace {
 // A stand-in for xdg-desktop-portal's Settings interface on a private bus.
-class FakePortal : public QObject {
+class FakePortal : public QObject, protected QDBusContext {
     Q_OBJECT
     Q_CLASSINFO("D-Bus Interface", "org.freedesktop.portal.Settings")
 public:
     uint scheme = 1;
+    bool publishesMore = true; // contrast, accent and the animation switch
 public slots:
     QDBusVariant Read(const QString& nameSpace, const QString& key)
     {
-        if (nameSpace == "org.freedesktop.appearance" && key == "color-scheme")
-            return QDBusVariant(QVariant::fromValue(QDBusVariant(QVariant::fromValue(scheme))));
-        return QDBusVariant(QVariant());
+        auto wrap = [](const QVariant& v) { return QDBusVariant(QVariant::fromValue(QDBusVariant(v))); };
+        if (nameSpace == "org.freedesktop.appearance" && key == "color-scheme") return wrap(QVariant::fromValue(scheme));
+        if (publishesMore && nameSpace == "org.freedesktop.appearance" && key == "contrast") return wrap(QVariant::fromValue(1u));
+        if (publishesMore && nameSpace == "org.gnome.desktop.interface" && key == "enable-animations") return wrap(false);
+        if (publishesMore && nameSpace == "org.freedesktop.appearance" && key == "accent-color") {
+            QDBusArgument rgb;
+            rgb.beginStructure();
+            rgb << 1.0 << 0.5 << 0.0;
+            rgb.endStructure();
+            return wrap(QVariant::fromValue(rgb));
+        }
+        sendErrorReply("org.freedesktop.portal.Error.NotFound", "Requested setting not found");
+        return {};
     }
 };
 
+struct PrivateBus {
+    QProcess daemon;
+    QString address;
+    bool start()
+    {
+        daemon.start("dbus-daemon", {"--session", "--nofork", "--print-address"});
+        if (!daemon.waitForStarted(3000) || !daemon.waitForReadyRead(3000)) return false;
+        address = QString::fromUtf8(daemon.readLine()).trimmed();
+        return !address.isEmpty();
+    }
+    ~PrivateBus()
+    {
+        daemon.terminate();
+        daemon.waitForFinished(2000);
+    }
+};
+// A fake portal on a private bus, answering from its own thread as a separate process would.
+struct PortalOnBus {
+    PrivateBus bus;
+    QThread thread;
+    FakePortal portal;
+    QDBusConnection service{QStringLiteral("unset")};
+    QDBusConnection client{QStringLiteral("unset")};
+    // False when no bus could be started.
+    bool start(uint scheme, bool publishesMore)
+    {
+        if (!bus.start()) return false;
+        portal.scheme = scheme;
+        portal.publishesMore = publishesMore;
+        service = QDBusConnection::connectToBus(bus.address, "portal-side");
+        portal.moveToThread(&thread);
+        thread.start();
+        EXPECT_TRUE(service.registerService("org.freedesktop.portal.Desktop"));
+        EXPECT_TRUE(service.registerObject("/org/freedesktop/portal/desktop", &portal, QDBusConnection::ExportAllSlots));
+        client = QDBusConnection::connectToBus(bus.address, "app-side");
+        return true;
+    }
+    ~PortalOnBus()
+    {
+        thread.quit();
+        thread.wait();
+        QDBusConnection::disconnectFromBus("portal-side");
+        QDBusConnection::disconnectFromBus("app-side");
+    }
+};
 } // namespace
 
 TEST(DesktopAppearance, PortalSchemeIsMirroredAndChangesAreAnnounced)
 {
-    testsupport::PrivateBus bus;
-    if (!bus.start()) GTEST_SKIP() << "dbus-daemon is not available";
-    QDBusConnection service = QDBusConnection::connectToBus(bus.address(), "portal-side");
-    ASSERT_TRUE(service.isConnected());
-    // The portal answers from its own thread, as a separate process would.
-    QThread portalThread;
-    FakePortal portal;
-    portal.moveToThread(&portalThread);
-    portalThread.start();
-    struct Stop { QThread& t; ~Stop() { t.quit(); t.wait(); } } stop{portalThread};
-    ASSERT_TRUE(service.registerService("org.freedesktop.portal.Desktop"));
-    ASSERT_TRUE(service.registerObject("/org/freedesktop/portal/desktop", &portal, QDBusConnection::ExportAllSlots));
-
-    QDBusConnection client = QDBusConnection::connectToBus(bus.address(), "app-side");
+    PortalOnBus fake;
+    if (!fake.start(1, true)) GTEST_SKIP() << "dbus-daemon is not available";
+    QDBusConnection& service = fake.service;
+    QDBusConnection& client = fake.client;
     int announcements = 0;
     QObject context;
     platform::NotificationCenter::distributedCenter().addObserver(platform::interfaceThemeChangedNotification, &context,
@@ -55,6 +104,10 @@ TEST(DesktopAppearance, PortalSchemeIsMirroredAndChangesAreAnnounced)
     platform::DesktopAppearance appearance(client);
     EXPECT_TRUE(appearance.portalAvailable());
     EXPECT_TRUE(appearance.prefersDark());
+    EXPECT_TRUE(appearance.increasedContrast());
+    EXPECT_TRUE(appearance.reduceMotion());
+    ASSERT_TRUE(appearance.accentColor());
+    EXPECT_EQ(appearance.accentColor()->name(), QStringLiteral("#ff8000"));
     EXPECT_EQ(platform::UserDefaults::standard().stringValue(platform::interfaceStyleKey), QStringLiteral("Dark"));
 
     QDBusMessage signal = QDBusMessage::createSignal("/org/freedesktop/portal/desktop", "org.freedesktop.portal.Settings", "SettingChanged");
@@ -63,8 +116,39 @@ TEST(DesktopAppearance, PortalSchemeIsMirroredAndChangesAreAnnounced)
     ASSERT_TRUE(testsupport::waitUntil([&] { return announcements == 1; }));
     EXPECT_FALSE(appearance.prefersDark());
 
-    QDBusConnection::disconnectFromBus("portal-side");
-    QDBusConnection::disconnectFromBus("app-side");
+    // Contrast, the animation switch and the accent follow their own changes.
+    int contrastChanges = 0;
+    QObject::connect(&appearance, &platform::DesktopAppearance::increasedContrastChanged, [&] { ++contrastChanges; });
+    auto send = [&](const char* nameSpace, const char* key, const QVariant& value) {
+        QDBusMessage change = QDBusMessage::createSignal("/org/freedesktop/portal/desktop", "org.freedesktop.portal.Settings", "SettingChanged");
+        change << QString::fromLatin1(nameSpace) << QString::fromLatin1(key) << QVariant::fromValue(QDBusVariant(value));
+        ASSERT_TRUE(service.send(change));
+    };
+    send("org.freedesktop.appearance", "contrast", QVariant::fromValue(0u));
+    send("org.gnome.desktop.interface", "enable-animations", true);
+    // An accent outside 0 to 1 means the desktop has none.
+    QDBusArgument unset;
+    unset.beginStructure();
+    unset << -1.0 << -1.0 << -1.0;
+    unset.endStructure();
+    send("org.freedesktop.appearance", "accent-color", QVariant::fromValue(unset));
+    ASSERT_TRUE(testsupport::waitUntil([&] { return !appearance.accentColor(); }));
+    EXPECT_FALSE(appearance.increasedContrast());
+    EXPECT_EQ(contrastChanges, 1);
+    EXPECT_FALSE(appearance.reduceMotion());
+    EXPECT_EQ(announcements, 1);
+}
+
+TEST(DesktopAppearance, APortalWithOnlyTheColourSchemeKeepsTheDefaults)
+{
+    PortalOnBus fake;
+    if (!fake.start(2, false)) GTEST_SKIP() << "dbus-daemon is not available";
+    platform::DesktopAppearance appearance(fake.client);
+    EXPECT_TRUE(appearance.portalAvailable());
+    EXPECT_FALSE(appearance.prefersDark());
+    EXPECT_FALSE(appearance.increasedContrast());
+    EXPECT_FALSE(appearance.reduceMotion());
+    EXPECT_FALSE(appearance.accentColor());
 }
 
 TEST(DesktopAppearance, WithoutAPortalNothingIsAnnounced)

@@ -1,0 +1,78 @@
+#include "Ostrel/Style/AppStyle.h"
+
+#include "Ostrel/Style/AppColors.h"
+#include "Ostrel/Style/EnvironmentWatcher.h"
+
+#include <QPointer>
+#include <QWidget>
+
+namespace ostrel::AppStyle {
+namespace {
+struct Row {
+    TextFormat format;
+    const char* name;
+    TextStyle style; // unused by the title formats
+    bool title;
+    QFont::Weight weight;
+    bool smallCaps;
+    bool monospacedDigits;
+    Color (*foreground)();
+};
+const Row kRows[] = {
+    {TextFormat::captionSmallCaps, "captionSmallCaps", TextStyle::body, false, QFont::DemiBold, true, false, colors::captionTextPrimary},
+    {TextFormat::primaryTitleBold, "primaryTitleBold", TextStyle::body, true, QFont::Bold, false, false, colors::titleTextPrimary},
+    {TextFormat::primaryTitleRegular, "primaryTitleRegular", TextStyle::body, true, QFont::Normal, false, false, colors::titleTextPrimary},
+    {TextFormat::primarySettingsLabel, "primarySettingsLabel", TextStyle::body, false, QFont::Medium, false, false, colors::labelTextPrimary},
+    {TextFormat::primarySettingsDescription, "primarySettingsDescription", TextStyle::caption2, false, QFont::Normal, false, true, colors::labelTextSecondary},
+    {TextFormat::primarySettingsValue, "primarySettingsValue", TextStyle::body, false, QFont::Normal, false, true, colors::labelTextPrimary},
+    {TextFormat::secondarySettingsLabel, "secondarySettingsLabel", TextStyle::caption, false, QFont::Medium, false, true, colors::labelTextSecondary},
+    {TextFormat::primaryControlLabel, "primaryControlLabel", TextStyle::caption, false, QFont::Medium, false, true, colors::secondaryReadingText},
+};
+const Row& row(TextFormat format) { return kRows[int(format)]; }
+} // namespace
+
+QList<TextFormat> allTextFormats()
+{
+    QList<TextFormat> list;
+    for (const auto& r : kRows) list << r.format;
+    return list;
+}
+
+QString name(TextFormat format) { return QString::fromLatin1(row(format).name); }
+
+FontSpec font(TextFormat format, std::optional<QFont::Weight> weight)
+{
+    const Row& r = row(format);
+    FontSpec spec = r.title ? FontSpec::system(28, weight.value_or(r.weight)) : FontSpec::textStyle(r.style).withWeight(weight.value_or(r.weight));
+    if (r.smallCaps) spec = spec.withSmallCaps();
+    if (r.monospacedDigits) spec = spec.withMonospacedDigits();
+    return spec;
+}
+
+Color foregroundColor(TextFormat format) { return row(format).foreground(); }
+
+void textStyle(QWidget* widget, TextFormat format, std::optional<QFont::Weight> weight)
+{
+    if (!widget) return;
+    widget->setFont(font(format, weight).font());
+    const Color color = foregroundColor(format);
+    QPointer<QWidget> guard(widget);
+    auto apply = [guard, color] {
+        if (!guard) return;
+        QPalette palette = guard->palette();
+        const QColor resolved = color.resolve(resolveEnvironment(guard));
+        if (palette.color(QPalette::WindowText) == resolved) return;
+        palette.setColor(QPalette::WindowText, resolved);
+        palette.setColor(QPalette::Text, resolved);
+        guard->setPalette(palette);
+    };
+    // One watcher per widget however often its format changes (the old one would
+    // put the old colour back); our own palette change comes back through the
+    // new one and stops at the equality test above.
+    delete widget->findChild<EnvironmentWatcher*>(QStringLiteral("ostrel.textStyle"), Qt::FindDirectChildrenOnly);
+    apply();
+    auto* watcher = new EnvironmentWatcher(widget, apply);
+    watcher->setObjectName(QStringLiteral("ostrel.textStyle"));
+}
+
+} // namespace ostrel::AppStyle

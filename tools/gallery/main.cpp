@@ -1,0 +1,110 @@
+// ostrel-gallery: every piece of the style kit and the panels in light and dark,
+// standard and increased contrast. "--screenshot DIR" writes one PNG per piece
+// and appearance ("<piece>-<scheme>-<contrast>.png") and exits.
+#include "GalleryRegistry.h"
+
+#include "Ostrel/Style/Animator.h"
+#include "Ostrel/Style/ViewEnvironment.h"
+
+#include <QApplication>
+#include <QCommandLineParser>
+#include <QDir>
+#include <QGridLayout>
+#include <QLabel>
+#include <QScrollArea>
+#include <QStyleFactory>
+#include <QTextStream>
+
+using namespace ostrel;
+
+namespace {
+struct Appearance {
+    ColorScheme scheme;
+    ColorSchemeContrast contrast;
+    QString stem() const { return name(scheme) + u'-' + name(contrast); }
+};
+
+const Appearance kAppearances[] = {
+    {ColorScheme::light, ColorSchemeContrast::standard},
+    {ColorScheme::dark, ColorSchemeContrast::standard},
+    {ColorScheme::light, ColorSchemeContrast::increased},
+    {ColorScheme::dark, ColorSchemeContrast::increased},
+};
+
+// A window-coloured frame that sets the appearance for the piece inside it.
+QWidget* framed(const gallery::GalleryPiece& piece, const Appearance& appearance, QWidget* parent = nullptr)
+{
+    auto* frame = new QWidget(parent);
+    frame->setObjectName(piece.name + u'-' + appearance.stem());
+    frame->setAutoFillBackground(true);
+    setEnvironmentOverrides(frame, {appearance.scheme, appearance.contrast, ControlActiveState::key, false, std::nullopt, std::nullopt});
+    auto* layout = new QGridLayout(frame);
+    layout->setContentsMargins(12, 12, 12, 12);
+    QWidget* content = piece.make();
+    content->setParent(frame);
+    content->setFixedSize(piece.size);
+    layout->addWidget(content, 0, 0);
+    frame->setFixedSize(piece.size + QSize(24, 24));
+    return frame;
+}
+
+int writeScreenshots(const QString& folder)
+{
+    QTextStream err(stderr);
+    if (!QDir().mkpath(folder)) {
+        err << "Unable to create the folder '" << folder << "'\n";
+        return 1;
+    }
+    // Animations jump to their end so every picture shows the settled look.
+    Animator::TestMode still;
+    int written = 0;
+    for (const auto& piece : gallery::GalleryRegistry::pieces()) {
+        for (const auto& appearance : kAppearances) {
+            std::unique_ptr<QWidget> frame(framed(piece, appearance));
+            frame->ensurePolished();
+            frame->adjustSize();
+            const QString file = QDir(folder).filePath(piece.name + u'-' + appearance.stem() + QStringLiteral(".png"));
+            if (!frame->grab().save(file)) {
+                err << "Unable to write '" << file << "'\n";
+                return 1;
+            }
+            ++written;
+        }
+    }
+    QTextStream(stdout) << written << " screenshots in " << folder << "\n";
+    return 0;
+}
+} // namespace
+
+int main(int argc, char** argv)
+{
+    QApplication app(argc, argv);
+    QApplication::setApplicationName(QStringLiteral("ostrel-gallery"));
+    app.setStyle(QStyleFactory::create(QStringLiteral("Fusion")));
+    QCommandLineParser parser;
+    parser.setApplicationDescription(QStringLiteral("Shows the style kit and panel pieces in every appearance."));
+    parser.addHelpOption();
+    const QCommandLineOption screenshot(QStringLiteral("screenshot"), QStringLiteral("Write one PNG per piece and appearance into DIR and exit."),
+        QStringLiteral("DIR"));
+    parser.addOption(screenshot);
+    parser.process(app);
+    if (parser.isSet(screenshot)) return writeScreenshots(parser.value(screenshot));
+
+    QScrollArea window;
+    window.setWindowTitle(QStringLiteral("Ostrel gallery"));
+    auto* board = new QWidget;
+    auto* grid = new QGridLayout(board);
+    int column = 1;
+    for (const auto& appearance : kAppearances) grid->addWidget(new QLabel(appearance.stem()), 0, column++);
+    int row = 1;
+    for (const auto& piece : gallery::GalleryRegistry::pieces()) {
+        grid->addWidget(new QLabel(piece.name), row, 0, Qt::AlignTop);
+        column = 1;
+        for (const auto& appearance : kAppearances) grid->addWidget(framed(piece, appearance), row, column++, Qt::AlignTop | Qt::AlignLeft);
+        ++row;
+    }
+    window.setWidget(board);
+    window.resize(1200, 800);
+    window.show();
+    return app.exec();
+}
