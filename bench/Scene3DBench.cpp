@@ -1,5 +1,6 @@
 // Mesh building for one glyph and for a ZWJ sequence at the preview's quality,
 // and the first frame of a 3D view from showing it to a drawn framebuffer.
+#include "Ostrel/Style/MacText3DView.h"
 #include "Platform/Scene3D/ExtrudedTextGeometry.h"
 #include "Platform/Scene3D/SceneNode.h"
 #include "Platform/Scene3D/SceneView.h"
@@ -68,8 +69,27 @@ void BM_FirstFrame(benchmark::State& state)
     }
 }
 
+// The 3D preview's first frame for "A" as a window shows it: scene built, OpenGL started, one frame drawn.
+void BM_TextViewFirstFrame(benchmark::State& state)
+{
+    if (QGuiApplication::platformName() != QLatin1String("xcb")) {
+        state.SkipWithError("needs an X server");
+        return;
+    }
+    QFont font(QStringLiteral("Noto Sans"));
+    font.setPointSizeF(13);
+    for (auto _ : state) {
+        ostrel::MacText3DView view(QStringLiteral("A"), font, Qt::black);
+        view.resize(228, 326);
+        view.show();
+        if (!QTest::qWaitForWindowExposed(&view) || !view.sceneView()) state.SkipWithError("not exposed");
+        else benchmark::DoNotOptimize(view.sceneView()->grabFramebuffer());
+    }
+}
+
 } // namespace
 
+BENCHMARK(BM_TextViewFirstFrame)->Unit(benchmark::kMillisecond)->Iterations(5);
 BENCHMARK(BM_MeshOneGlyph)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_MeshZwjSequence)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_MeshShapedCluster)->Unit(benchmark::kMillisecond);

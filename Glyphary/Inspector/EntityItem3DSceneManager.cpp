@@ -129,8 +129,7 @@ void EntityItem3DSceneManager::setFont(const UniversalFontFamilyMember& font)
 
 void EntityItem3DSceneManager::centerTextNodePivot()
 {
-    const QVector3D lo = m_geometry.boundsMin(), hi = m_geometry.boundsMax();
-    m_node.setPivot(QVector3D(lo.x() + (hi.x() - lo.x()) / 2, lo.y() + (hi.y() - lo.y()) / 2, 0));
+    m_node.centerPivot(m_geometry.boundsMin(), m_geometry.boundsMax());
 }
 
 void EntityItem3DSceneManager::applyNodeTransform(SceneExportFormat format)

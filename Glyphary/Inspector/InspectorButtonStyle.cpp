@@ -40,13 +40,8 @@ InspectorButtonStyle::Look InspectorButtonStyle::look(const ostrel::ButtonState&
 {
     const auto& env = state.environment;
     const bool active = state.hovered && !env.isInactive();
-    const QColor accent = ostrel::colors::accentColorExcludingGraphite().resolve(env);
-    const QColor primary = ostrel::resolveSystemColor(ostrel::SystemColor::primary, env);
-    QColor label = active ? accent : primary;
-    if (!active) label.setAlphaF(label.alphaF() * 0.8f);
-    QColor plate = active ? accent : primary;
-    plate.setAlphaF(plate.alphaF() * (active ? 0.16f : 0.08f));
-    return Look{active, label, plate, state.pressed ? 0.5 : 1.0};
+    const ostrel::Color base = active ? ostrel::colors::accentColorExcludingGraphite() : ostrel::Color::system(ostrel::SystemColor::primary);
+    return Look{active, base.opacity(active ? 1.0 : 0.8).resolve(env), base.opacity(active ? 0.16 : 0.08).resolve(env), state.pressed ? 0.5 : 1.0};
 }
 
 QSize InspectorButtonStyle::sizeHint(const ostrel::StyledButton& button, const ostrel::ViewEnvironment&) const

@@ -96,10 +96,8 @@ void InspectorValuesView::refresh()
             continue;
         }
         r.label->setText(row->label);
-        QColor labelColor = ostrel::resolveSystemColor(ostrel::SystemColor::secondary, ostrel::resolveEnvironment(this));
-        labelColor.setAlphaF(float(labelColor.alphaF() * (dark ? 0.64 : 0.82)));
         QPalette labelPalette = r.label->palette();
-        labelPalette.setColor(QPalette::WindowText, labelColor);
+        labelPalette.setColor(QPalette::WindowText, ostrel::Color::system(ostrel::SystemColor::secondary).opacity(dark ? 0.64 : 0.82).resolve(this));
         r.label->setPalette(labelPalette);
         r.spacer->setMinimumWidth(row->spacing);
         for (int b = 0; b < r.buttons->count(); ++b) r.buttons->itemAt(b)->widget()->setVisible(b < row->buttons.size());

@@ -23,13 +23,7 @@ MacInspectorSymbol3DPreview::MacInspectorSymbol3DPreview(QWidget* parent) : QWid
 
 int MacInspectorSymbol3DPreview::heightForWidth(int width) const { return int(std::lround(width / MacInspectorSymbolPreview::aspectRatio)); }
 
-QRectF MacInspectorSymbol3DPreview::cardRect() const
-{
-    const QRectF area = QRectF(rect());
-    QSizeF size(area.width(), area.width() / MacInspectorSymbolPreview::aspectRatio);
-    if (size.height() > area.height()) size = QSizeF(area.height() * MacInspectorSymbolPreview::aspectRatio, area.height());
-    return QRectF(area.center().x() - size.width() / 2, area.center().y() - size.height() / 2, size.width(), size.height());
-}
+QRectF MacInspectorSymbol3DPreview::cardRect() const { return MacInspectorSymbolPreview::fittedCard(QRectF(rect())); }
 
 QString MacInspectorSymbol3DPreview::messageKey() const
 {

@@ -17,16 +17,12 @@ namespace {
 
 QColor secondary(const QWidget* widget, double opacity)
 {
-    QColor c = ostrel::resolveSystemColor(ostrel::SystemColor::secondary, ostrel::resolveEnvironment(widget));
-    c.setAlphaF(float(c.alphaF() * opacity));
-    return c;
+    return ostrel::Color::system(ostrel::SystemColor::secondary).opacity(opacity).resolve(widget);
 }
 
 QColor primary(const QWidget* widget, double opacity)
 {
-    QColor c = ostrel::resolveSystemColor(ostrel::SystemColor::primary, ostrel::resolveEnvironment(widget));
-    c.setAlphaF(float(c.alphaF() * opacity));
-    return c;
+    return ostrel::Color::system(ostrel::SystemColor::primary).opacity(opacity).resolve(widget);
 }
 
 QFont captionFont(double letterSpacing)
@@ -100,9 +96,8 @@ void MacInspectorSymbolPreview::leaveEvent(QEvent* event)
 int MacInspectorSymbolPreview::heightForWidth(int width) const { return int(std::lround(width / aspectRatio)); }
 QSize MacInspectorSymbolPreview::sizeHint() const { return QSize(210, 300); }
 
-QRectF MacInspectorSymbolPreview::cardRect() const
+QRectF MacInspectorSymbolPreview::fittedCard(const QRectF& area)
 {
-    const QRectF area = QRectF(rect());
     QSizeF size(area.width(), area.width() / aspectRatio);
     if (size.height() > area.height()) size = QSizeF(area.height() * aspectRatio, area.height());
     return QRectF(area.center().x() - size.width() / 2, area.center().y() - size.height() / 2, size.width(), size.height());

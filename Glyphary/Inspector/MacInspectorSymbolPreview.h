@@ -29,7 +29,8 @@ public:
     double bandOpacity() const { return m_bandOpacity; }
 
     // The card inside the widget (aspect 0.7, fitted and centred).
-    QRectF cardRect() const;
+    QRectF cardRect() const { return fittedCard(QRectF(rect())); }
+    static QRectF fittedCard(const QRectF& area);
     // What the card shows: the glyph text, or the message key ("this_entity_is_invisible", ...).
     QString messageKey() const;
     SymbolPreviewMetrics metrics() const;

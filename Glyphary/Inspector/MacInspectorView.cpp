@@ -30,10 +30,8 @@ namespace {
 
 void setTextColor(QLabel* label, ostrel::SystemColor color, double opacity)
 {
-    QColor c = ostrel::resolveSystemColor(color, ostrel::resolveEnvironment(label));
-    c.setAlphaF(float(c.alphaF() * opacity));
     QPalette p = label->palette();
-    p.setColor(QPalette::WindowText, c);
+    p.setColor(QPalette::WindowText, ostrel::Color::system(color).opacity(opacity).resolve(label));
     label->setPalette(p);
 }
 

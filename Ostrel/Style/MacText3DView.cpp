@@ -124,8 +124,7 @@ void MacText3DView::startSpinning()
 
 void MacText3DView::centerPivot()
 {
-    const QVector3D lo = m_geometry.boundsMin(), hi = m_geometry.boundsMax();
-    m_node.setPivot(QVector3D(lo.x() + (hi.x() - lo.x()) * 0.5f, lo.y() + (hi.y() - lo.y()) * 0.5f, 0));
+    m_node.centerPivot(m_geometry.boundsMin(), m_geometry.boundsMax());
 }
 
 void MacText3DView::showEvent(QShowEvent* event)

@@ -21,6 +21,11 @@ qint64 monotonicMilliseconds()
 
 SceneNode::SceneNode(Clock clock) : m_clock(clock ? std::move(clock) : Clock(&monotonicMilliseconds)) {}
 
+void SceneNode::centerPivot(const QVector3D& lo, const QVector3D& hi)
+{
+    m_pivot = QVector3D(lo.x() + (hi.x() - lo.x()) * 0.5f, lo.y() + (hi.y() - lo.y()) * 0.5f, 0);
+}
+
 void SceneNode::setEulerAngles(const QVector3D& angles)
 {
     m_animation.reset();

@@ -25,6 +25,9 @@ public:
     void setScale(const QVector3D& scale) { m_scale = scale; }
     QVector3D pivot() const { return m_pivot; }
     void setPivot(const QVector3D& pivot) { m_pivot = pivot; }
+    // The pivot at the centre of a bounding box in x and y (depth is not centred),
+    // so the object turns about the middle of its outline.
+    void centerPivot(const QVector3D& boundsMin, const QVector3D& boundsMax);
 
     // The model angles (the end of a running animation).
     QVector3D eulerAngles() const { return m_euler; }

@@ -3,6 +3,7 @@
 #include "Glyphary/Core/DisplayedEntityValuesModel.h"
 #include "Glyphary/Core/Model.h"
 #include "Glyphary/Inspector/CopyInspectorValue.h"
+#include "Glyphary/Inspector/InspectorButtonStyle.h"
 #include "Glyphary/Inspector/InspectorCopyRows.h"
 #include "Glyphary/Inspector/InspectorValuesView.h"
 #include "Glyphary/Inspector/MacEntityItemContextMenus.h"
@@ -207,4 +208,21 @@ TEST(MacEntityItemContextMenus, EntriesFollowTheSwitchesAndCopyLikeTheRows)
     menu.actions().first()->trigger();
     EXPECT_EQ(QApplication::clipboard()->text(), QStringLiteral("&"));
     EXPECT_TRUE(model.frequentlyUsedItemsQueuer().isPending());
+}
+
+TEST(InspectorButtonStyle, AccentOnlyUnderThePointerInAnActiveWindow)
+{
+    ostrel::ButtonState state;
+    state.hovered = true;
+    state.environment.controlActiveState = ostrel::ControlActiveState::key;
+    const auto lit = InspectorButtonStyle::look(state);
+    EXPECT_TRUE(lit.isActive);
+    EXPECT_NEAR(lit.plate.alphaF(), 0.16, 0.01);
+    state.environment.controlActiveState = ostrel::ControlActiveState::inactive;
+    const auto resting = InspectorButtonStyle::look(state);
+    EXPECT_FALSE(resting.isActive);
+    EXPECT_NE(resting.label, lit.label);
+    EXPECT_DOUBLE_EQ(resting.opacity, 1.0);
+    state.pressed = true;
+    EXPECT_DOUBLE_EQ(InspectorButtonStyle::look(state).opacity, 0.5);
 }

@@ -21,8 +21,7 @@ TEST(SceneView, DrawsTheGlyphOpaqueOnATransparentBackground)
     geometry.setFlatness(0.01);
     geometry.setChamferRadius(0.075);
     SceneNode node;
-    const QVector3D lo = geometry.boundsMin(), hi = geometry.boundsMax();
-    node.setPivot(QVector3D((lo.x() + hi.x()) / 2, (lo.y() + hi.y()) / 2, 0));
+    node.centerPivot(geometry.boundsMin(), geometry.boundsMax());
     node.setPosition(QVector3D(0, 0, -20));
 
     SceneView view(4);
