@@ -2,9 +2,8 @@
 
 #include "Catalogue/InputFile.h"
 
-#include "Glyphary/Core/EntityGroup.h"
-#include "Ostrel/Foundation/StringCoding.h"
-#include "Ostrel/Foundation/TextForms.h"
+#include "Platform/StringCoding.h"
+#include "Platform/Store/EntityGroupTable.h"
 
 #include <QJsonArray>
 #include <QJsonDocument>
@@ -17,7 +16,7 @@ namespace catalogue {
 
 namespace {
 
-using glyphary::EntityGroup;
+namespace groups = platform::entityGroups;
 
 QString hex(char32_t code)
 {
@@ -26,7 +25,7 @@ QString hex(char32_t code)
 
 QString jsonArray(const QStringList& strings)
 {
-    const auto data = ostrel::data(strings);
+    const auto data = platform::data(strings);
     return data ? QString::fromUtf8(*data) : QStringLiteral("[]");
 }
 
@@ -39,7 +38,7 @@ bool isVariationSelectorOrTag(char32_t code)
 // Plain serif mathematical letters: their serif face is what they mean.
 bool needsSerifDesign(qint32 group, const QString& name)
 {
-    if (group != glyphary::rawValue(EntityGroup::mathematicalAlphanumericSymbols)) return false;
+    if (group != groups::rawValueOf::mathematicalAlphanumericSymbols) return false;
     for (const char* style : {"SANS-SERIF", "MONOSPACE", "DOUBLE-STRUCK", "SCRIPT", "FRAKTUR"})
         if (name.contains(QLatin1String(style))) return false;
     return true;
@@ -117,7 +116,7 @@ CatalogueBuilder::RowInput CatalogueBuilder::characterInput(const UnicodeCharact
 
 QString CatalogueBuilder::searchableSymbol(const QString& symbol)
 {
-    const QString formatted = ostrel::searchableFormatted(symbol);
+    const QString formatted = platform::searchableFormatted(symbol);
     const auto scalars = formatted.toUcs4();
     const bool control = std::any_of(scalars.cbegin(), scalars.cend(), [](uint s) { return QChar::category(char32_t(s)) == QChar::Other_Control; });
     return control ? QString() : formatted;
@@ -151,9 +150,9 @@ CatalogueRow CatalogueBuilder::makeRow(const RowInput& input) const
     row.htmlDecimalsData = jsonArray(htmlDecimals);
     row.htmlEntitiesData = jsonArray(htmlNames);
     row.swiftsData = jsonArray(swifts);
-    row.utf8ValuesData = jsonArray(ostrel::utf8Values(row.symbol));
-    row.utf16ValuesData = jsonArray(ostrel::utf16Values(row.symbol));
-    row.utf32ValuesData = jsonArray(ostrel::utf32Values(row.symbol));
+    row.utf8ValuesData = jsonArray(platform::utf8Values(row.symbol));
+    row.utf16ValuesData = jsonArray(platform::utf16Values(row.symbol));
+    row.utf32ValuesData = jsonArray(platform::utf32Values(row.symbol));
 
     QStringList terms = {row.name};
     terms += input.searchTerms;
@@ -183,7 +182,7 @@ CatalogueRow CatalogueBuilder::makeRow(const RowInput& input) const
     QStringList searchable;
     QSet<QString> seen;
     for (const QString& term : std::as_const(terms)) {
-        const QString formatted = ostrel::searchableFormatted(term);
+        const QString formatted = platform::searchableFormatted(term);
         if (formatted.isEmpty() || seen.contains(formatted)) continue;
         seen.insert(formatted);
         searchable.append(formatted);
@@ -200,18 +199,18 @@ std::vector<CatalogueRow> CatalogueBuilder::build()
     };
     std::vector<Range> ranges;
     QSet<QString> listedBlocks;
-    const qint32 symbolGroup = glyphary::rawValue(EntityGroup::supplementaryPrivateUseAreaB);
+    const qint32 symbolGroup = groups::rawValueOf::supplementaryPrivateUseAreaB;
     m_groupsWithoutBlock.clear();
-    for (EntityGroup group : glyphary::entityGroupCollectionGroups()) {
-        const auto blockName = glyphary::unicodeBlockName(group);
-        if (!blockName) continue;
-        listedBlocks.insert(*blockName);
-        const auto block = m_database.block(*blockName);
+    for (const groups::Group& group : groups::table) {
+        if (!group.blockName) continue;
+        const QString blockName = QString::fromLatin1(group.blockName);
+        listedBlocks.insert(blockName);
+        const auto block = m_database.block(blockName);
         if (!block) {
-            m_groupsWithoutBlock.append(*blockName);
+            m_groupsWithoutBlock.append(blockName);
             continue;
         }
-        if (glyphary::rawValue(group) != symbolGroup) ranges.push_back({block->first, block->last, glyphary::rawValue(group)});
+        if (group.rawValue != symbolGroup) ranges.push_back({block->first, block->last, group.rawValue});
     }
     std::sort(ranges.begin(), ranges.end(), [](const Range& a, const Range& b) { return a.first < b.first; });
     m_blocksLeftOut.clear();
@@ -240,7 +239,7 @@ std::vector<CatalogueRow> CatalogueBuilder::build()
         input.sfSymbolName = symbol.symbolName;
         inputs.push_back(std::move(input));
     }
-    const qint32 emojiGroup = glyphary::rawValue(EntityGroup::glypharyEmojis);
+    const qint32 emojiGroup = groups::rawValueOf::glypharyEmojis;
     for (const auto& sequence : m_emoji.sequences()) {
         RowInput input;
         input.scalars = sequence.scalars;
@@ -255,6 +254,9 @@ std::vector<CatalogueRow> CatalogueBuilder::build()
         inputs.push_back(std::move(input));
     }
 
+    // Rows are stored in the code-point order of their identity (a block's row before an emoji row
+    // with the same code points), so a fetch in rowid order is in code-point order, U+10000 after U+FFFD.
+    std::stable_sort(inputs.begin(), inputs.end(), [](const RowInput& a, const RowInput& b) { return a.scalars < b.scalars; });
     const std::function<CatalogueRow(const RowInput&)> make = [this](const RowInput& input) { return makeRow(input); };
     return QtConcurrent::blockingMapped<std::vector<CatalogueRow>>(inputs, make);
 }

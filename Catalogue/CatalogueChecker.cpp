@@ -1,8 +1,8 @@
 #include "Catalogue/CatalogueChecker.h"
 
 #include "Catalogue/CatalogueBuilder.h"
-#include "Glyphary/Core/EntityGroup.h"
-#include "Ostrel/Foundation/StringCoding.h"
+#include "Platform/StringCoding.h"
+#include "Platform/Store/EntityGroupTable.h"
 
 #include <QJsonArray>
 #include <QJsonDocument>
@@ -41,16 +41,16 @@ QStringList CatalogueChecker::rowProblems(const CatalogueRow& row)
         {"utf8ValuesData", &row.utf8ValuesData}, {"utf16ValuesData", &row.utf16ValuesData}, {"utf32ValuesData", &row.utf32ValuesData},
     };
     for (const auto& [column, value] : forms)
-        if (!ostrel::stringArrayFrom(value->toUtf8())) found.append(who + QStringLiteral(": %1 is no JSON string array").arg(QLatin1String(column)));
+        if (!platform::stringArrayFrom(value->toUtf8())) found.append(who + QStringLiteral(": %1 is no JSON string array").arg(QLatin1String(column)));
     if (!isCommentList(row.commentsData)) found.append(who + QStringLiteral(": commentsData is no list of comments"));
     if (row.joinedUnicodes.isEmpty() || row.symbol.isEmpty() || row.name.isEmpty()) found.append(who + QStringLiteral(": empty name, symbol or code points"));
-    if (!row.searchString.contains(ostrel::searchableFormatted(row.joinedUnicodes)))
+    if (!row.searchString.contains(platform::searchableFormatted(row.joinedUnicodes)))
         found.append(who + QStringLiteral(": searchString lacks its code points"));
     if (!row.searchString.split(u'\n').contains(CatalogueBuilder::searchableSymbol(row.symbol)) && !CatalogueBuilder::searchableSymbol(row.symbol).isEmpty())
         found.append(who + QStringLiteral(": searchString lacks its glyph"));
-    const auto group = glyphary::entityGroupFromRawValue(row.groupRawValue);
-    if (!group || row.groupRawValue < 0) found.append(who + QStringLiteral(": no collection group %1").arg(row.groupRawValue));
-    const bool inSymbolGroup = group == glyphary::EntityGroup::supplementaryPrivateUseAreaB;
+    if (!platform::entityGroups::find(row.groupRawValue) || row.groupRawValue < 0)
+        found.append(who + QStringLiteral(": no collection group %1").arg(row.groupRawValue));
+    const bool inSymbolGroup = row.groupRawValue == platform::entityGroups::rawValueOf::supplementaryPrivateUseAreaB;
     if (inSymbolGroup != !row.sfSymbolName.isEmpty()) found.append(who + QStringLiteral(": symbol name and group disagree"));
     return found;
 }

@@ -1,8 +1,7 @@
 #include "Catalogue/CatalogueDatabase.h"
 
+#include "Platform/Store/EntityItemTable.h"
 #include "Platform/Utf8.h"
-
-#include "Catalogue/SearchIndex.h"
 
 #include <QDir>
 #include <QFile>
@@ -49,7 +48,7 @@ private:
     sqlite3_stmt* m_statement = nullptr;
 };
 
-void bindText(sqlite3_stmt* statement, int index, const QString& text)
+void bindValue(sqlite3_stmt* statement, int index, const QString& text)
 {
     if (text.isNull()) {
         sqlite3_bind_null(statement, index);
@@ -58,13 +57,20 @@ void bindText(sqlite3_stmt* statement, int index, const QString& text)
     const QByteArray utf8 = text.toUtf8();
     sqlite3_bind_text(statement, index, utf8.constData(), int(utf8.size()), SQLITE_TRANSIENT);
 }
+void bindValue(sqlite3_stmt* statement, int index, qint32 number) { sqlite3_bind_int(statement, index, number); }
+void bindValue(sqlite3_stmt* statement, int index, bool flag) { sqlite3_bind_int(statement, index, flag ? 1 : 0); }
 
-QString columnText(sqlite3_stmt* statement, int index)
+void readValue(sqlite3_stmt* statement, int index, QString& text)
 {
-    if (sqlite3_column_type(statement, index) == SQLITE_NULL) return {};
-    const auto* text = reinterpret_cast<const char*>(sqlite3_column_text(statement, index));
-    return platform::decodedUtf8(QByteArrayView(text, sqlite3_column_bytes(statement, index)));
+    if (sqlite3_column_type(statement, index) == SQLITE_NULL) {
+        text = QString();
+        return;
+    }
+    const auto* bytes = reinterpret_cast<const char*>(sqlite3_column_text(statement, index));
+    text = platform::decodedUtf8(QByteArrayView(bytes, sqlite3_column_bytes(statement, index)));
 }
+void readValue(sqlite3_stmt* statement, int index, qint32& number) { number = sqlite3_column_int(statement, index); }
+void readValue(sqlite3_stmt* statement, int index, bool& flag) { flag = sqlite3_column_int(statement, index) != 0; }
 
 } // namespace
 
@@ -99,22 +105,19 @@ bool CatalogueDatabase::write(const QString& directory, const std::vector<Catalo
     if (!db.exec("PRAGMA journal_mode=WAL", error)) return false;
     if (!db.exec("PRAGMA synchronous=OFF", error)) return false;
 
-    const QStringList& columns = CatalogueRow::columnNames();
+    namespace table = platform::entityItem;
+    const QStringList columns = table::columnNames();
     QStringList definitions;
-    for (const QString& column : columns) {
-        if (column == QLatin1String("groupRawValue")) definitions.append(column + QStringLiteral(" INTEGER NOT NULL"));
-        else if (column == QLatin1String("isInvisible") || column == QLatin1String("needsSerifs") || column == QLatin1String("excludedFromSearch"))
-            definitions.append(column + QStringLiteral(" INTEGER NOT NULL DEFAULT 0"));
-        else definitions.append(column + QStringLiteral(" TEXT"));
-    }
-    const QByteArray create = QStringLiteral("CREATE TABLE EntityItem (%1)").arg(definitions.join(QStringLiteral(", "))).toUtf8();
+    for (const table::Column& column : table::columns)
+        definitions.append(QLatin1String(column.name) + QLatin1Char(' ') + QLatin1String(table::sqlDefinition(column.kind)));
+    const QByteArray create = QStringLiteral("CREATE TABLE %1 (%2)").arg(table::entityName, definitions.join(QStringLiteral(", "))).toUtf8();
     if (!db.exec(create.constData(), error)) return false;
     if (!db.exec("BEGIN", error)) return false;
 
     QStringList placeholders;
     for (int i = 1; i <= columns.size(); ++i) placeholders.append(QStringLiteral("?%1").arg(i));
     Statement insert(db.handle(),
-        QStringLiteral("INSERT INTO EntityItem (%1) VALUES (%2)").arg(columns.join(QStringLiteral(", ")), placeholders.join(QStringLiteral(", "))));
+        QStringLiteral("INSERT INTO %1 (%2) VALUES (%3)").arg(table::entityName, columns.join(QStringLiteral(", ")), placeholders.join(QStringLiteral(", "))));
     if (!insert.handle()) {
         *error = QStringLiteral("SQLite: cannot prepare the insert: %1").arg(db.message());
         return false;
@@ -122,35 +125,22 @@ bool CatalogueDatabase::write(const QString& directory, const std::vector<Catalo
     sqlite3_stmt* s = insert.handle();
     for (const CatalogueRow& row : rows) {
         sqlite3_reset(s);
-        bindText(s, 1, row.name);
-        bindText(s, 2, row.symbol);
-        bindText(s, 3, row.joinedUnicodes);
-        bindText(s, 4, row.searchString);
-        sqlite3_bind_int(s, 5, row.groupRawValue);
-        bindText(s, 6, row.sfSymbolName);
-        bindText(s, 7, row.imageName);
-        sqlite3_bind_int(s, 8, row.isInvisible ? 1 : 0);
-        sqlite3_bind_int(s, 9, row.needsSerifs ? 1 : 0);
-        sqlite3_bind_int(s, 10, row.excludedFromSearch ? 1 : 0);
-        bindText(s, 11, row.unicodesData);
-        bindText(s, 12, row.decimalsData);
-        bindText(s, 13, row.htmlHexsData);
-        bindText(s, 14, row.htmlDecimalsData);
-        bindText(s, 15, row.htmlEntitiesData);
-        bindText(s, 16, row.swiftsData);
-        bindText(s, 17, row.utf8ValuesData);
-        bindText(s, 18, row.utf16ValuesData);
-        bindText(s, 19, row.utf32ValuesData);
-        bindText(s, 20, row.commentsData);
+        int index = 0;
+#define CATALOGUE_BIND(column, kind) bindValue(s, ++index, row.column);
+        PLATFORM_ENTITY_ITEM_COLUMNS(CATALOGUE_BIND)
+#undef CATALOGUE_BIND
         if (sqlite3_step(s) != SQLITE_DONE) {
             *error = QStringLiteral("SQLite: inserting '%1' failed: %2").arg(row.joinedUnicodes, db.message());
             return false;
         }
     }
-    if (!db.exec("CREATE INDEX EntityItem_groupRawValue ON EntityItem (groupRawValue)", error)) return false;
-    if (!db.exec("CREATE INDEX EntityItem_joinedUnicodes ON EntityItem (joinedUnicodes)", error)) return false;
-    if (!buildSearchIndex(db.handle())) {
-        *error = QStringLiteral("SQLite: building the search index failed: %1").arg(db.message());
+    for (const QString& column : table::indexedColumns) {
+        const QByteArray index = QStringLiteral("CREATE INDEX %1_%2 ON %1 (%2)").arg(table::entityName, column).toUtf8();
+        if (!db.exec(index.constData(), error)) return false;
+    }
+    QString indexError;
+    if (!table::searchSideTables().build(db.handle(), &indexError)) {
+        *error = QStringLiteral("SQLite: building the search index failed: %1").arg(indexError);
         return false;
     }
     if (!db.exec("COMMIT", error)) return false;
@@ -162,7 +152,7 @@ QStringList CatalogueDatabase::searchIndexProblems(const QString& databasePath)
 {
     Connection db(databasePath, SQLITE_OPEN_READONLY);
     if (!db.ok()) return {QStringLiteral("cannot open '%1': %2").arg(databasePath, db.message())};
-    return catalogue::searchIndexProblems(db.handle());
+    return platform::entityItem::searchSideTables().problems(db.handle());
 }
 
 std::optional<std::vector<CatalogueRow>> CatalogueDatabase::read(const QString& databasePath, QString* error)
@@ -177,7 +167,7 @@ std::optional<std::vector<CatalogueRow>> CatalogueDatabase::read(const QString& 
         return std::nullopt;
     }
     Statement select(db.handle(),
-        QStringLiteral("SELECT %1 FROM EntityItem ORDER BY rowid").arg(CatalogueRow::columnNames().join(QStringLiteral(", "))));
+        QStringLiteral("SELECT %1 FROM %2 ORDER BY rowid").arg(platform::entityItem::columnNames().join(QStringLiteral(", ")), platform::entityItem::entityName));
     if (!select.handle()) {
         *error = QStringLiteral("cannot read the EntityItem table of '%1': %2").arg(databasePath, db.message());
         return std::nullopt;
@@ -187,26 +177,10 @@ std::optional<std::vector<CatalogueRow>> CatalogueDatabase::read(const QString& 
     int status;
     while ((status = sqlite3_step(s)) == SQLITE_ROW) {
         CatalogueRow row;
-        row.name = columnText(s, 0);
-        row.symbol = columnText(s, 1);
-        row.joinedUnicodes = columnText(s, 2);
-        row.searchString = columnText(s, 3);
-        row.groupRawValue = sqlite3_column_int(s, 4);
-        row.sfSymbolName = columnText(s, 5);
-        row.imageName = columnText(s, 6);
-        row.isInvisible = sqlite3_column_int(s, 7) != 0;
-        row.needsSerifs = sqlite3_column_int(s, 8) != 0;
-        row.excludedFromSearch = sqlite3_column_int(s, 9) != 0;
-        row.unicodesData = columnText(s, 10);
-        row.decimalsData = columnText(s, 11);
-        row.htmlHexsData = columnText(s, 12);
-        row.htmlDecimalsData = columnText(s, 13);
-        row.htmlEntitiesData = columnText(s, 14);
-        row.swiftsData = columnText(s, 15);
-        row.utf8ValuesData = columnText(s, 16);
-        row.utf16ValuesData = columnText(s, 17);
-        row.utf32ValuesData = columnText(s, 18);
-        row.commentsData = columnText(s, 19);
+        int index = 0;
+#define CATALOGUE_READ(column, kind) readValue(s, index++, row.column);
+        PLATFORM_ENTITY_ITEM_COLUMNS(CATALOGUE_READ)
+#undef CATALOGUE_READ
         rows.push_back(std::move(row));
     }
     if (status != SQLITE_DONE) {

@@ -3,7 +3,7 @@
 #include "Catalogue/CatalogueBuilder.h"
 #include "Catalogue/CatalogueChecker.h"
 #include "Catalogue/CatalogueDatabase.h"
-#include "Glyphary/Core/EntityGroup.h"
+#include "Platform/Store/EntityGroupTable.h"
 
 #include <QDir>
 #include <QElapsedTimer>
@@ -87,8 +87,8 @@ QString CatalogueGenerator::summary(const CatalogueReport& report)
                      .arg(report.rowsPerGroup.size())
                      .arg(report.bytesOnDisk)
                      .arg(report.milliseconds));
-    const qint32 emojiGroup = glyphary::rawValue(glyphary::EntityGroup::glypharyEmojis);
-    const qint32 symbolGroup = glyphary::rawValue(glyphary::EntityGroup::supplementaryPrivateUseAreaB);
+    const qint32 emojiGroup = platform::entityGroups::rawValueOf::glypharyEmojis;
+    const qint32 symbolGroup = platform::entityGroups::rawValueOf::supplementaryPrivateUseAreaB;
     lines.append(QStringLiteral("catalogue: %1 emoji rows, %2 symbol rows").arg(report.rowsPerGroup.value(emojiGroup)).arg(report.rowsPerGroup.value(symbolGroup)));
     lines.append(QStringLiteral("catalogue: %1 blocks of the character database left out: %2")
                      .arg(report.blocksLeftOut.size())

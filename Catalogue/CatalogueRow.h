@@ -1,35 +1,30 @@
 #pragma once
-// One row of the catalogue's EntityItem table, every value in its stored form.
+// One row of the catalogue's EntityItem table, every value in its stored form: a field per
+// column of Platform/Store/EntityItemTable.h (text and JSON as QString, null for NULL).
+#include "Platform/Store/EntityItemTable.h"
+
 #include <QString>
-#include <QStringList>
 #include <QtGlobal>
 
 namespace catalogue {
 
-struct CatalogueRow {
-    QString name;
-    QString symbol;
-    QString joinedUnicodes;
-    QString searchString;
-    qint32 groupRawValue = 0;
-    QString sfSymbolName;  // null when the row is no symbol
-    QString imageName;     // always null
-    bool isInvisible = false;
-    bool needsSerifs = false;
-    bool excludedFromSearch = false;
-    QString unicodesData;
-    QString decimalsData;
-    QString htmlHexsData;
-    QString htmlDecimalsData;
-    QString htmlEntitiesData;
-    QString swiftsData;
-    QString utf8ValuesData;
-    QString utf16ValuesData;
-    QString utf32ValuesData;
-    QString commentsData;
+template <platform::entityItem::ColumnKind kind>
+struct StoredValue {
+    using Type = QString;
+};
+template <>
+struct StoredValue<platform::entityItem::ColumnKind::integer> {
+    using Type = qint32;
+};
+template <>
+struct StoredValue<platform::entityItem::ColumnKind::boolean> {
+    using Type = bool;
+};
 
-    // The table's columns, named as the entity's attributes, in the order above.
-    static const QStringList& columnNames();
+struct CatalogueRow {
+#define CATALOGUE_ROW_FIELD(column, kind) StoredValue<platform::entityItem::ColumnKind::kind>::Type column{};
+    PLATFORM_ENTITY_ITEM_COLUMNS(CATALOGUE_ROW_FIELD)
+#undef CATALOGUE_ROW_FIELD
 };
 
 } // namespace catalogue

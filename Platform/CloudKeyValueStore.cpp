@@ -50,14 +50,8 @@ double CloudKeyValueStore::doubleValue(const QString& key) const
     return 0.0;
 }
 
-bool CloudKeyValueStore::boolValue(const QString& key) const
-{
-    const QVariant v = object(key);
-    if (auto b = asBool(v)) return *b;
-    if (auto i = asInteger(v)) return *i != 0;
-    if (auto d = asDouble(v)) return *d != 0.0;
-    return false;
-}
+std::optional<bool> CloudKeyValueStore::boolValue(const QString& key) const { return asBool(object(key)); }
+bool CloudKeyValueStore::boolForKey(const QString& key) const { return coercedBool(object(key)); }
 
 void CloudKeyValueStore::set(const QString& key, const QVariant& value)
 {

@@ -28,7 +28,10 @@ public:
     std::optional<QByteArray> data(const QString& key) const;
     qint64 longLong(const QString& key) const;
     double doubleValue(const QString& key) const;
-    bool boolValue(const QString& key) const;
+    // As in UserDefaults: boolValue only when the key holds a Boolean, boolForKey coerces
+    // numbers and texts ("YES", "1") and answers false for anything else.
+    std::optional<bool> boolValue(const QString& key) const;
+    bool boolForKey(const QString& key) const;
     QVariantMap dictionaryRepresentation() const { return m_file.values(); }
 
     void set(const QString& key, const QVariant& value);

@@ -198,6 +198,17 @@ bool textBoolValue(const QString& text)
     return c == u'Y' || c == u'y' || c == u'T' || c == u't' || (c >= u'1' && c <= u'9');
 }
 
+bool coercedBool(const QVariant& v)
+{
+    switch (kindOf(v)) {
+    case ValueKind::boolean: return v.toBool();
+    case ValueKind::integer: return v.toLongLong() != 0;
+    case ValueKind::real: return v.toDouble() != 0.0;
+    case ValueKind::string: return textBoolValue(v.toString());
+    default: return false;
+    }
+}
+
 std::optional<bool> asBool(const QVariant& v)
 {
     if (kindOf(v) == ValueKind::boolean) return v.toBool();

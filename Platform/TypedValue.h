@@ -24,6 +24,9 @@ QVariant decodeTyped(const QJsonValue& json);
 // The platform's text-to-Bool rule: after white space, a sign and leading
 // zeros, true when the text begins with Y, y, T, t or a digit 1 to 9.
 bool textBoolValue(const QString& text);
+// The stores' bool(forKey:): a Boolean as is, a number when not zero, a text by textBoolValue,
+// anything else false.
+bool coercedBool(const QVariant& value);
 
 // Strict reads: the value only when it is of that kind.
 std::optional<bool> asBool(const QVariant& value);

@@ -72,17 +72,7 @@ std::optional<QVariantList> UserDefaults::arrayValue(const QString& key) const {
 std::optional<QVariantMap> UserDefaults::dictionaryValue(const QString& key) const { return asDictionary(object(key)); }
 
 
-bool UserDefaults::boolForKey(const QString& key) const
-{
-    const QVariant v = object(key);
-    switch (kindOf(v)) {
-    case ValueKind::boolean: return v.toBool();
-    case ValueKind::integer: return v.toLongLong() != 0;
-    case ValueKind::real: return v.toDouble() != 0.0;
-    case ValueKind::string: return textBoolValue(v.toString());
-    default: return false;
-    }
-}
+bool UserDefaults::boolForKey(const QString& key) const { return coercedBool(object(key)); }
 
 qint64 UserDefaults::integerForKey(const QString& key) const
 {

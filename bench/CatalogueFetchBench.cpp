@@ -1,8 +1,8 @@
 // The browser's catalogue fetches over the full catalogue: the search group's
 // fetch for typical terms (with and without the search side tables, with and
-// without the fetch limit) and a whole large group read page by page.
+// without the fetch limit), a search within one group and a whole large group read page by page.
 // The catalogue is build/share/glyphary/Storage.sqlite, or GLYPHARY_BENCH_STORE.
-#include "Catalogue/SearchIndex.h"
+#include "Platform/Store/EntityItemTable.h"
 #include "Platform/Store/PersistentContainer.h"
 
 #include <QCoreApplication>
@@ -46,7 +46,8 @@ bool prepare(Catalogue& catalogue, const QString& source)
     const QString plainPath = catalogue.dir.path() + "/plain.sqlite";
     const QString indexedPath = catalogue.dir.path() + "/indexed.sqlite";
     sqlite3* db = nullptr;
-    if (sqlite3_open(QFile::encodeName(source).constData(), &db) != SQLITE_OK) return false;
+    // Read-only: a read-write connection would remove the catalogue's -wal and -shm files when it closes.
+    if (sqlite3_open_v2(QFile::encodeName(source).constData(), &db, SQLITE_OPEN_READONLY, nullptr) != SQLITE_OK) return false;
     for (const QString& target : {plainPath, indexedPath}) {
         sqlite3* copy = nullptr;
         sqlite3_open(QFile::encodeName(target).constData(), &copy);
@@ -54,9 +55,10 @@ bool prepare(Catalogue& catalogue, const QString& source)
         sqlite3_backup_step(backup, -1);
         sqlite3_backup_finish(backup);
         sqlite3_exec(copy, "PRAGMA journal_mode=DELETE;", nullptr, nullptr, nullptr);
-        catalogue::dropSearchIndex(copy);
-        if (target == indexedPath && !catalogue::buildSearchIndex(copy)) {
-            std::fprintf(stderr, "%s\n", sqlite3_errmsg(copy));
+        const auto sideTables = platform::entityItem::searchSideTables();
+        QString error;
+        if (!sideTables.drop(copy, &error) || (target == indexedPath && !sideTables.build(copy, &error))) {
+            std::fprintf(stderr, "%s\n", qPrintable(error));
             return false;
         }
         sqlite3_close(copy);
@@ -78,10 +80,8 @@ FetchRequest searchRequest(const QString& term, int limit)
 }
 
 // The fetch and the first page the grid shows.
-void searchFetch(benchmark::State& state, const char* term, bool indexed, int limit)
+void fetchFirstPage(benchmark::State& state, const platform::ManagedObjectContext& context, const FetchRequest& request)
 {
-    auto& context = (indexed ? g_catalogue->indexed : g_catalogue->plain)->viewContext();
-    const FetchRequest request = searchRequest(QString::fromUtf8(term), limit);
     int found = 0;
     for (auto _ : state) {
         auto results = context.fetch(request);
@@ -90,6 +90,19 @@ void searchFetch(benchmark::State& state, const char* term, bool indexed, int li
         benchmark::DoNotOptimize(results.at(0));
     }
     state.counters["rows"] = found;
+}
+
+void searchFetch(benchmark::State& state, const char* term, bool indexed, int limit)
+{
+    fetchFirstPage(state, (indexed ? g_catalogue->indexed : g_catalogue->plain)->viewContext(), searchRequest(QString::fromUtf8(term), limit));
+}
+
+// A search within one group, as the search field of a group's list makes it.
+void searchInGroup(benchmark::State& state, const char* term, int group)
+{
+    FetchRequest request = searchRequest(QString::fromUtf8(term), 0);
+    request.predicate = Predicate::equal("groupRawValue", group) && *request.predicate;
+    fetchFirstPage(state, g_catalogue->indexed->viewContext(), request);
 }
 
 void wholeGroup(benchmark::State& state, int group)
@@ -131,6 +144,10 @@ int main(int argc, char** argv)
             benchmark::RegisterBenchmark(("Search/limit128/" + mode + "/" + term).c_str(), searchFetch, term, indexed, 128)->Unit(benchmark::kMillisecond);
             benchmark::RegisterBenchmark(("Search/nolimit/" + mode + "/" + term).c_str(), searchFetch, term, indexed, 0)->Unit(benchmark::kMillisecond);
         }
+    }
+    for (const char* term : {"a", "arrow"}) {
+        benchmark::RegisterBenchmark((std::string("SearchInGroup/basicLatin/") + term).c_str(), searchInGroup, term, 0)->Unit(benchmark::kMillisecond);
+        benchmark::RegisterBenchmark((std::string("SearchInGroup/cjkUnifiedIdeographs/") + term).c_str(), searchInGroup, term, 115)->Unit(benchmark::kMillisecond);
     }
     benchmark::RegisterBenchmark("Group/cjkUnifiedIdeographs/batches16", wholeGroup, 115)->Unit(benchmark::kMillisecond);
     benchmark::RegisterBenchmark("Group/basicLatin/batches16", wholeGroup, 0)->Unit(benchmark::kMillisecond);

@@ -6,6 +6,7 @@
 #include "Platform/TerminationSignals.h"
 
 #include <QApplication>
+#include <QIcon>
 
 // glyphary [URL...]: a URL of scheme glyphary or glyphary-widget opens a
 // window or a search. A second launch hands its URLs to the running instance.
@@ -15,6 +16,10 @@ int main(int argc, char** argv)
     QApplication::setApplicationName(QStringLiteral("Glyphary"));
     // The application id names the desktop entry, the metainfo file and the instance socket alike.
     QApplication::setDesktopFileName(platform::Bundle::main().identifier());
+    // Our icon from the hicolor theme beside the program (build tree and installation alike).
+    const QString icon = QApplication::applicationDirPath() + QStringLiteral("/../share/icons/hicolor/scalable/apps/") +
+        platform::Bundle::main().identifier() + QStringLiteral(".svg");
+    QApplication::setWindowIcon(QIcon::fromTheme(platform::Bundle::main().identifier(), QIcon(icon)));
     // Logout, Ctrl-C and a closed terminal quit through the event loop, so pending writes are flushed.
     platform::TerminationSignals::install();
 

@@ -8,6 +8,7 @@
 
 #include <QGlyphRun>
 #include <QPainter>
+#include <QPixmapCache>
 #include <QPainterPath>
 #include <QTextLayout>
 #include <QtMath>
@@ -103,6 +104,32 @@ void EntityGridDelegate::paintHeart(QPainter* painter, const QRectF& rect, bool 
     painter->restore();
 }
 
+void EntityGridDelegate::paintCellBackground(QPainter& painter, const QRectF& cell, bool selected, qreal radius, const ostrel::ViewEnvironment& environment)
+{
+    // Every cell of a size shares one backing: it is drawn once per look and reused while scrolling.
+    const qreal dpr = painter.device() ? std::max<qreal>(1, painter.device()->devicePixelRatioF()) : 1;
+    const QString key = QStringLiteral("glyphary.cell:%1x%2@%3:%4:%5:%6")
+                            .arg(cell.width())
+                            .arg(cell.height())
+                            .arg(dpr)
+                            .arg(selected)
+                            .arg(environment.description())
+                            .arg(environment.palette.color(QPalette::Window).rgba());
+    QPixmap pixmap;
+    if (!QPixmapCache::find(key, &pixmap)) {
+        pixmap = QPixmap((cell.size() * dpr).toSize() + QSize(2, 2));
+        pixmap.setDevicePixelRatio(dpr);
+        pixmap.fill(Qt::transparent);
+        QPainter p(&pixmap);
+        p.setRenderHint(QPainter::Antialiasing);
+        ostrel::MacGridItemBackgroundMaterial::paint(p, QRectF(QPointF(0, 0), cell.size()),
+            ostrel::MacGridItemBackgroundMaterial::look(selected, radius, environment), environment);
+        p.end();
+        QPixmapCache::insert(key, pixmap);
+    }
+    painter.drawPixmap(cell.topLeft(), pixmap);
+}
+
 void EntityGridDelegate::paint(QPainter* painter, const QStyleOptionViewItem& option, const QModelIndex& index) const
 {
     const EntityItem item = m_model.entity(index.row());
@@ -117,13 +144,13 @@ void EntityGridDelegate::paint(QPainter* painter, const QStyleOptionViewItem& op
     const bool hovered = option.state & QStyle::State_MouseOver;
     const qreal radius = 12;
 
-    ostrel::MacGridItemBackgroundMaterial::paint(*painter, cell, ostrel::MacGridItemBackgroundMaterial::look(selected, radius, environment), environment);
+    paintCellBackground(*painter, cell, selected, radius, environment);
 
     // Caption: the code point label in its capsule at the bottom.
     const auto caption = ostrel::MacGridItemCaption::look(
         ostrel::MacGridItemCaption::captionText(item.unicodeLabel()), radius / 2, selected, hovered, environment);
     const QSizeF captionSize = ostrel::MacGridItemCaption::sizeFor(caption);
-    const QRectF captionBounds(cell.left() + 4, cell.bottom() - captionSize.height() - 6, cell.width() - 8, captionSize.height());
+    const QRectF captionBounds(cell.left(), cell.bottom() - captionSize.height() - 6, cell.width(), captionSize.height());
     ostrel::MacGridItemCaption::paint(*painter, captionBounds, caption, environment);
 
     // Glyph, or a placeholder box where no installed font can draw it.

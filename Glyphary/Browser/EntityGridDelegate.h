@@ -8,6 +8,10 @@
 #include <QHash>
 #include <QStyledItemDelegate>
 
+namespace ostrel {
+struct ViewEnvironment;
+}
+
 namespace glyphary {
 
 class EntityItemsModel;
@@ -44,6 +48,8 @@ public:
     static void paintHeart(QPainter* painter, const QRectF& rect, bool filled, const QColor& color);
 
 private:
+    static void paintCellBackground(QPainter& painter, const QRectF& cell, bool selected, qreal radius, const ostrel::ViewEnvironment& environment);
+
     const EntityItemsModel& m_model;
     Metrics m_metrics;
     int m_pulseRow = -1;

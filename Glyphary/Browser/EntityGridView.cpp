@@ -1,6 +1,8 @@
 #include "Glyphary/Browser/EntityGridView.h"
 
+#include "Glyphary/Browser/CopyKeys.h"
 #include "Glyphary/Browser/EntityItemsModel.h"
+#include "Platform/Log.h"
 
 #include <QDrag>
 #include <QKeyEvent>
@@ -9,6 +11,13 @@
 #include <QScrollBar>
 
 namespace glyphary {
+namespace {
+const platform::Logger& log()
+{
+    static const platform::Logger logger(platform::subsystem::application, "EntityGridView");
+    return logger;
+}
+} // namespace
 
 EntityGridView::EntityGridView(EntityItemsModel& model, QWidget* parent) : QListView(parent), m_model(model), m_delegate(new EntityGridDelegate(model, this))
 {
@@ -20,8 +29,6 @@ EntityGridView::EntityGridView(EntityItemsModel& model, QWidget* parent) : QList
     setWrapping(true);
     setResizeMode(QListView::Adjust);
     setUniformItemSizes(true);
-    setLayoutMode(QListView::Batched);
-    setBatchSize(256);
     setSelectionMode(QAbstractItemView::SingleSelection);
     setMouseTracking(true);
     setDragEnabled(true);
@@ -70,8 +77,7 @@ void EntityGridView::resizeEvent(QResizeEvent* event)
 
 void EntityGridView::keyPressEvent(QKeyEvent* event)
 {
-    const bool returnKey = event->key() == Qt::Key_Return || event->key() == Qt::Key_Enter;
-    if ((returnKey && event->modifiers() == Qt::NoModifier) || event->matches(QKeySequence::Copy)) {
+    if (isCopyKey(event)) {
         if (currentIndex().isValid()) emit copyRequested(currentIndex());
         event->accept();
         return;
@@ -112,6 +118,11 @@ void EntityGridView::paintEvent(QPaintEvent* event)
         backgroundPainter(painter, viewport()->rect());
     }
     QListView::paintEvent(event);
+    if (!m_paintedCells && m_model.rowCount() > 0) {
+        // Marks the moment a window first shows its results (the start-up benchmark waits for it).
+        m_paintedCells = true;
+        log().debug(platform::fmt("First cells painted (%d)", m_model.rowCount()));
+    }
 }
 
 void EntityGridView::startDrag(Qt::DropActions)

@@ -44,6 +44,7 @@ private:
     EntityGridDelegate* m_delegate;
     QVariantAnimation m_pulse;
     int m_pulseRow = -1;
+    bool m_paintedCells = false;
 };
 
 } // namespace glyphary

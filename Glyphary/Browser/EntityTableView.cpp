@@ -1,5 +1,6 @@
 #include "Glyphary/Browser/EntityTableView.h"
 
+#include "Glyphary/Browser/CopyKeys.h"
 #include "Glyphary/Browser/EntityItemsModel.h"
 
 #include <QHeaderView>
@@ -22,6 +23,8 @@ EntityTableView::EntityTableView(EntityItemsModel& model, QWidget* parent)
     setDefaultDropAction(Qt::CopyAction);
     setShowGrid(false);
     setAlternatingRowColors(true);
+    // Tab leaves the table for the next part of the window; arrows move between rows.
+    setTabKeyNavigation(false);
     setWordWrap(false);
     setFrameShape(QFrame::NoFrame);
     setVerticalScrollMode(QAbstractItemView::ScrollPerPixel);
@@ -55,8 +58,7 @@ bool EntityTableView::onButton(const QModelIndex& index, const QPoint& position)
 
 void EntityTableView::keyPressEvent(QKeyEvent* event)
 {
-    const bool returnKey = event->key() == Qt::Key_Return || event->key() == Qt::Key_Enter;
-    if ((returnKey && event->modifiers() == Qt::NoModifier) || event->matches(QKeySequence::Copy)) {
+    if (isCopyKey(event)) {
         if (currentIndex().isValid()) emit copyRequested(currentIndex());
         event->accept();
         return;

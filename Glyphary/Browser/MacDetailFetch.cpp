@@ -66,9 +66,11 @@ platform::FetchRequest MacDetailFetch::request(const platform::ManagedObjectCont
     request.predicate = predicate(context);
     request.fetchBatchSize = batchSize;
     request.fetchLimit = term.isEmpty() ? 0 : fetchLimit(intelArchitecture);
+    // The catalogue keeps its rows in code-point order: without a sort key the store returns them so,
+    // and a short term can still skip the runs of rows that cannot hold it.
     using Comparison = platform::SortDescriptor::Comparison;
     if (order == Order::name) request.sortDescriptors << platform::SortDescriptor{QStringLiteral("name"), ascending, Comparison::caseInsensitive};
-    request.sortDescriptors << platform::SortDescriptor{QStringLiteral("joinedUnicodes"), order == Order::name || ascending, Comparison::codePoints};
+    else if (!ascending) request.sortDescriptors << platform::SortDescriptor{QStringLiteral("joinedUnicodes"), false, Comparison::codePoints};
     return request;
 }
 

@@ -28,6 +28,7 @@ public:
     QStringList favoriteItems;
     QStringList frequentlyUsedItems;
     bool intelArchitecture = false;
+    // Code-point order is the catalogue's row order; the table's header can ask for names or the reverse.
     Order order = Order::codePoints;
     bool ascending = true;
 

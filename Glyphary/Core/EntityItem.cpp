@@ -10,26 +10,13 @@ namespace glyphary {
 
 platform::FetchRequest EntityItem::fetchRequest() { return platform::FetchRequest(entityName); }
 
-std::optional<QByteArray> EntityItem::commentsData() const { return m_row.data(QStringLiteral("commentsData")); }
-std::optional<QByteArray> EntityItem::decimalsData() const { return m_row.data(QStringLiteral("decimalsData")); }
-bool EntityItem::excludedFromSearch() const { return m_row.boolean(QStringLiteral("excludedFromSearch")); }
-qint32 EntityItem::groupRawValue() const { return static_cast<qint32>(m_row.integer(QStringLiteral("groupRawValue")).value_or(0)); }
-std::optional<QByteArray> EntityItem::htmlDecimalsData() const { return m_row.data(QStringLiteral("htmlDecimalsData")); }
-std::optional<QByteArray> EntityItem::htmlEntitiesData() const { return m_row.data(QStringLiteral("htmlEntitiesData")); }
-std::optional<QByteArray> EntityItem::htmlHexsData() const { return m_row.data(QStringLiteral("htmlHexsData")); }
-std::optional<QString> EntityItem::imageName() const { return m_row.string(QStringLiteral("imageName")); }
-bool EntityItem::isInvisible() const { return m_row.boolean(QStringLiteral("isInvisible")); }
-std::optional<QString> EntityItem::joinedUnicodes() const { return m_row.string(QStringLiteral("joinedUnicodes")); }
-std::optional<QString> EntityItem::name() const { return m_row.string(QStringLiteral("name")); }
-bool EntityItem::needsSerifs() const { return m_row.boolean(QStringLiteral("needsSerifs")); }
-std::optional<QString> EntityItem::searchString() const { return m_row.string(QStringLiteral("searchString")); }
-std::optional<QString> EntityItem::sfSymbolName() const { return m_row.string(QStringLiteral("sfSymbolName")); }
-std::optional<QByteArray> EntityItem::swiftsData() const { return m_row.data(QStringLiteral("swiftsData")); }
-std::optional<QString> EntityItem::symbol() const { return m_row.string(QStringLiteral("symbol")); }
-std::optional<QByteArray> EntityItem::unicodesData() const { return m_row.data(QStringLiteral("unicodesData")); }
-std::optional<QByteArray> EntityItem::utf8ValuesData() const { return m_row.data(QStringLiteral("utf8ValuesData")); }
-std::optional<QByteArray> EntityItem::utf16ValuesData() const { return m_row.data(QStringLiteral("utf16ValuesData")); }
-std::optional<QByteArray> EntityItem::utf32ValuesData() const { return m_row.data(QStringLiteral("utf32ValuesData")); }
+#define GLYPHARY_ENTITY_ITEM_ACCESSOR(column, kind)                                                                         \
+    platform::entityItem::ColumnValue<platform::entityItem::ColumnKind::kind>::Type EntityItem::column() const                \
+    {                                                                                                                      \
+        return platform::entityItem::ColumnValue<platform::entityItem::ColumnKind::kind>::read(m_row, QStringLiteral(#column)); \
+    }
+PLATFORM_ENTITY_ITEM_COLUMNS(GLYPHARY_ENTITY_ITEM_ACCESSOR)
+#undef GLYPHARY_ENTITY_ITEM_ACCESSOR
 
 QFont EntityItem::font(qreal size) const
 {

@@ -3,6 +3,7 @@
 // row of "EntityItem", with read-only accessors for its attributes and the
 // values the browser, inspector and grid derive from them. Rows are never
 // created or changed by the application.
+#include "Platform/Store/EntityItemTable.h"
 #include "Platform/Store/FetchRequest.h"
 #include "Platform/Store/StoreRow.h"
 
@@ -17,7 +18,7 @@ namespace glyphary {
 
 class EntityItem {
 public:
-    static inline const QString entityName = QStringLiteral("EntityItem");
+    static inline const QString entityName = QString(platform::entityItem::entityName);
 
     EntityItem() = default;
     explicit EntityItem(platform::StoreRow row) : m_row(std::move(row)) {}
@@ -30,26 +31,10 @@ public:
     qint64 id() const { return m_row.objectID(); }
     const platform::StoreRow& row() const { return m_row; }
 
-    std::optional<QByteArray> commentsData() const;
-    std::optional<QByteArray> decimalsData() const;
-    bool excludedFromSearch() const;
-    qint32 groupRawValue() const;
-    std::optional<QByteArray> htmlDecimalsData() const;
-    std::optional<QByteArray> htmlEntitiesData() const;
-    std::optional<QByteArray> htmlHexsData() const;
-    std::optional<QString> imageName() const;
-    bool isInvisible() const;
-    std::optional<QString> joinedUnicodes() const;
-    std::optional<QString> name() const;
-    bool needsSerifs() const;
-    std::optional<QString> searchString() const;
-    std::optional<QString> sfSymbolName() const;
-    std::optional<QByteArray> swiftsData() const;
-    std::optional<QString> symbol() const;
-    std::optional<QByteArray> unicodesData() const;
-    std::optional<QByteArray> utf8ValuesData() const;
-    std::optional<QByteArray> utf16ValuesData() const;
-    std::optional<QByteArray> utf32ValuesData() const;
+    // One accessor per column of Platform/Store/EntityItemTable.h, named after it.
+#define GLYPHARY_ENTITY_ITEM_ACCESSOR(column, kind) platform::entityItem::ColumnValue<platform::entityItem::ColumnKind::kind>::Type column() const;
+    PLATFORM_ENTITY_ITEM_COLUMNS(GLYPHARY_ENTITY_ITEM_ACCESSOR)
+#undef GLYPHARY_ENTITY_ITEM_ACCESSOR
 
     // The system font at this size, regular and standard width; in the serif design when needsSerifs.
     QFont font(qreal size) const;

@@ -168,32 +168,26 @@ bool GlypharyApp::openWindow(const QString& identifier)
         else newMainWindow();
         return true;
     }
-    if (identifier == WindowHelper::Identifier::settings()) {
-        // The panes come with the settings; until then the window carries its title.
-        if (!m_settingsWindow) {
-            m_settingsWindow = new QWidget;
-            m_settingsWindow->setObjectName(QStringLiteral("settingsWindow"));
-            m_settingsWindow->setAttribute(Qt::WA_DeleteOnClose);
-            m_settingsWindow->setWindowTitle(ostrel::localized(QStringLiteral("settings")));
-            m_settingsWindow->resize(560, 420);
-            centre(m_settingsWindow);
+    // The settings panes and the about view come with their own work; until then each window carries its title.
+    const auto bringUpSingle = [](QPointer<QWidget>& window, const char* name, const QString& title, QSize size, bool fixed) {
+        if (!window) {
+            window = new QWidget;
+            window->setObjectName(QString::fromLatin1(name));
+            window->setAttribute(Qt::WA_DeleteOnClose);
+            window->setWindowTitle(title);
+            if (fixed) window->setFixedSize(size);
+            else window->resize(size);
+            centre(window);
         }
-        bringUp(m_settingsWindow);
+        bringUp(window);
         return true;
-    }
-    if (identifier == WindowHelper::Identifier::about()) {
-        if (!m_aboutWindow) {
-            m_aboutWindow = new QWidget;
-            m_aboutWindow->setObjectName(QStringLiteral("aboutWindow"));
-            m_aboutWindow->setAttribute(Qt::WA_DeleteOnClose);
-            m_aboutWindow->setWindowTitle(ostrel::localized(QStringLiteral("about")) + u' ' + tamsel::bundleName(platform::Bundle::main()));
-            // Its size is its content's.
-            m_aboutWindow->setFixedSize(420, 280);
-            centre(m_aboutWindow);
-        }
-        bringUp(m_aboutWindow);
-        return true;
-    }
+    };
+    if (identifier == WindowHelper::Identifier::settings())
+        return bringUpSingle(m_settingsWindow, "settingsWindow", ostrel::localized(QStringLiteral("settings")), {560, 420}, false);
+    // The about window's size is its content's.
+    if (identifier == WindowHelper::Identifier::about())
+        return bringUpSingle(m_aboutWindow, "aboutWindow", ostrel::localized(QStringLiteral("about")) + u' ' + tamsel::bundleName(platform::Bundle::main()),
+            {420, 280}, true);
     appLogger().debug(platform::fmt("No window for '%s'", identifier));
     return false;
 }

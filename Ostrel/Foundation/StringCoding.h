@@ -1,62 +1,21 @@
 #pragma once
-// The framework's text toolbox: JSON string arrays, the search normalisation,
-// file-name cleaning, word splitting of identifier-like names, first-letter
-// case changes, truncation with a language-dependent ellipsis and named characters.
-// Pure functions of their input and the current locale.
-#include <QByteArray>
-#include <QString>
-#include <QStringList>
-#include <optional>
+// The framework's text toolbox: the shared one of Platform/StringCoding.h under the framework's names.
+#include "Platform/StringCoding.h"
 
 namespace ostrel {
 
-// [String].data: compact JSON array, non-ASCII as UTF-8, "/" written as "\/".
-// Nothing when a string holds an unpaired surrogate.
-std::optional<QByteArray> data(const QStringList& strings);
-// One JSON string literal, quotes included, escaped as data() escapes its elements.
-std::optional<QByteArray> jsonStringLiteral(const QString& text);
-// [String].jsonString: the same as text.
-std::optional<QString> jsonString(const QStringList& strings);
-// [String].from(data:): a top-level JSON array whose every element is a string;
-// anything else (an object, a bare value, one non-string element, empty or invalid data) gives nothing.
-std::optional<QStringList> stringArrayFrom(const QByteArray& data);
-
-// Case, diacritic and width folding with the current locale, trimmed, every "." turned into " ".
-QString searchableFormatted(const QString& text);
-// Removes \/:*?"<>|, line breaks, unassigned and control (Cc, Cf) characters; trims; "." to " ".
-QString fileNameFormatted(const QString& text);
-// A space before every later upper-case letter: "cjkUnifiedIdeographsExtensionA" -> "cjk Unified Ideographs Extension A".
-QString camelCasesSeperated(const QString& text);
-// A space before every later ASCII digit: "area51" -> "area 5 1".
-QString numbersSeperated(const QString& text);
-QString uppercaseFirst(const QString& text);
-QString lowercaseFirst(const QString& text);
-// The first maxLength characters (grapheme clusters) and smartEllipsis, or the text when it is short enough.
-QString truncated(const QString& text, int maxLength);
-// "\u00A0…" in a German locale, "…" otherwise; follows the current locale on every call.
-QString smartEllipsis();
-
-namespace chars {
-inline const QString ellipsis = QStringLiteral("\u2026");
-inline const QString timesSign = QStringLiteral("\u00D7");
-inline const QString multiplicationSign = QStringLiteral("\u00D7");
-inline const QString comma = QStringLiteral(",");
-inline const QString lineBreak = QStringLiteral("\n");
-inline const QString space = QStringLiteral(" ");
-inline const QString hairSpace = QStringLiteral("\u200A");
-inline const QString degreeSign = QStringLiteral("\u00B0");
-inline const QString percentSign = QStringLiteral("%");
-inline const QString notSign = QStringLiteral("\u00AC");
-inline const QString enDash = QStringLiteral("\u2013");
-inline const QString emDash = QStringLiteral("\u2014");
-inline const QString infinitySign = QStringLiteral("\u221E");
-inline const QString escape = QStringLiteral("\u001B");
-inline const QString returnKey = QStringLiteral("\r");
-inline const QString optionSign = QStringLiteral("\u2325");
-inline const QString commandSign = QStringLiteral("\u2318");
-inline const QString shiftSign = QStringLiteral("\u21E7");
-inline const QString controlSign = QStringLiteral("\u2303");
-inline const QString shrug = QStringLiteral("\u00AF\\_(\u30C4)_/\u00AF");
-} // namespace chars
+using platform::camelCasesSeperated;
+using platform::data;
+using platform::fileNameFormatted;
+using platform::jsonString;
+using platform::jsonStringLiteral;
+using platform::lowercaseFirst;
+using platform::numbersSeperated;
+using platform::searchableFormatted;
+using platform::smartEllipsis;
+using platform::stringArrayFrom;
+using platform::truncated;
+using platform::uppercaseFirst;
+namespace chars = platform::chars;
 
 } // namespace ostrel

@@ -8,35 +8,9 @@
 
 namespace ostrel {
 namespace {
-QString hex(quint64 value, int digits)
-{
-    return QStringLiteral("0x") + QString::number(value, 16).rightJustified(digits, u'0');
-}
-
 // Uniform choice in [0, bound): QRandomGenerator::bounded rejects the biased range.
 quint32 uniform(quint32 bound) { return QRandomGenerator::system()->bounded(bound); }
 } // namespace
-
-QStringList utf8Values(const QString& text)
-{
-    QStringList out;
-    for (const char byte : text.toUtf8()) out << hex(static_cast<quint8>(byte), 2);
-    return out;
-}
-
-QStringList utf16Values(const QString& text)
-{
-    QStringList out;
-    for (const QChar c : text) out << hex(c.unicode(), 4);
-    return out;
-}
-
-QStringList utf32Values(const QString& text)
-{
-    QStringList out;
-    for (const char32_t scalar : text.toUcs4()) out << hex(scalar, 8);
-    return out;
-}
 
 std::optional<qint64> decimalValue(const QString& text)
 {

@@ -1,6 +1,8 @@
 #pragma once
 // Hexadecimal code-unit forms, hex and Boolean reading, zero padding, key-frame
 // names, style-sheet units, frame durations, clock-like time stamps and random text.
+#include "Platform/StringCoding.h"
+
 #include <QString>
 #include <QStringList>
 #include <optional>
@@ -8,9 +10,9 @@
 namespace ostrel {
 
 // "0x" + lower-case hex per UTF-8 byte (2 digits), UTF-16 unit (4) and scalar (8).
-QStringList utf8Values(const QString& text);
-QStringList utf16Values(const QString& text);
-QStringList utf32Values(const QString& text);
+using platform::utf16Values;
+using platform::utf32Values;
+using platform::utf8Values;
 
 // The text read as a signed hexadecimal 64-bit number ("ff" 255, "-10" -16); nothing otherwise.
 std::optional<qint64> decimalValue(const QString& text);

@@ -1,15 +1,16 @@
 #include "Ostrel/Style/ExtendedCursor.h"
 
-#include "Ostrel/Style/RawValueTable.h"
 #include "Ostrel/Style/SymbolIcons.h"
+#include "Platform/EnumTable.h"
 
 namespace ostrel {
 namespace {
-constexpr RawValueRow<ExtendedCursor> kRows[] = {
+constexpr auto kRows = std::to_array<platform::EnumCase<ExtendedCursor, const char*>>({
 #define OSTREL_CURSOR_ROW(name, raw) {ExtendedCursor::name, raw},
     OSTREL_EXTENDED_CURSORS(OSTREL_CURSOR_ROW)
 #undef OSTREL_CURSOR_ROW
-};
+});
+static_assert(platform::isComplete(kRows));
 
 // The zoom cursors are a magnifying glass with a plus or minus of our own drawing.
 QCursor zoomCursor(const char* symbol)
@@ -19,9 +20,9 @@ QCursor zoomCursor(const char* symbol)
 }
 } // namespace
 
-QList<ExtendedCursor> allExtendedCursors() { return allCasesIn(kRows); }
-QString rawValue(ExtendedCursor cursor) { return rawValueIn(kRows, cursor); }
-std::optional<ExtendedCursor> extendedCursorFromRawValue(const QString& raw) { return caseIn(kRows, raw); }
+QList<ExtendedCursor> allExtendedCursors() { return platform::allCasesIn(kRows); }
+QString rawValue(ExtendedCursor cursor) { return platform::rawTextIn(kRows, cursor); }
+std::optional<ExtendedCursor> extendedCursorFromRawValue(const QString& raw) { return platform::caseWithRawTextIn(kRows, raw); }
 
 QCursor cursor(ExtendedCursor c)
 {

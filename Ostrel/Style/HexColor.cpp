@@ -1,7 +1,7 @@
 #include "Ostrel/Style/HexColor.h"
 
 #include "Ostrel/Foundation/SharedContainer.h"
-#include "Ostrel/Style/RawValueTable.h"
+#include "Platform/EnumTable.h"
 #include "Platform/Log.h"
 
 #include <QRandomGenerator>
@@ -17,20 +17,21 @@ const platform::Logger& logger()
     return log;
 }
 
-constexpr RawValueRow<HexColor> kRows[] = {
+constexpr auto kRows = std::to_array<platform::EnumCase<HexColor, const char*>>({
 #define OSTREL_HEX_ROW(name, raw) {HexColor::name, raw},
     OSTREL_HEX_COLORS(OSTREL_HEX_ROW)
 #undef OSTREL_HEX_ROW
-};
+});
+static_assert(platform::isComplete(kRows));
 constexpr int kCount = int(std::size(kRows));
 constexpr int kBrightCount = 15;
 
 int draw(int bound) { return int(QRandomGenerator::global()->bounded(quint32(bound))); }
 } // namespace
 
-QString rawValue(HexColor color) { return rawValueIn(kRows, color); }
-std::optional<HexColor> hexColorFromRawValue(const QString& raw) { return caseIn(kRows, raw); }
-QList<HexColor> allHexColors() { return allCasesIn(kRows); }
+QString rawValue(HexColor color) { return platform::rawTextIn(kRows, color); }
+std::optional<HexColor> hexColorFromRawValue(const QString& raw) { return platform::caseWithRawTextIn(kRows, raw); }
+QList<HexColor> allHexColors() { return platform::allCasesIn(kRows); }
 
 HexColor randomHexColor() { return kRows[draw(kCount)].value; }
 HexColor randomBrightHexColor() { return kRows[draw(kBrightCount)].value; }

@@ -1,21 +1,22 @@
 #include "Ostrel/Style/ImageCatalogue.h"
 
 #include "Ostrel/Style/ImageAssets.h"
-#include "Ostrel/Style/RawValueTable.h"
 #include "Ostrel/Style/SymbolIcons.h"
+#include "Platform/EnumTable.h"
 
 #include <QGuiApplication>
 
 namespace ostrel::images {
-
-using ostrel::RawValueRow;
 namespace {
 #define OSTREL_PATTERN_ROW(member, raw) {Pattern::member, raw},
 #define OSTREL_MENU_ROW(member, raw) {MenuImage::member, raw},
 #define OSTREL_SLIDER_ROW(member, raw) {SliderImage::member, raw},
-constexpr RawValueRow<Pattern> kPatterns[] = {OSTREL_PATTERNS(OSTREL_PATTERN_ROW)};
-constexpr RawValueRow<MenuImage> kMenuImages[] = {OSTREL_MENU_IMAGES(OSTREL_MENU_ROW)};
-constexpr RawValueRow<SliderImage> kSliderImages[] = {OSTREL_SLIDER_IMAGES(OSTREL_SLIDER_ROW)};
+constexpr auto kPatterns = std::to_array<platform::EnumCase<Pattern, const char*>>({OSTREL_PATTERNS(OSTREL_PATTERN_ROW)});
+static_assert(platform::isComplete(kPatterns));
+constexpr auto kMenuImages = std::to_array<platform::EnumCase<MenuImage, const char*>>({OSTREL_MENU_IMAGES(OSTREL_MENU_ROW)});
+static_assert(platform::isComplete(kMenuImages));
+constexpr auto kSliderImages = std::to_array<platform::EnumCase<SliderImage, const char*>>({OSTREL_SLIDER_IMAGES(OSTREL_SLIDER_ROW)});
+static_assert(platform::isComplete(kSliderImages));
 #undef OSTREL_PATTERN_ROW
 #undef OSTREL_MENU_ROW
 #undef OSTREL_SLIDER_ROW
@@ -42,15 +43,15 @@ QList<const char*> all()
 QIcon icon(const char* assetName) { return ImageAssets::icon(QString::fromLatin1(assetName)); }
 } // namespace CustomSymbol
 
-QString rawValue(Pattern pattern) { return rawValueIn(kPatterns, pattern); }
-QString rawValue(MenuImage image) { return rawValueIn(kMenuImages, image); }
-QString rawValue(SliderImage image) { return rawValueIn(kSliderImages, image); }
-std::optional<Pattern> patternFromRawValue(const QString& raw) { return caseIn(kPatterns, raw); }
-std::optional<MenuImage> menuImageFromRawValue(const QString& raw) { return caseIn(kMenuImages, raw); }
-std::optional<SliderImage> sliderImageFromRawValue(const QString& raw) { return caseIn(kSliderImages, raw); }
-QList<Pattern> allPatterns() { return allCasesIn(kPatterns); }
-QList<MenuImage> allMenuImages() { return allCasesIn(kMenuImages); }
-QList<SliderImage> allSliderImages() { return allCasesIn(kSliderImages); }
+QString rawValue(Pattern pattern) { return platform::rawTextIn(kPatterns, pattern); }
+QString rawValue(MenuImage image) { return platform::rawTextIn(kMenuImages, image); }
+QString rawValue(SliderImage image) { return platform::rawTextIn(kSliderImages, image); }
+std::optional<Pattern> patternFromRawValue(const QString& raw) { return platform::caseWithRawTextIn(kPatterns, raw); }
+std::optional<MenuImage> menuImageFromRawValue(const QString& raw) { return platform::caseWithRawTextIn(kMenuImages, raw); }
+std::optional<SliderImage> sliderImageFromRawValue(const QString& raw) { return platform::caseWithRawTextIn(kSliderImages, raw); }
+QList<Pattern> allPatterns() { return platform::allCasesIn(kPatterns); }
+QList<MenuImage> allMenuImages() { return platform::allCasesIn(kMenuImages); }
+QList<SliderImage> allSliderImages() { return platform::allCasesIn(kSliderImages); }
 QIcon image(Pattern pattern) { return ImageAssets::icon(rawValue(pattern)); }
 QIcon image(MenuImage image) { return ImageAssets::icon(rawValue(image)); }
 QIcon image(SliderImage image) { return ImageAssets::icon(rawValue(image)); }

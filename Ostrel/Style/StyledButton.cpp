@@ -3,6 +3,7 @@
 #include "Ostrel/Style/Animator.h"
 #include "Ostrel/Style/Color.h"
 #include "Ostrel/Style/RoundedRectPath.h"
+#include "Ostrel/Windows/MouseOffsetTracker.h"
 #include "Ostrel/Style/EnvironmentWatcher.h"
 
 #include <QEnterEvent>
@@ -75,7 +76,7 @@ void StyledButton::paintEvent(QPaintEvent*)
 
 void StyledButton::enterEvent(QEnterEvent* event)
 {
-    m_mouseOffset = event->position() - QRectF(rect()).center();
+    m_mouseOffset = MouseOffsetTracker::offset(QSizeF(size()), event->position());
     setHovered(true);
     QAbstractButton::enterEvent(event);
 }
@@ -89,7 +90,7 @@ void StyledButton::leaveEvent(QEvent* event)
 void StyledButton::mouseMoveEvent(QMouseEvent* event)
 {
     if (m_style->tracksPointer(resolveEnvironment(this))) {
-        m_mouseOffset = event->position() - QRectF(rect()).center();
+        m_mouseOffset = MouseOffsetTracker::offset(QSizeF(size()), event->position());
         if (!m_hovered && rect().contains(event->position().toPoint())) setHovered(true);
         update();
     }

@@ -2,6 +2,7 @@
 
 #include "Platform/Log.h"
 #include "Platform/Store/PredicateCompiler.h"
+#include "Platform/Store/SearchSideTables.h"
 #include "Platform/Store/StoreConnection.h"
 
 #include <QCoreApplication>
@@ -100,8 +101,10 @@ bool ManagedObjectContext::compile(const FetchRequest& request, bool idsOnly, Co
     const auto chunk = request.predicate && request.sortDescriptors.isEmpty() ? compiler.chunkFilter(*request.predicate) : std::nullopt;
     QString sql;
     if (chunk) {
-        sql = QStringLiteral("SELECT %1 FROM %2 JOIN %3 ON rowid BETWEEN \"firstRowid\" AND \"lastRowid\" WHERE store_contains(\"joinedValues\", ?) AND ")
-                  .arg(columns.join(QLatin1Char(',')), quotedIdentifier(chunkTableName(entity->name, chunk->attribute)), source);
+        sql = QStringLiteral("SELECT %1 FROM %2 JOIN %3 ON rowid BETWEEN %4 AND %5 WHERE store_contains(%6, ?) AND ")
+                  .arg(columns.join(QLatin1Char(',')), quotedIdentifier(SearchSideTables::chunkTableName(entity->name, chunk->attribute)), source,
+                       quotedIdentifier(SearchSideTables::firstRowid), quotedIdentifier(SearchSideTables::lastRowid),
+                       quotedIdentifier(SearchSideTables::joinedValues));
         compiled.parameters << QVariant(chunk->term);
     } else {
         sql = QStringLiteral("SELECT %1 FROM %2").arg(columns.join(QLatin1Char(',')), source);
@@ -122,7 +125,7 @@ bool ManagedObjectContext::compile(const FetchRequest& request, bool idsOnly, Co
         }
         order << quotedIdentifier(sort.key) + collation + (sort.ascending ? QStringLiteral(" ASC") : QStringLiteral(" DESC"));
     }
-    if (chunk) order << QStringLiteral("\"firstRowid\" ASC");
+    if (chunk) order << quotedIdentifier(SearchSideTables::firstRowid) + QStringLiteral(" ASC");
     order << QStringLiteral("rowid ASC");
     sql += QStringLiteral(" ORDER BY ") + order.join(QStringLiteral(", "));
     if (request.fetchLimit > 0) {

@@ -1,5 +1,6 @@
 #include "Platform/Store/PredicateCompiler.h"
 
+#include "Platform/Store/SearchSideTables.h"
 #include "Platform/Store/StoreConnection.h"
 
 #include <algorithm>
@@ -30,8 +31,8 @@ std::optional<PredicateCompiler::ChunkFilter> PredicateCompiler::chunkFilter(con
         const QString term = predicate.value().toString();
         if (term.isEmpty() || !m_entity.chunkedAttributes.contains(predicate.attribute()) || usesTrigramIndex(predicate.attribute(), term))
             return std::nullopt;
-        for (const char* column : {"firstRowid", "lastRowid", "joinedValues"})
-            if (m_entity.hasAttribute(QLatin1String(column))) return std::nullopt;
+        for (const QString& column : {SearchSideTables::firstRowid, SearchSideTables::lastRowid, SearchSideTables::joinedValues})
+            if (m_entity.hasAttribute(column)) return std::nullopt;
         return ChunkFilter{predicate.attribute(), term};
     }
     case Predicate::Kind::conjunction:
@@ -115,7 +116,7 @@ bool PredicateCompiler::compile(const Predicate& predicate, QString& sql, QList<
         if (term.isEmpty()) {
             condition = QStringLiteral("0");
         } else if (usesTrigramIndex(predicate.attribute(), term)) {
-            const QString table = quotedIdentifier(trigramIndexTableName(m_entity.name, predicate.attribute()));
+            const QString table = quotedIdentifier(SearchSideTables::trigramTableName(m_entity.name, predicate.attribute()));
             condition = QStringLiteral("(rowid IN (SELECT rowid FROM %1 WHERE %1 MATCH ?))").arg(table);
             QString phrase = term;
             phrase.replace(QLatin1Char('"'), QStringLiteral("\"\""));

@@ -1,11 +1,9 @@
 #include "Platform/Store/StoreConnection.h"
 
+#include "Platform/Store/StoreSchema.h"
 #include "Platform/Utf8.h"
 
 #include <QFileInfo>
-#include <QRegularExpression>
-#include <QSet>
-#include <algorithm>
 #include <cstring>
 #include <string.h>
 #include <sqlite3.h>
@@ -185,98 +183,15 @@ const EntityDescription* StoreConnection::entity(const QString& name) const
 
 bool StoreConnection::readSchema(QString* error)
 {
-    struct TableInfo {
-        QString name;
-        QString sql;
-    };
-    QList<TableInfo> tables;
-    {
-        StoreStatement list(*this, QStringLiteral("SELECT name, sql FROM sqlite_master WHERE type = 'table'"));
-        if (!list.isValid()) {
-            *error = list.error();
-            return false;
-        }
-        while (list.step()) tables.append({list.column(0).toString(), list.column(1).toString()});
-        if (!list.error().isEmpty()) {
-            *error = list.error();
-            return false;
-        }
-    }
-
-    auto columnsOf = [this](const QString& table, QHash<QString, QString>* types) {
-        QStringList columns;
-        StoreStatement info(*this, QStringLiteral("PRAGMA table_info(%1)").arg(quotedIdentifier(table)));
-        while (info.isValid() && info.step()) {
-            const QString column = info.column(1).toString();
-            columns << column;
-            if (types) types->insert(column, info.column(2).toString());
-        }
-        return columns;
-    };
-
-    QHash<QString, QString> virtualTables;
-    QHash<QString, EntityDescription> plainTables;
-    QHash<QString, QString> plainTableSql;
-    for (const TableInfo& table : tables) {
-        if (table.name.startsWith(QStringLiteral("sqlite_"))) continue;
-        if (table.sql.startsWith(QStringLiteral("CREATE VIRTUAL TABLE"), Qt::CaseInsensitive)) {
-            virtualTables.insert(table.name, table.sql);
-            continue;
-        }
-        EntityDescription entity;
-        entity.name = table.name;
-        entity.attributes = columnsOf(table.name, &entity.declaredTypes);
-        if (!entity.attributes.isEmpty()) {
-            plainTables.insert(entity.name, entity);
-            plainTableSql.insert(entity.name, table.sql);
-        }
-    }
-    // FTS5 shadow tables ("<vtab>_data", "_idx", ...) are no entities.
-    for (auto it = virtualTables.cbegin(); it != virtualTables.cend(); ++it) {
-        for (const QString& suffix : {QStringLiteral("_data"), QStringLiteral("_idx"), QStringLiteral("_content"), QStringLiteral("_docsize"), QStringLiteral("_config")})
-            plainTables.remove(it.key() + suffix);
-    }
-
-    static const QRegularExpression trigram(QStringLiteral("\\bfts5\\b.*\\btrigram\\s+case_sensitive\\s+1\\b"),
-                                            QRegularExpression::CaseInsensitiveOption | QRegularExpression::DotMatchesEverythingOption);
-    static const QRegularExpression withoutRowid(QStringLiteral("\\bwithout\\s+rowid\\s*$"), QRegularExpression::CaseInsensitiveOption);
-    static const QStringList chunkColumns{QStringLiteral("firstRowid"), QStringLiteral("lastRowid"), QStringLiteral("joinedValues")};
-    QSet<QString> sideTables;
-    for (auto it = plainTables.begin(); it != plainTables.end(); ++it) {
-        EntityDescription& entity = it.value();
-        for (const QString& attribute : std::as_const(entity.attributes)) {
-            const QString name = trigramIndexTableName(entity.name, attribute);
-            const auto index = virtualTables.constFind(name);
-            if (index != virtualTables.constEnd() && trigram.match(index.value()).hasMatch() && columnsOf(name, nullptr).contains(attribute))
-                entity.trigramIndexedAttributes << attribute;
-            // The chunk plan joins on an unqualified rowid, so the chunk table has none of its own.
-            const QString chunks = chunkTableName(entity.name, attribute);
-            const auto chunkTable = plainTables.constFind(chunks);
-            if (chunkTable != plainTables.constEnd() && chunkTable->attributes == chunkColumns
-                && withoutRowid.match(plainTableSql.value(chunks).trimmed()).hasMatch()) {
-                entity.chunkedAttributes << attribute;
-                sideTables.insert(chunks);
-            }
-        }
-        // A copy of some attributes keyed by a rowid column of its own name.
-        const QString copy = columnsTableName(entity.name);
-        const auto copyTable = plainTables.constFind(copy);
-        if (copyTable != plainTables.constEnd() && copyTable->attributes.contains(QStringLiteral("rowid"))) {
-            QStringList copied = copyTable->attributes;
-            copied.removeAll(QStringLiteral("rowid"));
-            if (std::all_of(copied.cbegin(), copied.cend(), [&](const QString& a) { return entity.hasAttribute(a); })) {
-                entity.columnsTable = copy;
-                entity.columnsTableAttributes = copied;
-                sideTables.insert(copy);
-            }
-        }
-    }
-    for (auto it = plainTables.cbegin(); it != plainTables.cend(); ++it)
-        if (!sideTables.contains(it.key())) m_entities.insert(it.key(), it.value());
+    auto entities = StoreSchema::entities(m_db, error);
+    if (!entities) return false;
+    m_entities = std::move(*entities);
     return true;
 }
 
-StoreStatement::StoreStatement(const StoreConnection& connection, const QString& sql) : m_db(connection.handle())
+StoreStatement::StoreStatement(const StoreConnection& connection, const QString& sql) : StoreStatement(connection.handle(), sql) {}
+
+StoreStatement::StoreStatement(sqlite3* db, const QString& sql) : m_db(db)
 {
     const QByteArray text = sql.toUtf8();
     if (sqlite3_prepare_v2(m_db, text.constData(), static_cast<int>(text.size()), &m_stmt, nullptr) != SQLITE_OK) {

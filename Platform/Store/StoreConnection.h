@@ -46,6 +46,7 @@ private:
 class StoreStatement {
 public:
     StoreStatement(const StoreConnection& connection, const QString& sql);
+    StoreStatement(sqlite3* db, const QString& sql);
     ~StoreStatement();
     StoreStatement(const StoreStatement&) = delete;
     StoreStatement& operator=(const StoreStatement&) = delete;

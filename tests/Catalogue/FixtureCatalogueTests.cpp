@@ -2,8 +2,8 @@
 
 #include "Catalogue/CatalogueChecker.h"
 #include "Catalogue/CatalogueDatabase.h"
-#include "Catalogue/SearchIndex.h"
-#include "Ostrel/Foundation/StringCoding.h"
+#include "Platform/Store/EntityItemTable.h"
+#include "Platform/StringCoding.h"
 
 #include <gtest/gtest.h>
 
@@ -173,7 +173,7 @@ TEST_F(FixtureCatalogue, SearchStringsHoldTheGlyph)
         {"U+1F1E9 U+1F1EA", 259, "🇩🇪"},
     };
     for (const auto& [joined, group, glyph] : cases) {
-        const QString term = ostrel::searchableFormatted(QString::fromUtf8(glyph));
+        const QString term = platform::searchableFormatted(QString::fromUtf8(glyph));
         ASSERT_FALSE(term.isEmpty()) << glyph;
         EXPECT_TRUE(column("searchString", joined, group).split('\n').contains(term)) << joined << " lacks " << glyph;
         EXPECT_NE(sql.value("SELECT count(*) FROM EntityItem WHERE instr(searchString, ?1) > 0", term), "0") << glyph;
@@ -202,7 +202,7 @@ TEST(SearchIndex, ProblemsNameWhatTheSideTablesLack)
     ASSERT_TRUE(QFile::copy(catalogue_test::fixtureCatalogue(), path));
     sqlite3* db = nullptr;
     ASSERT_EQ(sqlite3_open(QFile::encodeName(path).constData(), &db), SQLITE_OK);
-    EXPECT_EQ(catalogue::searchIndexProblems(db), QStringList());
+    EXPECT_EQ(platform::entityItem::searchSideTables().problems(db), QStringList());
     const std::pair<const char*, const char*> damages[] = {
         {"DELETE FROM EntityItem_searchString_trigram_docsize WHERE id = 5", "trigram index holds"},
         {"UPDATE EntityItem_searchColumns SET searchString = 'x' WHERE rowid = 7", "search columns"},
@@ -214,10 +214,10 @@ TEST(SearchIndex, ProblemsNameWhatTheSideTablesLack)
     for (const auto& [damage, problem] : damages) {
         ASSERT_EQ(sqlite3_exec(db, "SAVEPOINT damage", nullptr, nullptr, nullptr), SQLITE_OK);
         ASSERT_EQ(sqlite3_exec(db, damage, nullptr, nullptr, nullptr), SQLITE_OK) << damage << ": " << sqlite3_errmsg(db);
-        EXPECT_TRUE(catalogue::searchIndexProblems(db).join('\n').contains(problem)) << damage;
+        EXPECT_TRUE(platform::entityItem::searchSideTables().problems(db).join('\n').contains(problem)) << damage;
         ASSERT_EQ(sqlite3_exec(db, "ROLLBACK TO damage; RELEASE damage", nullptr, nullptr, nullptr), SQLITE_OK);
     }
-    EXPECT_EQ(catalogue::searchIndexProblems(db), QStringList());
+    EXPECT_EQ(platform::entityItem::searchSideTables().problems(db), QStringList());
     sqlite3_close(db);
 }
 
@@ -228,8 +228,8 @@ TEST_F(FixtureCatalogue, WhatItWroteIsSound)
     ASSERT_TRUE(rows) << qPrintable(error);
     EXPECT_EQ(catalogue::CatalogueChecker::problems(*rows), QStringList());
     for (const auto& row : *rows) {
-        ASSERT_TRUE(row.searchString.contains(ostrel::searchableFormatted(row.joinedUnicodes))) << qPrintable(row.joinedUnicodes);
-        ASSERT_TRUE(ostrel::stringArrayFrom(row.unicodesData.toUtf8())) << qPrintable(row.joinedUnicodes);
+        ASSERT_TRUE(row.searchString.contains(platform::searchableFormatted(row.joinedUnicodes))) << qPrintable(row.joinedUnicodes);
+        ASSERT_TRUE(platform::stringArrayFrom(row.unicodesData.toUtf8())) << qPrintable(row.joinedUnicodes);
     }
 }
 

@@ -1,6 +1,6 @@
 #include "CatalogueTestSupport.h"
 
-#include "Glyphary/Core/EntityGroup.h"
+#include "Platform/Store/EntityGroupTable.h"
 
 #include <gtest/gtest.h>
 
@@ -54,16 +54,17 @@ TEST(FullCatalogue, RowsPerGroupMatchTheCharacterDatabase)
         stored.insert(row.section('|', 0, 0).toInt(), row.section('|', 1, 1).toInt());
 
     qint64 total = 0;
-    for (auto group : glyphary::entityGroupCollectionGroups()) {
-        const int raw = glyphary::rawValue(group);
+    namespace groups = platform::entityGroups;
+    for (const groups::Group& group : groups::table) {
+        if (group.rawValue < 0) continue;
         int expected = 0;
-        if (group == glyphary::EntityGroup::glypharyEmojis) expected = fullyQualified;
-        else if (group != glyphary::EntityGroup::supplementaryPrivateUseAreaB) {
-            ASSERT_TRUE(blocks.contains(*glyphary::unicodeBlockName(group))) << qPrintable(*glyphary::unicodeBlockName(group));
-            const auto [first, last] = blocks.value(*glyphary::unicodeBlockName(group));
+        if (group.rawValue == groups::rawValueOf::glypharyEmojis) expected = fullyQualified;
+        else if (group.rawValue != groups::rawValueOf::supplementaryPrivateUseAreaB) {
+            ASSERT_TRUE(blocks.contains(group.blockName)) << group.blockName;
+            const auto [first, last] = blocks.value(group.blockName);
             expected = int(std::count_if(assigned.begin(), assigned.end(), [&](uint c) { return c >= first && c <= last; }));
         }
-        EXPECT_EQ(stored.value(raw), expected) << qPrintable(glyphary::title(group));
+        EXPECT_EQ(stored.value(group.rawValue), expected) << group.caseName;
         total += expected;
     }
     EXPECT_EQ(sql.value("SELECT count(*) FROM EntityItem").toLongLong(), total);

@@ -8,7 +8,6 @@
 #include <QDBusContext>
 #include <QDBusMessage>
 #include <QDBusVariant>
-#include <QProcess>
 #include <QThread>
 #include <gtest/gtest.h>
 
@@ -39,25 +38,9 @@ public slots:
     }
 };
 
-struct PrivateBus {
-    QProcess daemon;
-    QString address;
-    bool start()
-    {
-        daemon.start("dbus-daemon", {"--session", "--nofork", "--print-address"});
-        if (!daemon.waitForStarted(3000) || !daemon.waitForReadyRead(3000)) return false;
-        address = QString::fromUtf8(daemon.readLine()).trimmed();
-        return !address.isEmpty();
-    }
-    ~PrivateBus()
-    {
-        daemon.terminate();
-        daemon.waitForFinished(2000);
-    }
-};
 // A fake portal on a private bus, answering from its own thread as a separate process would.
 struct PortalOnBus {
-    PrivateBus bus;
+    testsupport::PrivateBus bus;
     QThread thread;
     FakePortal portal;
     QDBusConnection service{QStringLiteral("unset")};
@@ -68,12 +51,12 @@ struct PortalOnBus {
         if (!bus.start()) return false;
         portal.scheme = scheme;
         portal.publishesMore = publishesMore;
-        service = QDBusConnection::connectToBus(bus.address, "portal-side");
+        service = QDBusConnection::connectToBus(bus.address(), "portal-side");
         portal.moveToThread(&thread);
         thread.start();
         EXPECT_TRUE(service.registerService("org.freedesktop.portal.Desktop"));
         EXPECT_TRUE(service.registerObject("/org/freedesktop/portal/desktop", &portal, QDBusConnection::ExportAllSlots));
-        client = QDBusConnection::connectToBus(bus.address, "app-side");
+        client = QDBusConnection::connectToBus(bus.address(), "app-side");
         return true;
     }
     ~PortalOnBus()

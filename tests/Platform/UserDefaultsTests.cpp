@@ -74,14 +74,17 @@ TEST(UserDefaults, EveryKindRoundTripsThroughTheFileAndStaysDistinct)
     EXPECT_FALSE(asString(reread.value("data")));
 }
 
+// The cloud store's reads of the same name mean the same.
 TEST(UserDefaults, StrictAndCoercingReadsOfTheStandardStore)
 {
     auto& d = UserDefaults::standard();
     d.clear();
-    d.set("b", true);
-    d.set("i", 3);
-    d.set("s", QStringLiteral("YES"));
-    d.set("z", QStringLiteral("000"));
+    QTemporaryDir dir;
+    platform::CloudKeyValueStore cloud(dir.filePath("cloud.json"));
+    for (const auto& [key, value] : {std::pair<const char*, QVariant>{"b", true}, {"i", 3}, {"s", QStringLiteral("YES")}, {"z", QStringLiteral("000")}}) {
+        d.set(key, value);
+        cloud.set(key, value);
+    }
     struct Case { const char* key; std::optional<bool> strictBool; bool coercedBool; qint64 coercedInt; };
     const Case cases[] = {
         {"b", true, true, 1},
@@ -94,6 +97,8 @@ TEST(UserDefaults, StrictAndCoercingReadsOfTheStandardStore)
         EXPECT_EQ(d.boolValue(c.key), c.strictBool) << c.key;
         EXPECT_EQ(d.boolForKey(c.key), c.coercedBool) << c.key;
         EXPECT_EQ(d.integerForKey(c.key), c.coercedInt) << c.key;
+        EXPECT_EQ(cloud.boolValue(c.key), c.strictBool) << "cloud " << c.key;
+        EXPECT_EQ(cloud.boolForKey(c.key), c.coercedBool) << "cloud " << c.key;
     }
     d.set("i", QVariant());
     EXPECT_FALSE(d.contains("i"));

@@ -5,6 +5,7 @@
 #include "Glyphary/Browser/MacMainView.h"
 #include "Glyphary/Browser/MacNavigationVC.h"
 #include "Glyphary/Browser/MacSidebar.h"
+#include "Ostrel/Foundation/Corvale.h"
 #include "Ostrel/Style/MacGridEmptyStateLabel.h"
 #include "Ostrel/Style/SmartBadge.h"
 #include "TestSupport.h"
@@ -15,7 +16,9 @@
 #include <QHeaderView>
 #include <QLabel>
 #include <QLineEdit>
+#include <QMenu>
 #include <QMimeData>
+#include <QTimer>
 #include <QTest>
 #include <gtest/gtest.h>
 
@@ -181,6 +184,20 @@ TEST(MacMainView, DragCarriesTheGlyphAndCellsAreNamedForScreenReaders)
     EXPECT_EQ(items.index(grinning, 0).data(Qt::AccessibleTextRole).toString(), "Grinning Face, U+1F600");
     EXPECT_TRUE(window.grid().dragEnabled());
 
+    // What the accessibility bridge hands to a screen reader: the cell by its name and code points.
+    QAccessibleInterface* grid = QAccessible::queryAccessibleInterface(&window.grid());
+    ASSERT_TRUE(grid);
+    QStringList names;
+    for (int i = 0; i < grid->childCount(); ++i)
+        if (QAccessibleInterface* cell = grid->child(i)) names << cell->text(QAccessible::Name);
+    EXPECT_TRUE(names.contains("Grinning Face, U+1F600")) << names.join(" | ").toStdString();
+    QAccessibleInterface* sidebar = QAccessible::queryAccessibleInterface(&window.view->sidebar());
+    ASSERT_TRUE(sidebar);
+    QStringList rows;
+    for (int i = 0; i < sidebar->childCount(); ++i)
+        if (QAccessibleInterface* row = sidebar->child(i)) rows << row->text(QAccessible::Name);
+    EXPECT_TRUE(rows.contains(ostrel::SmartBadge(128).accessibleName("Basic Latin"))) << rows.join(" | ").toStdString();
+
     for (const char* name : {"displayModeGrid", "displayModeTable", "gridSmaller", "gridLarger", "inspectorToggle"}) {
         auto* action = window.view->findChild<QAction*>(name);
         ASSERT_TRUE(action) << name;
@@ -207,4 +224,41 @@ TEST(MacMainView, TheLastClosedWindowsLayoutStartsTheNext)
     testsupport::spin(10);
     EXPECT_EQ(next.view->inspector().width(), 242);
     MacMainView::nextLayout() = {};
+}
+
+TEST(MacMainView, TabGoesSidebarResultsInspectorSearchFieldAndTheContextMenuCopies)
+{
+    Window window;
+    QWidget* inspector = window.view->findChild<QWidget*>("inspector");
+    const QList<QWidget*> wanted{&window.view->sidebar(), &window.grid(), inspector, &window.view->searchField()};
+    window.view->sidebar().setFocus();
+    QList<QWidget*> order{&window.view->sidebar()};
+    for (int step = 0; step < 20 && order.size() < wanted.size(); ++step) {
+        QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
+        QWidget* focused = QApplication::focusWidget();
+        if (wanted.contains(focused) && !order.contains(focused)) order << focused;
+    }
+    EXPECT_EQ(order, wanted);
+
+    // Arrows move the table's selection too.
+    window.view->navigation().setSelectedGroup(EntityGroup::glypharyEmojis);
+    window.view->detail().setDisplayMode(MacDetailView::DisplayMode::table);
+    window.view->detail().focusResults();
+    EXPECT_TRUE(window.table().hasFocus());
+    EXPECT_EQ(window.view->navigation().itemSelected()->joinedUnicodes(), window.joined(0));
+    QTest::keyClick(&window.table(), Qt::Key_Down);
+    EXPECT_EQ(window.view->navigation().itemSelected()->joinedUnicodes(), window.joined(1));
+
+    // The context menu's plain Copy item, chosen from the keyboard.
+    QApplication::clipboard()->clear();
+    QTimer::singleShot(0, [] {
+        auto* menu = qobject_cast<QMenu*>(QApplication::activePopupWidget());
+        ASSERT_TRUE(menu);
+        ASSERT_EQ(menu->actions().first()->text(), ostrel::localized("copy"));
+        menu->actions().first()->trigger();
+        menu->close();
+    });
+    QContextMenuEvent event(QContextMenuEvent::Keyboard, QPoint(1, 1), window.view->detail().mapToGlobal(QPoint(1, 1)));
+    QApplication::sendEvent(&window.view->detail(), &event);
+    EXPECT_EQ(QApplication::clipboard()->text(), window.view->detail().items().entity(1).symbol().value_or("?"));
 }

@@ -3,6 +3,7 @@
 #include "Ostrel/Style/FontSpec.h"
 #include "Ostrel/Style/RoundedRectPath.h"
 #include "Ostrel/Style/SystemEffect.h"
+#include "Platform/DesktopAppearance.h"
 
 #include <QFontMetricsF>
 #include <QImage>
@@ -117,6 +118,12 @@ TEST(Color, ResolvesAssetsSystemColoursOpacityAndEffects)
     EXPECT_EQ(Color::asset("x").systemEffect(SystemEffect::deepPressed).description(), QStringLiteral("asset(x).effect(deepPressed)"));
     // An unknown asset draws nothing rather than a made-up colour.
     EXPECT_EQ(Color::asset("noSuchColour").resolve(light).alpha(), 0);
+    EXPECT_EQ(Color::system(SystemColor::controlAccent).resolve(light), light.palette.color(QPalette::Highlight));
+    // The desktop's own accent wins over the palette while it publishes one.
+    auto& desktop = platform::DesktopAppearance::shared();
+    desktop.applyAccentColor(QVariantList{0.0, 0.5, 1.0});
+    EXPECT_EQ(Color::system(SystemColor::controlAccent).resolve(light), QColor::fromRgbF(0, 0.5f, 1));
+    desktop.applyAccentColor(QVariantList{2.0, 0.5, 1.0});
     EXPECT_EQ(Color::system(SystemColor::controlAccent).resolve(light), light.palette.color(QPalette::Highlight));
     EXPECT_EQ(Color::asset("a"), Color::asset("a"));
     EXPECT_FALSE(Color::asset("a") == Color::asset("a").opacity(0.5));

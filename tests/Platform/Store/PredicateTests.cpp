@@ -19,7 +19,8 @@ namespace {
 
 const QVariant nil;
 
-std::vector<FixtureRow> fixtureRows()
+// The ten rows the cases are about, numbered 1 to 10.
+std::vector<FixtureRow> keyRows()
 {
     return {
         {"Alpha", "latin capital letter a u+0041", 0, 0},                // 1
@@ -35,10 +36,34 @@ std::vector<FixtureRow> fixtureRows()
     };
 }
 
+// Where the key rows sit among 340 rows: six runs of 64 rows for the search chunks, key rows on
+// both sides of run boundaries (64 | 65, 128 | 129), a run holding only a row without search
+// string (193-256), the first and the last row. Every other row is a filler that no case's term finds.
+constexpr qint64 keyRowids[] = {1, 64, 65, 100, 128, 129, 200, 257, 300, 340};
+constexpr int fixtureRowCount = 340;
+const FixtureRow filler{"Filler", "filler row", 1, 0};
+
+std::vector<FixtureRow> fixtureRows()
+{
+    std::vector<FixtureRow> rows(fixtureRowCount, filler);
+    const auto keys = keyRows();
+    for (size_t i = 0; i < keys.size(); ++i) rows[size_t(keyRowids[i] - 1)] = keys[i];
+    return rows;
+}
+
+std::set<qint64> fillerRowids()
+{
+    std::set<qint64> ids;
+    for (qint64 id = 1; id <= fixtureRowCount; ++id) ids.insert(id);
+    for (qint64 key : keyRowids) ids.erase(key);
+    return ids;
+}
+
 struct PredicateCase {
     const char* label;
     Predicate predicate;
-    std::set<qint64> expected;
+    std::set<qint64> expected;  // key rows by number
+    bool withFillers = false;   // and every filler row
 };
 
 std::vector<PredicateCase> predicateCases()
@@ -65,26 +90,36 @@ std::vector<PredicateCase> predicateCases()
         {"embedded NUL", Predicate::contains("searchString", QString::fromUtf8("arr\0ow", 6)), {}},
         {"empty term matches nothing", Predicate::contains("searchString", ""), {}},
         {"no match", Predicate::contains("searchString", "zzqx"), {}},
-        {"not contains keeps nil", Predicate::notContains("searchString", "arrow"), {1, 2, 4, 5, 6, 7, 8, 9, 10}},
-        {"not contains long term", Predicate::notContains("searchString", "latin"), {3, 4, 5, 6, 7, 8, 9, 10}},
+        {"not contains keeps nil", Predicate::notContains("searchString", "arrow"), {1, 2, 4, 5, 6, 7, 8, 9, 10}, true},
+        {"not contains long term", Predicate::notContains("searchString", "latin"), {3, 4, 5, 6, 7, 8, 9, 10}, true},
         {"equal integer", Predicate::equal("groupRawValue", 74), {3, 10}},
-        {"equal false skips nil", Predicate::equal("excludedFromSearch", false), {1, 3, 5, 6, 7, 8, 9, 10}},
+        {"equal false skips nil", Predicate::equal("excludedFromSearch", false), {1, 3, 5, 6, 7, 8, 9, 10}, true},
         {"nil test", Predicate::isNil("excludedFromSearch"), {2}},
         {"equal nil is the nil test", Predicate::equal("name", nil), {8}},
-        {"not nil", Predicate::isNotNil("name"), {1, 2, 3, 4, 5, 6, 7, 9, 10}},
+        {"not nil", Predicate::isNotNil("name"), {1, 2, 3, 4, 5, 6, 7, 9, 10}, true},
         {"search group", searchable && Predicate::contains("searchString", "a"), {1, 2, 3, 6, 8, 9}},
         {"search group without term", Predicate::equal("groupRawValue", -4) && searchable, {}},
         {"in list", Predicate::in("name", {"Alpha", "Face", "nope"}), {1, 9}},
         {"in empty list", Predicate::in("name", {}), {}},
         {"in list with nil", Predicate::in("name", {"Alpha", nil}), {1, 8}},
-        {"not equal", !Predicate::equal("groupRawValue", 0), {3, 7, 8, 9, 10}},
-        {"not equal keeps nil", !Predicate::equal("name", "Alpha"), {2, 3, 4, 5, 6, 7, 8, 9, 10}},
+        {"not equal", !Predicate::equal("groupRawValue", 0), {3, 7, 8, 9, 10}, true},
+        {"not equal keeps nil", !Predicate::equal("name", "Alpha"), {2, 3, 4, 5, 6, 7, 8, 9, 10}, true},
         {"not of not contains", !Predicate::notContains("searchString", "arrow"), {3}},
-        {"empty and", Predicate::andPredicate({}), all},
+        {"empty and", Predicate::andPredicate({}), all, true},
         {"empty or", Predicate::orPredicate({}), {}},
         {"or of groups", Predicate::equal("groupRawValue", 74) || Predicate::equal("groupRawValue", 246), {3, 9, 10}},
         {"value injection", Predicate::equal("name", "a\"b' OR 1=1 --"), {}},
-        {"no predicate", Predicate(), all},
+        {"no predicate", Predicate(), all, true},
+        // A short term inside an OR filters no run of rows: the other side finds rows in every run.
+        {"short term or group", Predicate::contains("searchString", "%") || Predicate::equal("groupRawValue", 1), {4}, true},
+        {"short term or short term", Predicate::contains("searchString", "%") || Predicate::contains("searchString", "_"), {4, 5}},
+        {"short term in every run", Predicate::contains("searchString", "ro"), {3}, true},
+        {"short term and or", searchable && (Predicate::contains("searchString", "_") || Predicate::equal("groupRawValue", 246)), {5, 9}},
+        // Attributes the narrow copy of the search columns lacks are read from the table.
+        {"contains on a column outside the search columns", Predicate::contains("name", "lpha"), {1, 2}},
+        {"short contains outside the search columns", Predicate::contains("name", "U"), {10}},
+        {"search columns and another", Predicate::contains("searchString", "a") && Predicate::contains("name", "Al"), {1}},
+        {"not contains outside the search columns", Predicate::notContains("name", "l"), {3, 4, 6, 7, 8, 9, 10}},
     };
 }
 
@@ -109,6 +144,8 @@ TEST_P(PredicateTest, EveryCaseFindsExactlyItsRows)
     EXPECT_EQ(container.viewContext().entity("EntityItem_searchString_chunks"), nullptr) << "side tables are no entities";
 
     for (const PredicateCase& test : predicateCases()) {
+        std::set<qint64> expected = test.withFillers ? fillerRowids() : std::set<qint64>();
+        for (qint64 key : test.expected) expected.insert(keyRowids[key - 1]);
         FetchRequest request("EntityItem");
         request.predicate = test.predicate;
         QString error;
@@ -116,16 +153,18 @@ TEST_P(PredicateTest, EveryCaseFindsExactlyItsRows)
         EXPECT_TRUE(error.isEmpty()) << test.label << ": " << error.toStdString();
         std::set<qint64> found;
         for (const auto& row : results.rows()) found.insert(row.objectID());
-        EXPECT_EQ(found, test.expected) << test.label << " (" << test.predicate.description().toStdString() << ")";
-        EXPECT_EQ(container.viewContext().count(request), static_cast<int>(test.expected.size())) << test.label;
+        EXPECT_EQ(found, expected) << test.label << " (" << test.predicate.description().toStdString() << ")";
+        EXPECT_EQ(container.viewContext().count(request, &error), static_cast<int>(expected.size())) << test.label;
+        EXPECT_TRUE(error.isEmpty()) << test.label << " counted: " << error.toStdString();
         // Paged, the identifiers come first (from the narrow copy where it serves), in rowid order.
         request.fetchBatchSize = 3;
-        const auto ids = container.viewContext().fetch(request).objectIDs();
-        EXPECT_EQ(std::set<qint64>(ids.begin(), ids.end()), test.expected) << test.label << " paged";
+        const auto ids = container.viewContext().fetch(request, &error).objectIDs();
+        EXPECT_TRUE(error.isEmpty()) << test.label << " paged: " << error.toStdString();
+        EXPECT_EQ(std::set<qint64>(ids.begin(), ids.end()), expected) << test.label << " paged";
         EXPECT_TRUE(std::is_sorted(ids.begin(), ids.end())) << test.label;
     }
     FetchRequest everything("EntityItem");
-    EXPECT_EQ(container.viewContext().count(everything), 10) << "the table survived every term";
+    EXPECT_EQ(container.viewContext().count(everything), fixtureRowCount) << "the table survived every term";
 }
 
 INSTANTIATE_TEST_SUITE_P(Store, PredicateTest, ::testing::Values(false, true),
@@ -181,7 +220,7 @@ TEST(PredicateCompilerTest, NamesOutsideTheSchemaAreRefused)
         EXPECT_FALSE(error.isEmpty()) << test.label;
         EXPECT_EQ(container.viewContext().count(test.request), 0) << test.label;
     }
-    EXPECT_EQ(container.viewContext().count(FetchRequest("EntityItem")), 10);
+    EXPECT_EQ(container.viewContext().count(FetchRequest("EntityItem")), fixtureRowCount);
 }
 
 } // namespace

@@ -1,6 +1,6 @@
 #include "StoreFixture.h"
 
-#include "Catalogue/SearchIndex.h"
+#include "Platform/Store/EntityItemTable.h"
 
 #include <QFile>
 #include <sqlite3.h>
@@ -31,6 +31,8 @@ bool StoreFixture::create(const std::vector<FixtureRow>& rows, bool withTrigramI
                         "CREATE TABLE EntityItem (name TEXT, searchString TEXT, groupRawValue INTEGER, excludedFromSearch INTEGER,"
                         " unicodesData TEXT);",
                         nullptr, nullptr, nullptr) == SQLITE_OK;
+    // One transaction: a commit per row would sync the file hundreds of times.
+    ok = ok && sqlite3_exec(db, "BEGIN", nullptr, nullptr, nullptr) == SQLITE_OK;
     sqlite3_stmt* insert = nullptr;
     ok = ok && sqlite3_prepare_v2(db, "INSERT INTO EntityItem (name, searchString, groupRawValue, excludedFromSearch) VALUES (?,?,?,?)", -1, &insert, nullptr) == SQLITE_OK;
     for (const FixtureRow& row : rows) {
@@ -43,8 +45,9 @@ bool StoreFixture::create(const std::vector<FixtureRow>& rows, bool withTrigramI
         sqlite3_reset(insert);
     }
     sqlite3_finalize(insert);
+    ok = ok && sqlite3_exec(db, "COMMIT", nullptr, nullptr, nullptr) == SQLITE_OK;
     if (ok && withTrigramIndex) {
-        ok = catalogue::buildSearchIndex(db);
+        ok = platform::entityItem::searchSideTables().build(db, nullptr);
     }
     sqlite3_close(db);
     return ok;

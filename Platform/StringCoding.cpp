@@ -1,11 +1,11 @@
-#include "Ostrel/Foundation/StringCoding.h"
+#include "Platform/StringCoding.h"
 
 #include <QJsonArray>
 #include <QJsonDocument>
 #include <QLocale>
 #include <QTextBoundaryFinder>
 
-namespace ostrel {
+namespace platform {
 
 std::optional<QByteArray> jsonStringLiteral(const QString& s)
 {
@@ -208,4 +208,32 @@ QString smartEllipsis()
     return QStringLiteral("\u2026");
 }
 
-} // namespace ostrel
+namespace {
+QString hex(quint64 value, int digits)
+{
+    return QStringLiteral("0x") + QString::number(value, 16).rightJustified(digits, u'0');
+}
+} // namespace
+
+QStringList utf8Values(const QString& text)
+{
+    QStringList out;
+    for (const char byte : text.toUtf8()) out << hex(static_cast<quint8>(byte), 2);
+    return out;
+}
+
+QStringList utf16Values(const QString& text)
+{
+    QStringList out;
+    for (const QChar c : text) out << hex(c.unicode(), 4);
+    return out;
+}
+
+QStringList utf32Values(const QString& text)
+{
+    QStringList out;
+    for (const char32_t scalar : text.toUcs4()) out << hex(scalar, 8);
+    return out;
+}
+
+} // namespace platform
