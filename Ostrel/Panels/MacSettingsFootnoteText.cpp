@@ -4,6 +4,7 @@
 #include "Ostrel/Style/Color.h"
 #include "Ostrel/Style/TextDrawing.h"
 #include "Platform/StringTables.h"
+#include "Platform/UrlOpener.h"
 
 #include <QRegularExpression>
 #include <QTextDocumentFragment>
@@ -18,7 +19,9 @@ MacSettingsFootnoteText::MacSettingsFootnoteText(const QString& footnote, const 
     setAccessibleName(QTextDocumentFragment::fromHtml(inlineMarkdownToHtml(m_text)).toPlainText());
     setWordWrap(true);
     setAlignment(Qt::AlignLeading | Qt::AlignTop);
-    setOpenExternalLinks(true);
+    // Links leave through the one opener every module uses.
+    setOpenExternalLinks(false);
+    connect(this, &QLabel::linkActivated, this, [](const QString& link) { platform::UrlOpener::open(link); });
     setTextInteractionFlags(Qt::LinksAccessibleByMouse | Qt::LinksAccessibleByKeyboard);
     setFont(kernedFont(footnoteFont(), kerning));
     applyEnvironment();

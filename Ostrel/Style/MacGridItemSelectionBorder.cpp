@@ -1,7 +1,6 @@
 #include "Ostrel/Style/MacGridItemSelectionBorder.h"
 #include "Ostrel/Style/AppColors.h"
 
-#include "Ostrel/Style/Animator.h"
 #include "Ostrel/Style/RoundedRectPath.h"
 #include "Ostrel/Style/ShadowPainter.h"
 
@@ -32,9 +31,10 @@ QPainterPath stroked(const QPainterPath& path, double width)
 MacGridItemSelectionBorder::MacGridItemSelectionBorder(bool isSelected, bool isHovering, bool shouldAnimate, double cornerRadius,
     double padding, double strokeWidth, QWidget* parent)
     : QWidget(parent), m_selected(isSelected), m_hovering(isHovering), m_shouldAnimate(shouldAnimate), m_cornerRadius(cornerRadius),
-      m_padding(padding), m_strokeWidth(strokeWidth), m_watcher(new EnvironmentWatcher(this))
+      m_padding(padding), m_strokeWidth(strokeWidth), m_pulse(new MacGridItemSelectionPulse(this)), m_watcher(new EnvironmentWatcher(this))
 {
     setAttribute(Qt::WA_TransparentForMouseEvents);
+    connect(m_pulse, &MacGridItemSelectionPulse::progressChanged, this, qOverload<>(&QWidget::update));
 }
 
 Color MacGridItemSelectionBorder::ringColor(bool isSelected, bool isHovering, const ViewEnvironment& env)
@@ -117,23 +117,13 @@ void MacGridItemSelectionBorder::setShouldAnimate(bool shouldAnimate)
     if (shouldAnimate == m_shouldAnimate) return;
     m_shouldAnimate = shouldAnimate;
     // The pulse plays whatever the reduced-motion setting says.
-    toggleAnimating(pulseInAnimation());
-    Animator::after(this, pulseReturnDelay, [this] { toggleAnimating(pulseOutAnimation()); });
-}
-
-void MacGridItemSelectionBorder::toggleAnimating(const AnimationSpec& animation)
-{
-    m_isAnimating = !m_isAnimating;
-    Animator::animate(this, QStringLiteral("isAnimating"), m_progress, m_isAnimating ? 1.0 : 0.0, animation, [this](const QVariant& value) {
-        m_progress = value.toDouble();
-        update();
-    });
+    m_pulse->play();
 }
 
 void MacGridItemSelectionBorder::paintEvent(QPaintEvent*)
 {
     QPainter painter(this);
-    paint(painter, QRectF(rect()), look(false), look(true), m_progress, m_watcher->environment());
+    paint(painter, QRectF(rect()), look(false), look(true), m_pulse->progress(), m_watcher->environment());
 }
 
 } // namespace ostrel

@@ -4,9 +4,9 @@
 // of the trigger plays a pulse: the ring tightens and deepens while a blurred
 // accent halo flashes, then both settle. Each pulse toggles the animating
 // state at once and again 0.176 s later, so overlapping pulses end where they began.
-#include "Ostrel/Style/AnimationSpec.h"
 #include "Ostrel/Style/Color.h"
 #include "Ostrel/Style/EnvironmentWatcher.h"
+#include "Ostrel/Style/MacGridItemSelectionPulse.h"
 
 #include <QWidget>
 
@@ -39,10 +39,6 @@ public:
     static void paint(QPainter& painter, const QRectF& bounds, const Look& rest, const Look& pulse, double progress,
         const ViewEnvironment& environment);
 
-    // The pulse's two steps.
-    static AnimationSpec pulseInAnimation() { return AnimationSpec::timingCurve(0.68, -0.6, 0.32, 1.6, 0.16); }
-    static AnimationSpec pulseOutAnimation() { return AnimationSpec::timingCurve(0.36, 0, 0.66, -0.56, 0.46); }
-    static constexpr double pulseReturnDelay = 0.16 * 1.1;
 
     bool isSelected() const { return m_selected; }
     void setSelected(bool selected);
@@ -51,23 +47,20 @@ public:
     bool shouldAnimate() const { return m_shouldAnimate; }
     // Any change of the trigger, in either direction, plays one pulse.
     void setShouldAnimate(bool shouldAnimate);
-    bool isAnimating() const { return m_isAnimating; }
-    double animationProgress() const { return m_progress; }
+    bool isAnimating() const { return m_pulse->isAnimating(); }
+    double animationProgress() const { return m_pulse->progress(); }
 
 protected:
     void paintEvent(QPaintEvent* event) override;
 
 private:
-    void toggleAnimating(const AnimationSpec& animation);
-
     bool m_selected;
     bool m_hovering;
     bool m_shouldAnimate;
     double m_cornerRadius;
     double m_padding;
     double m_strokeWidth;
-    bool m_isAnimating = false;
-    double m_progress = 0;
+    MacGridItemSelectionPulse* m_pulse;
     EnvironmentWatcher* m_watcher;
 };
 

@@ -3,6 +3,7 @@
 #include "Ostrel/Foundation/Corvale.h"
 #include "Ostrel/Style/AccessibleRole.h"
 #include "Ostrel/Style/InvisibleHitArea.h"
+#include "Platform/Log.h"
 
 #include <QPainter>
 #include <algorithm>
@@ -11,6 +12,20 @@
 namespace ostrel {
 namespace {
 using namespace std::chrono_literals;
+
+const platform::Logger& logger()
+{
+    static const platform::Logger log(platform::subsystem::framework, "MacInspectorWrapper");
+    return log;
+}
+
+// A width that is not a number (or is infinite) never reaches the widget's integer geometry.
+double usableWidth(double width, double fallback)
+{
+    if (std::isfinite(width)) return width;
+    logger().error(platform::fmt("Ignoring the column width '%f'", width));
+    return fallback;
+}
 
 // The hairline drawn over the contents' leading edge.
 class Divider : public QWidget {
@@ -31,7 +46,7 @@ private:
 
 MacInspectorWrapper::MacInspectorWrapper(QWidget* contents, bool showsDivider, double columnWidth, QWidget* parent)
     : QWidget(parent), m_columnWidthUpdateQueuer(5ms), m_contents(contents), m_showsDivider(showsDivider),
-      m_columnWidth(columnWidth), m_divider(new Divider(this)), m_handle(new InvisibleHitArea(this)),
+      m_columnWidth(usableWidth(columnWidth, defaultColumnWidth)), m_divider(new Divider(this)), m_handle(new InvisibleHitArea(this)),
       m_watcher(new EnvironmentWatcher(this, [this] { m_divider->update(); }))
 {
     if (m_contents) m_contents->setParent(this);
@@ -65,6 +80,7 @@ MacInspectorWrapper::Look MacInspectorWrapper::look() const { return look(m_show
 
 void MacInspectorWrapper::setColumnWidth(double width)
 {
+    width = usableWidth(width, m_columnWidth);
     if (width == m_columnWidth) return;
     m_columnWidth = width;
     setFixedWidth(std::max(0, int(std::lround(width))));

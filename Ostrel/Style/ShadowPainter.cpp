@@ -8,34 +8,33 @@
 
 namespace ostrel {
 namespace {
-// One horizontal box pass of half-width r over premultiplied ARGB rows.
+// One box pass of half-width r along the rows (or the columns) of premultiplied
+// ARGB pixels: a running sum per channel, divided by a fixed-point reciprocal.
 void boxPass(QImage& image, int r, bool horizontal)
 {
     const int w = image.width(), h = image.height();
     const int lines = horizontal ? h : w;
     const int length = horizontal ? w : h;
-    std::vector<int> acc(4);
-    std::vector<QRgb> line(length);
+    const qsizetype rowStride = image.bytesPerLine() / 4;
+    QRgb* bits = reinterpret_cast<QRgb*>(image.bits());
+    const qsizetype step = horizontal ? 1 : rowStride;
+    const quint32 reciprocal = (1u << 16) / quint32(2 * r + 1) + 1;
+    // The line with r transparent pixels on each side, so the sums need no bounds checks.
+    std::vector<QRgb> line(length + 2 * r + 1, 0);
     for (int l = 0; l < lines; ++l) {
-        auto at = [&](int i) -> QRgb& {
-            return horizontal ? reinterpret_cast<QRgb*>(image.scanLine(l))[i] : reinterpret_cast<QRgb*>(image.scanLine(i))[l];
-        };
-        for (int i = 0; i < length; ++i) line[i] = at(i);
-        int a = 0, rr = 0, g = 0, b = 0;
-        const int window = 2 * r + 1;
-        auto add = [&](int i, int sign) {
-            if (i < 0 || i >= length) return;
+        QRgb* first = horizontal ? bits + l * rowStride : bits + l;
+        for (int i = 0; i < length; ++i) line[r + i] = first[i * step];
+        quint32 a = 0, red = 0, g = 0, b = 0;
+        for (int i = 0; i < 2 * r + 1; ++i) {
             const QRgb p = line[i];
-            a += sign * qAlpha(p);
-            rr += sign * qRed(p);
-            g += sign * qGreen(p);
-            b += sign * qBlue(p);
-        };
-        for (int i = -r; i <= r; ++i) add(i, 1);
+            a += qAlpha(p), red += qRed(p), g += qGreen(p), b += qBlue(p);
+        }
         for (int i = 0; i < length; ++i) {
-            at(i) = qRgba(rr / window, g / window, b / window, a / window);
-            add(i - r, -1);
-            add(i + r + 1, 1);
+            first[i * step] = qRgba(int((red * reciprocal) >> 16), int((g * reciprocal) >> 16), int((b * reciprocal) >> 16),
+                int((a * reciprocal) >> 16));
+            const QRgb out = line[i];
+            const QRgb in = line[i + 2 * r + 1];
+            a += qAlpha(in) - qAlpha(out), red += qRed(in) - qRed(out), g += qGreen(in) - qGreen(out), b += qBlue(in) - qBlue(out);
         }
     }
 }

@@ -7,6 +7,8 @@
 #include "Ostrel/Panels/MacSettingsListTopBarWrapper.h"
 #include "Ostrel/Panels/MacSettingsSectionFootnote.h"
 
+#include "Platform/UrlOpener.h"
+
 #include <QHBoxLayout>
 #include <QPushButton>
 #include <gtest/gtest.h>
@@ -112,6 +114,20 @@ TEST(MacSettingsFootnote, ResolvesItsKeyOrShowsItAndRendersInlineLinks)
 {
     EXPECT_EQ(MacSettingsFootnoteText::resolvedText(QStringLiteral("no.such.footnote.key"), nullptr), "no.such.footnote.key");
     EXPECT_EQ(MacSettingsFootnoteText::resolvedText(QStringLiteral("Counts %1 of %2."), nullptr, {"3", "9"}), "Counts 3 of 9.");
+    const auto bundle = platform::Bundle::open(QStringLiteral(GLYPHARY_BINARY_DIR "/share/glyphary/test-fixtures/ostrel/Footnotes.bundle"));
+    ASSERT_TRUE(bundle);
+    EXPECT_EQ(MacSettingsFootnoteText::resolvedText(QStringLiteral("footnote.groups"), &*bundle, {"12"}),
+        "12 groups are hidden. See [the guide](https://example.org/groups).");
+    MacSettingsListBottomFootnote fromBundle(QStringLiteral("footnote.groups"), &*bundle, {"12"});
+    EXPECT_EQ(fromBundle.text()->accessibleName(), "12 groups are hidden. See the guide.");
+    QStringList opened;
+    platform::UrlOpener::setHandler([&](const QString& link) {
+        opened << link;
+        return true;
+    });
+    emit fromBundle.text()->linkActivated(QStringLiteral("https://example.org/groups"));
+    platform::UrlOpener::resetHandler();
+    EXPECT_EQ(opened, QStringList{"https://example.org/groups"});
     EXPECT_EQ(MacSettingsFootnoteText::inlineMarkdownToHtml(QStringLiteral("See [the guide](https://example.org/a?b=1) **now** <b>")),
         "See <a href=\"https://example.org/a?b=1\">the guide</a> <b>now</b> &lt;b&gt;");
     EXPECT_EQ(MacSettingsFootnoteText::inlineMarkdownToHtml(QStringLiteral("an *emphasis* and `code`")), "an <i>emphasis</i> and <code>code</code>");

@@ -157,14 +157,14 @@ TEST(MacGridItemSelectionBorder, EachFlipPlaysOnePulseThatTogglesTwice)
     EXPECT_TRUE(border.isAnimating());
     auto request = Animator::lastRequest(QStringLiteral("isAnimating"));
     ASSERT_TRUE(request && request->spec);
-    EXPECT_EQ(*request->spec, MacGridItemSelectionBorder::pulseInAnimation());
+    EXPECT_EQ(*request->spec, MacGridItemSelectionPulse::inAnimation());
     EXPECT_EQ(request->to.toDouble(), 1.0);
     Animator::advanceTestClock(0.17);
     EXPECT_TRUE(border.isAnimating());
     Animator::advanceTestClock(0.01);
     EXPECT_FALSE(border.isAnimating());
     request = Animator::lastRequest(QStringLiteral("isAnimating"));
-    EXPECT_EQ(*request->spec, MacGridItemSelectionBorder::pulseOutAnimation());
+    EXPECT_EQ(*request->spec, MacGridItemSelectionPulse::outAnimation());
     EXPECT_EQ(request->to.toDouble(), 0.0);
 
     // From true to false plays the same pulse; reduced motion does not stop it.
@@ -172,7 +172,7 @@ TEST(MacGridItemSelectionBorder, EachFlipPlaysOnePulseThatTogglesTwice)
     Animator::clearRequests();
     border.setShouldAnimate(false);
     EXPECT_TRUE(border.isAnimating());
-    EXPECT_EQ(*Animator::lastRequest(QStringLiteral("isAnimating"))->spec, MacGridItemSelectionBorder::pulseInAnimation());
+    EXPECT_EQ(*Animator::lastRequest(QStringLiteral("isAnimating"))->spec, MacGridItemSelectionPulse::inAnimation());
     Animator::advanceTestClock(0.2);
     EXPECT_FALSE(border.isAnimating());
 
@@ -197,6 +197,21 @@ TEST(MacGridItemSelectionBorder, TwoQuickFlipsEndWhereTheyBegan)
     states << border.isAnimating();
     EXPECT_EQ(states, (QList<bool>{true, false, true, false}));
     EXPECT_EQ(Animator::pendingDelayedSteps(), 0);
+}
+
+TEST(MacGridItemSelectionPulse, APaintedGridPlaysOnePerCell)
+{
+    Animator::TestMode testMode;
+    MacGridItemSelectionPulse first;
+    MacGridItemSelectionPulse second;
+    QList<double> progress;
+    QObject::connect(&first, &MacGridItemSelectionPulse::progressChanged, [&](double p) { progress << p; });
+    first.play();
+    EXPECT_TRUE(first.isAnimating());
+    EXPECT_FALSE(second.isAnimating());
+    Animator::advanceTestClock(MacGridItemSelectionPulse::returnDelay);
+    EXPECT_FALSE(first.isAnimating());
+    EXPECT_EQ(progress, (QList<double>{1.0, 0.0}));
 }
 
 TEST(MacGridItemSelectionBorder, APendingReturnStepDiesWithTheBorder)

@@ -8,6 +8,7 @@
 #include <QHBoxLayout>
 #include <QSignalSpy>
 #include <QTest>
+#include <limits>
 #include <gtest/gtest.h>
 
 using namespace ostrel;
@@ -112,6 +113,19 @@ TEST(MacInspectorWrapper, AnOwnersWidthOutsideTheRangeIsDrawnAsGiven)
     w.move(start + QPoint(-40, 0)); // 190 clamps to the 192 the column already has
     w.settle();
     EXPECT_EQ(changes.count(), 0);
+}
+
+TEST(MacInspectorWrapper, AWidthThatIsNotANumberIsIgnored)
+{
+    testsupport::LogCapture log;
+    MacInspectorWrapper fresh(new QWidget, true, std::numeric_limits<double>::quiet_NaN());
+    EXPECT_EQ(fresh.columnWidth(), MacInspectorWrapper::defaultColumnWidth);
+    QSignalSpy changes(&fresh, &MacInspectorWrapper::columnWidthChanged);
+    fresh.setColumnWidth(std::numeric_limits<double>::infinity());
+    EXPECT_EQ(fresh.columnWidth(), MacInspectorWrapper::defaultColumnWidth);
+    EXPECT_EQ(fresh.width(), 242);
+    EXPECT_EQ(changes.count(), 0);
+    EXPECT_FALSE(log.lines("io.glyphary.ostrel.MacInspectorWrapper", "error").isEmpty());
 }
 
 TEST(MacInspectorWrapper, APendingWidthIsFlushedWhenTheWrapperIsDestroyed)

@@ -7,8 +7,10 @@
 #include "Ostrel/Style/MacGridEmptyStateLabel.h"
 #include "Ostrel/Style/MacGridItemBackgroundMaterial.h"
 #include "Ostrel/Style/SettingsPreviewCanvasBackground.h"
+#include "Ostrel/Style/ShadowPainter.h"
 #include "Ostrel/Style/VisualEffectView.h"
 
+#include <QPainter>
 #include <QSet>
 #include <QSignalSpy>
 #include <QTest>
@@ -240,4 +242,34 @@ TEST(SettingsPreviewCanvasBackground, IncreasedContrastShowsTheFlatColourOnly)
             for (int x = 0; x < 120; ++x) allFlat = allFlat && image.pixel(x, y) == flat.rgba();
         EXPECT_EQ(allFlat, contrast == ColorSchemeContrast::increased);
     }
+}
+
+TEST(ShadowPainter, SoftensTheShapeByItsRadiusAndKeepsItsWeight)
+{
+    auto shadowOf = [](double radius) {
+        QImage image(60, 60, QImage::Format_ARGB32_Premultiplied);
+        image.fill(Qt::transparent);
+        QPainter painter(&image);
+        QPainterPath square;
+        square.addRect(20, 20, 20, 20);
+        paintShadow(painter, square, QColor(0, 0, 0, 200), radius, QPointF(0, 2));
+        return image;
+    };
+    const QImage crisp = shadowOf(0);
+    EXPECT_EQ(alphaAt(crisp, 30, 32), 200);
+    EXPECT_EQ(alphaAt(crisp, 30, 20), 0) << "offset two points down";
+    const QImage soft = shadowOf(4);
+    EXPECT_GT(alphaAt(soft, 30, 19), 0) << "spreads beyond the shape";
+    EXPECT_LT(alphaAt(soft, 21, 23), 150) << "its edge is softened";
+    long crispSum = 0, softSum = 0;
+    for (int y = 0; y < 60; ++y)
+        for (int x = 0; x < 60; ++x) crispSum += alphaAt(crisp, x, y), softSum += alphaAt(soft, x, y);
+    EXPECT_NEAR(double(softSum) / crispSum, 1.0, 0.05);
+    QImage none(10, 10, QImage::Format_ARGB32_Premultiplied);
+    none.fill(Qt::transparent);
+    QPainter painter(&none);
+    paintShadow(painter, QPainterPath(), Qt::black, 4);
+    paintShadow(painter, [] { QPainterPath p; p.addRect(0, 0, 10, 10); return p; }(), QColor(0, 0, 0, 0), 4);
+    painter.end();
+    EXPECT_EQ(maxAlpha(none, QRect(0, 0, 10, 10)), 0);
 }
