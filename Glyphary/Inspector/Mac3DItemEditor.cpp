@@ -236,7 +236,10 @@ void Mac3DItemEditor::build()
     exportFont.setWeight(QFont::Medium);
     m_export->setFont(exportFont);
     m_export->setDefault(true);
-    m_export->setEnabled(m_sceneManager->hasScene());
+    // A typeface without an outline for the glyph (a colour-bitmap emoji font) leaves nothing to export.
+    auto updateExport = [this] { m_export->setEnabled(m_sceneManager->hasScene() && !m_sceneManager->geometry().mesh().isEmpty()); };
+    updateExport();
+    connect(m_sceneManager.get(), &EntityItem3DSceneManager::fontChanged, this, updateExport);
     buttons->addWidget(cancel);
     buttons->addWidget(m_export);
     buttons->addStretch();

@@ -14,6 +14,7 @@
 #include "Platform/UserDefaults.h"
 
 #include <QGuiApplication>
+#include <QScreen>
 #include <QTest>
 #include <gtest/gtest.h>
 
@@ -65,7 +66,8 @@ TEST(InspectorScreenshots, ColumnForFourEntities)
         for (int dx = -30; dx <= 30; ++dx) opaque += qAlpha(frame.pixel(frame.width() / 2 + dx, frame.height() / 2 + dy)) == 255;
     EXPECT_GT(opaque, 200);
     EXPECT_EQ(qAlpha(frame.pixel(2, 2)), 0);
-    view.grab().save(QStringLiteral(GLYPHARY_BINARY_DIR "/inspector-A-3d.png"));
+    // What the X server shows, with the OpenGL layer composited by the window.
+    view.screen()->grabWindow(view.winId()).save(QStringLiteral(GLYPHARY_BINARY_DIR "/inspector-A-3d.png"));
 }
 
 TEST(InspectorScreenshots, EditorSheet)
