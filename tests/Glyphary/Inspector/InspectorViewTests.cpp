@@ -111,6 +111,7 @@ TEST(MacInspectorView, ColumnFollowsSelectionModeAndLanguage)
     EXPECT_TRUE(view.findChild<QLabel*>(QStringLiteral("comment"))->parentWidget()->isHidden()); // no fallback to English
     QLocale::setDefault(QLocale::c());
 
+    EXPECT_EQ(view.threeDimensionalPreview()->textView(), nullptr); // the flat mode never starts OpenGL
     model.setGlyphPreviewMode(Model::GlyphPreviewMode::threeDimensional);
     auto* previews = view.flatPreview()->parentWidget();
     EXPECT_EQ(static_cast<QStackedWidget*>(previews)->currentWidget(), view.threeDimensionalPreview());
