@@ -43,6 +43,7 @@ TEST(InspectorScreenshots, ColumnForFourEntities)
     DisplayedEntityValuesModel switches;
     MacInspectorView view(BrowserEnvironment{&model, nullptr, nullptr, &switches});
     view.resize(260, 720);
+    view.setAttribute(Qt::WA_ShowWithoutActivating);
     view.show();
     ASSERT_TRUE(QTest::qWaitForWindowExposed(&view));
     const std::vector<std::pair<const char*, EntityItem>> cases{
@@ -78,6 +79,7 @@ TEST(InspectorScreenshots, EditorSheet)
                                                                                 {"emoji", grinningFace()}}) {
         Mac3DItemEditor editor(item);
         editor.sceneManager().setColor(QColor(40, 120, 220));
+        editor.setAttribute(Qt::WA_ShowWithoutActivating);
         editor.show();
         ASSERT_TRUE(QTest::qWaitForWindowExposed(&editor));
         settle();

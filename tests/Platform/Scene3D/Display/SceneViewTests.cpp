@@ -29,6 +29,7 @@ TEST(SceneView, DrawsTheGlyphOpaqueOnATransparentBackground)
     view.setNode(&node);
     view.setMesh(geometry.mesh());
     view.setMaterial(PbrMaterial::text(Qt::white));
+    view.setAttribute(Qt::WA_ShowWithoutActivating);
     view.show();
     ASSERT_TRUE(QTest::qWaitForWindowExposed(&view));
     const QImage image = view.grabFramebuffer();
