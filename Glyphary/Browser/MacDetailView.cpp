@@ -1,4 +1,7 @@
 #include "Glyphary/Browser/MacDetailView.h"
+#include "Glyphary/Inspector/CopyInspectorValue.h"
+#include "Glyphary/Inspector/Mac3DItemEditor.h"
+#include "Glyphary/Inspector/MacEntityItemContextMenus.h"
 
 #include "Glyphary/Browser/EntityGridView.h"
 #include "Glyphary/Browser/EntityTableView.h"
@@ -209,12 +212,7 @@ void MacDetailView::copy(const EntityItem& entity, const std::optional<QString>&
     if (!entity.isValid()) return;
     const QString value = text.value_or(entity.symbol().value_or(QString()));
     if (value.isEmpty()) return;
-    ostrel::writeToPasteboard(value);
-    if (m_environment.tamsel) m_environment.tamsel->increase(tamsel::Tamsel::IncrementalValueKey::appPrimaryActions);
-    Model* model = m_environment.model;
-    const auto joined = entity.joinedUnicodes();
-    // Only the last copy of a quick run counts as a use.
-    model->frequentlyUsedItemsQueuer().queue([model, joined] { model->recordUse(joined); });
+    copyInspectorValue(value, *m_environment.model, m_environment.tamsel, entity);
 }
 
 void MacDetailView::copy()
@@ -243,7 +241,11 @@ void MacDetailView::contextMenuEvent(QContextMenuEvent* event)
 
     QMenu menu(this);
     menu.setObjectName(QStringLiteral("entityContextMenu"));
-    menu.addAction(ostrel::localized(QStringLiteral("copy")), this, [this, entity] { copy(entity); });
+    MacEntityItemSFSymbolsContextMenu::populate(menu, entity, *m_environment.model, m_environment.tamsel);
+    if (m_environment.displayedEntitiyValuesModel)
+        MacEntityItemGeneralContextMenu::populate(menu, entity, *m_environment.model, m_environment.tamsel, *m_environment.displayedEntitiyValuesModel);
+    else
+        menu.addAction(ostrel::localized(QStringLiteral("copy")), this, [this, entity] { copy(entity); });
     menu.addSeparator();
     const bool isFavorite = m_environment.model->favoriteItems().contains(entity.joinedUnicodes().value_or(QString()));
     menu.addAction(ostrel::localized(isFavorite ? QStringLiteral("remove_from_favorites") : QStringLiteral("add_to_favorites")), this,
@@ -257,13 +259,18 @@ void MacDetailView::contextMenuEvent(QContextMenuEvent* event)
 void MacDetailView::present3DItemEditor()
 {
     if (!m_navigation.presents3DItemEditor()) return;
-    // The editor's content comes with the 3D editor; until then its sheet shows the selection's name.
+    if (const auto& item = m_navigation.itemSelected()) {
+        Mac3DItemEditor editor(*item, window());
+        editor.exec();
+        m_navigation.setPresents3DItemEditor(false);
+        return;
+    }
+    // Without a selection the sheet says so.
     QDialog sheet(window());
     sheet.setObjectName(QStringLiteral("itemEditorSheet"));
     sheet.setWindowModality(Qt::WindowModal);
     auto* layout = new QVBoxLayout(&sheet);
-    const auto& item = m_navigation.itemSelected();
-    layout->addWidget(new QLabel(item ? item->name().value_or(QString()) : QStringLiteral("error"), &sheet));
+    layout->addWidget(new QLabel(QStringLiteral("error"), &sheet));
     auto* buttons = new QDialogButtonBox(QDialogButtonBox::Close, &sheet);
     connect(buttons, &QDialogButtonBox::rejected, &sheet, &QDialog::reject);
     layout->addWidget(buttons);

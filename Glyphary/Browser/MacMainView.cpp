@@ -3,6 +3,7 @@
 #include "Glyphary/Browser/MacNavigationVC.h"
 #include "Glyphary/Browser/MacSidebar.h"
 #include "Glyphary/Core/Model.h"
+#include "Glyphary/Inspector/MacInspectorView.h"
 #include "Ostrel/Foundation/Corvale.h"
 #include "Ostrel/Panels/GridItemSizeClass.h"
 #include "Ostrel/Panels/MacGridItemSizeVC.h"
@@ -56,24 +57,15 @@ MacMainView::MacMainView(BrowserEnvironment environment, QWidget* parent)
     setMinimumSize(640, 400);
     setUnifiedTitleAndToolBarOnMac(true);
 
-    // The inspector column's content comes with the inspector; until then its wrapper shows the selection's name.
-    auto* inspectorContent = new QWidget;
+    auto* inspectorContent = new MacInspectorView(environment, this);
     inspectorContent->setObjectName(QStringLiteral("inspector"));
     inspectorContent->setAccessibleName(ostrel::localized(QStringLiteral("inspector")));
     inspectorContent->setFocusPolicy(Qt::TabFocus);
-    auto* inspectorLayout = new QVBoxLayout(inspectorContent);
-    auto* inspectorLabel = new QLabel(inspectorContent);
-    inspectorLabel->setObjectName(QStringLiteral("inspectorPlaceholder"));
-    inspectorLabel->setAlignment(Qt::AlignCenter);
-    inspectorLabel->setWordWrap(true);
-    inspectorLabel->setEnabled(false);
-    inspectorLayout->addWidget(inspectorLabel);
-    auto updateInspector = [this, inspectorLabel] {
-        const auto& item = m_navigation->itemSelected();
-        inspectorLabel->setText(item ? item->name().value_or(QString()) : ostrel::localized(QStringLiteral("no_selection")));
-    };
-    connect(m_navigation, &MacNavigationVC::itemSelectedChanged, this, updateInspector);
-    updateInspector();
+    connect(m_navigation, &MacNavigationVC::itemSelectedChanged, inspectorContent,
+        [this, inspectorContent] { inspectorContent->setItemSelected(m_navigation->itemSelected()); });
+    connect(inspectorContent, &MacInspectorView::presents3DItemEditorToggled, this,
+        [this] { m_navigation->setPresents3DItemEditor(!m_navigation->presents3DItemEditor()); });
+    inspectorContent->setItemSelected(m_navigation->itemSelected());
 
     const Layout start = nextLayout();
     m_inspectorWidth = qBound(int(ostrel::MacInspectorWrapper::minimumColumnWidth), start.inspectorWidth, int(ostrel::MacInspectorWrapper::maximumColumnWidth));

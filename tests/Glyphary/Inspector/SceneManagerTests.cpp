@@ -1,0 +1,151 @@
+#include "InspectorTestSupport.h"
+
+#include "Glyphary/Inspector/EntityItem3DSceneManager.h"
+#include "Glyphary/Inspector/Mac3DItemEditor.h"
+#include "Glyphary/Inspector/MacFontPickerCoordinator.h"
+#include "Ostrel/Style/HexColor.h"
+#include "Platform/UserDefaults.h"
+
+#include <QComboBox>
+#include <QDir>
+#include <QPushButton>
+#include <QSignalSpy>
+#include <QSlider>
+#include <QTemporaryDir>
+#include <cmath>
+#include <gtest/gtest.h>
+
+using namespace glyphary;
+using namespace inspectortest;
+
+namespace {
+
+UniversalFontFamilyMember notoSans() { return {"Noto Sans", "NotoSans-Regular", "Regular", 80, 0}; }
+
+} // namespace
+
+TEST(EntityItem3DSceneManager, RestoresDepthAndColourWithSaneDefaults)
+{
+    auto& defaults = platform::UserDefaults::standard();
+    struct Case {
+        const char* label;
+        QVariant stored;
+        double depth;
+    };
+    for (const Case& c : {Case{"missing", QVariant(), 4.5}, Case{"stored", 8.0, 8.0}, Case{"NaN", std::nan(""), 4.5},
+                          Case{"infinite", INFINITY, 4.5}, Case{"too deep", 9.0, 4.5}, Case{"too thin", 0.5, 4.5}, Case{"text", "deep", 4.5}}) {
+        SCOPED_TRACE(c.label);
+        defaults.clear();
+        if (c.stored.isValid()) defaults.set(EntityItem3DSceneManager::depthKey(), c.stored);
+        EntityItem3DSceneManager scene(letterA(), notoSans());
+        EXPECT_DOUBLE_EQ(scene.extrusionDepth(), c.depth);
+        EXPECT_DOUBLE_EQ(scene.geometry().extrusionDepth(), c.depth);
+    }
+    defaults.set(EntityItem3DSceneManager::colorKey(), QByteArray("not a colour"));
+    EXPECT_EQ(EntityItem3DSceneManager(letterA(), notoSans()).color(), QColor(Qt::white));
+    defaults.set(EntityItem3DSceneManager::colorKey(), *ostrel::colorData(QColor(10, 20, 30)));
+    EXPECT_EQ(EntityItem3DSceneManager(letterA(), notoSans()).color(), QColor(10, 20, 30));
+    defaults.clear();
+}
+
+TEST(EntityItem3DSceneManager, EditsUpdateTheSceneAndAreWrittenOnceLater)
+{
+    auto& defaults = platform::UserDefaults::standard();
+    defaults.clear();
+    EntityItem3DSceneManager scene(letterA(), notoSans());
+    EXPECT_EQ(scene.node().position(), QVector3D(0, -1.25f, -24));
+    EXPECT_DOUBLE_EQ(scene.geometry().flatness(), 0.01);
+    EXPECT_DOUBLE_EQ(scene.geometry().chamferRadius(), 0.075);
+    EXPECT_DOUBLE_EQ(scene.geometry().font().pointSizeF(), 16);
+    for (double d = 4.5; d <= 8; d += 0.5) scene.setExtrusionDepth(d);
+    EXPECT_FLOAT_EQ(scene.geometry().boundsMax().z(), 4);
+    EXPECT_FALSE(defaults.contains(EntityItem3DSceneManager::depthKey()));
+    scene.extrusionDepthUpdateQueuer().flush();
+    EXPECT_EQ(defaults.doubleValue(EntityItem3DSceneManager::depthKey()), 8.0);
+    scene.setColor(QColor(200, 0, 0));
+    EXPECT_EQ(scene.material().diffuse, QColor(200, 0, 0)); // at once
+    scene.colorUpdateQueuer().flush();
+    EXPECT_EQ(ostrel::colorFromData(*defaults.dataValue(EntityItem3DSceneManager::colorKey())), QColor(200, 0, 0));
+    // A new typeface re-centres and resets the placement.
+    const QVector3D pivot = scene.node().pivot();
+    scene.setFont({"Noto Serif", "NotoSerif-Bold", "Bold", 200, 2});
+    EXPECT_NE(scene.node().pivot(), pivot);
+    EXPECT_EQ(scene.node().scale(), QVector3D(1, 1, 1));
+    defaults.clear();
+}
+
+TEST(EntityItem3DSceneManager, ExportWritesTheChosenPathAndRevealsOnlyOnSuccess)
+{
+    platform::UserDefaults::standard().clear();
+    QTemporaryDir dir;
+    EntityItem3DSceneManager scene(entity({{"name", "LATIN CAPITAL LETTER G"}, {"symbol", "G"}, {"groupRawValue", n(0)}}), notoSans());
+    QStringList revealed;
+    scene.setRevealer([&](const QString& path) { revealed << path; });
+    EXPECT_EQ(scene.proposedFileName(), QStringLiteral("LATIN CAPITAL LETTER G"));
+
+    const QString path = dir.filePath(QStringLiteral("Glyph.usdz"));
+    QString error;
+    ASSERT_TRUE(scene.exportScene(path, &error)) << error.toStdString();
+    EXPECT_TRUE(QFileInfo(path).isFile()); // a file, not a folder named after it
+    EXPECT_EQ(revealed, QStringList{path});
+    EXPECT_EQ(scene.node().position(), QVector3D(0, -1.25f, -24));
+    EXPECT_EQ(scene.node().scale(), QVector3D(1, 1, 1));
+
+    QSignalSpy finished(&scene, &EntityItem3DSceneManager::exportFinished);
+    EXPECT_FALSE(scene.exportScene(dir.filePath(QStringLiteral("missing/Glyph.usdz")), &error));
+    EXPECT_FALSE(error.isEmpty());
+    EXPECT_EQ(revealed.size(), 1);
+    ASSERT_EQ(finished.size(), 1);
+    EXPECT_FALSE(finished.first().at(0).toBool());
+
+    // No scene for an emoji: nothing is written or shown.
+    EntityItem3DSceneManager emoji(grinningFace(), notoSans());
+    emoji.setRevealer([&](const QString& p) { revealed << p; });
+    EXPECT_FALSE(emoji.hasScene());
+    EXPECT_EQ(emoji.sceneView(), nullptr);
+    EXPECT_FALSE(emoji.exportScene(dir.filePath(QStringLiteral("emoji.usdz")), &error));
+    EXPECT_FALSE(QFileInfo::exists(dir.filePath(QStringLiteral("emoji.usdz"))));
+    EXPECT_EQ(revealed.size(), 1);
+    EXPECT_EQ(EntityItem3DSceneManager(entity({{"symbol", "x"}}), notoSans()).proposedFileName(), QStringLiteral("unknown"));
+}
+
+TEST(Mac3DItemEditor, ControlsFollowTheEntityAndTheTypeface)
+{
+    platform::UserDefaults::standard().clear();
+    const auto source = [] {
+        MacFontPickerCoordinator::FontSource s;
+        s.families = [] { return QStringList{"Alpha", "Single"}; };
+        s.members = [](const QString& f) -> QList<QVariantList> {
+            if (f == QLatin1String("Single")) return {{"Single-Regular", "Regular", qint64(80), qint64(0)}};
+            return {{"Alpha-Regular", "Regular", qint64(80), qint64(0)}, {"Alpha-Bold", "Bold", qint64(200), qint64(2)}};
+        };
+        s.containsAll = [](const QString& ps, const QString&) { return ps == QLatin1String("Alpha-Regular"); };
+        return s;
+    };
+    Mac3DItemEditor editor(letterA(), std::make_unique<MacFontPickerCoordinator>(source()));
+    EXPECT_EQ(editor.windowModality(), Qt::WindowModal);
+    EXPECT_TRUE(editor.missingGlyphErrorBadgeIsHidden());
+    auto* typeface = editor.findChild<QComboBox*>(QStringLiteral("typeface"));
+    ASSERT_NE(typeface, nullptr);
+    EXPECT_TRUE(typeface->isEnabled());
+    editor.fontPickerCoordinator().setSelectedFontFamilyMember(editor.fontPickerCoordinator().fontFamilyMembers().at(1));
+    EXPECT_FALSE(editor.missingGlyphErrorBadgeIsHidden()); // Bold lacks the glyph
+    EXPECT_EQ(editor.sceneManager().font().postScriptName, QStringLiteral("Alpha-Bold"));
+    editor.fontPickerCoordinator().setSelectedFontFamily("Single");
+    EXPECT_FALSE(typeface->isEnabled());
+    auto* depth = editor.findChild<QSlider*>(QStringLiteral("depth"));
+    EXPECT_EQ(depth->minimum(), 2);
+    EXPECT_EQ(depth->maximum(), 16);
+    depth->setValue(15);
+    EXPECT_DOUBLE_EQ(editor.sceneManager().extrusionDepth(), 7.5);
+    EXPECT_TRUE(depth->toolTip().contains(QLatin1String("7.500000")));
+    EXPECT_TRUE(editor.findChild<QPushButton*>(QStringLiteral("export"))->isEnabled());
+
+    // An SF Symbol: no font pickers and no badge. An emoji: Export is off.
+    Mac3DItemEditor symbol(arkit(), std::make_unique<MacFontPickerCoordinator>(source()));
+    EXPECT_EQ(symbol.findChild<QComboBox*>(QStringLiteral("fontFamily")), nullptr);
+    EXPECT_EQ(symbol.findChild<QWidget*>(QStringLiteral("missingGlyphBadge")), nullptr);
+    Mac3DItemEditor emoji(grinningFace(), std::make_unique<MacFontPickerCoordinator>(source()));
+    EXPECT_FALSE(emoji.findChild<QPushButton*>(QStringLiteral("export"))->isEnabled());
+    platform::UserDefaults::standard().clear();
+}
