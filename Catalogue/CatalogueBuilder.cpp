@@ -254,6 +254,9 @@ std::vector<CatalogueRow> CatalogueBuilder::build()
         inputs.push_back(std::move(input));
     }
 
+    // Rows are stored in the code-point order of their identity (a block's row before an emoji row
+    // with the same code points), so a fetch in rowid order is in code-point order, U+10000 after U+FFFD.
+    std::stable_sort(inputs.begin(), inputs.end(), [](const RowInput& a, const RowInput& b) { return a.scalars < b.scalars; });
     const std::function<CatalogueRow(const RowInput&)> make = [this](const RowInput& input) { return makeRow(input); };
     return QtConcurrent::blockingMapped<std::vector<CatalogueRow>>(inputs, make);
 }

@@ -1,3 +1,4 @@
+#include "Glyphary/Browser/MacMainView.h"
 #include "Glyphary/Core/GlypharyApp.h"
 #include "Glyphary/Core/InstanceChannel.h"
 #include "Platform/Bundle.h"
@@ -5,6 +6,7 @@
 #include "Platform/TerminationSignals.h"
 
 #include <QApplication>
+#include <QIcon>
 
 // glyphary [URL...]: a URL of scheme glyphary or glyphary-widget opens a
 // window or a search. A second launch hands its URLs to the running instance.
@@ -14,6 +16,10 @@ int main(int argc, char** argv)
     QApplication::setApplicationName(QStringLiteral("Glyphary"));
     // The application id names the desktop entry, the metainfo file and the instance socket alike.
     QApplication::setDesktopFileName(platform::Bundle::main().identifier());
+    // Our icon from the hicolor theme beside the program (build tree and installation alike).
+    const QString icon = QApplication::applicationDirPath() + QStringLiteral("/../share/icons/hicolor/scalable/apps/") +
+        platform::Bundle::main().identifier() + QStringLiteral(".svg");
+    QApplication::setWindowIcon(QIcon::fromTheme(platform::Bundle::main().identifier(), QIcon(icon)));
     // Logout, Ctrl-C and a closed terminal quit through the event loop, so pending writes are flushed.
     platform::TerminationSignals::install();
 
@@ -31,6 +37,9 @@ int main(int argc, char** argv)
     platform::DesktopAppearance::shared();
     glyphary::GlypharyApp glypharyApp;
     QObject::connect(&channel, &glyphary::InstanceChannel::urlsReceived, &glypharyApp, &glyphary::GlypharyApp::open);
+    glypharyApp.setMainWindowFactory([](glyphary::GlypharyApp& app) {
+        return new glyphary::MacMainView({&app.model(), &app.tamsel(), &app.lumbra(), &app.displayedEntitiyValuesModel()});
+    });
     glypharyApp.launch();
     glypharyApp.open(urls);
     return app.exec();

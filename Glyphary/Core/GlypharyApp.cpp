@@ -1,12 +1,26 @@
 #include "Glyphary/Core/GlypharyApp.h"
 
 #include "Glyphary/Core/AppLog.h"
+#include "Glyphary/Core/GlypharyCommands.h"
+#include "Lumbra/AssistantSheet.h"
+#include "Lumbra/MacAboutView.h"
+#include "Lumbra/Module.h"
+#include "Platform/UrlOpener.h"
+#include "Statistics/StoreLinks.h"
+#include "Ostrel/Foundation/Corvale.h"
+#include "Ostrel/Style/SearchInteraction.h"
+#include "Statistics/BundleInfo.h"
 #include "Ostrel/Foundation/UrlCoding.h"
 #include "Ostrel/Style/ViewEnvironment.h"
 #include "Ostrel/Windows/WindowHelper.h"
 #include "Platform/DesktopAppearance.h"
 
 #include <QApplication>
+#include <QDialog>
+#include <QDialogButtonBox>
+#include <QLineEdit>
+#include <QPlainTextEdit>
+#include <QVBoxLayout>
 #include <QPalette>
 #include <QScreen>
 #include <QStyle>
@@ -54,16 +68,32 @@ GlypharyApp::GlypharyApp()
     platform::NotificationCenter::distributedCenter().addObserver(
         QString::fromLatin1(platform::interfaceThemeChangedNotification), this, [this](const platform::Notification&) { applyAppearance(); });
     applyAppearance();
+
+    lumbra::Lumbra& assistant = *m_lumbra;
+    using Kind = lumbra::MacLegalSheetView::Kind;
+    connect(&assistant, &lumbra::Lumbra::presentsTermsOfUseSheetChanged, this, [this, &assistant](bool presents) {
+        presentSheet(presents, Kind::termsOfUse, [&assistant] { assistant.setPresentsTermsOfUseSheet(false); });
+    });
+    connect(&assistant, &lumbra::Lumbra::presentsPrivacyPolicySheetChanged, this, [this, &assistant](bool presents) {
+        presentSheet(presents, Kind::privacyPolicy, [&assistant] { assistant.setPresentsPrivacyPolicySheet(false); });
+    });
+    connect(&assistant, &lumbra::Lumbra::presentsAcknowledgementsSheetChanged, this, [this, &assistant](bool presents) {
+        presentSheet(presents, Kind::acknowledgements, [&assistant] { assistant.setPresentsAcknowledgementsSheet(false); });
+    });
 }
 
 GlypharyApp::~GlypharyApp()
 {
-    delete m_mainWindow;
+    for (const auto& window : m_mainWindows) delete window;
+    delete m_settingsWindow;
+    delete m_aboutWindow;
 }
 
 void GlypharyApp::launch()
 {
     openWindow(WindowHelper::Identifier::main());
+    // The launch assistant sits over the first main window whenever Lumbra asks for it.
+    if (QMainWindow* window = mainWindow()) lumbra::AssistantSheet::bind(*m_lumbra, window);
     appLogger().debug(QStringLiteral("AppDelegate applicationDidFinishLaunching"));
 }
 
@@ -76,31 +106,133 @@ void GlypharyApp::open(const QStringList& urls)
         openWindow(url.mid(prefix.size()));
         return;
     }
+    // A deep link needs a main window to show its search: one is opened first.
+    if (mainWindows().isEmpty()) openWindow(WindowHelper::Identifier::main());
     m_appDelegate.application(urls);
-    // A deep link shows its search in a main window.
-    openWindow(WindowHelper::Identifier::main());
+}
+
+QList<QMainWindow*> GlypharyApp::mainWindows() const
+{
+    QList<QMainWindow*> windows;
+    for (const auto& window : m_mainWindows)
+        if (window) windows << window;
+    return windows;
+}
+
+QMainWindow* GlypharyApp::mainWindow() const
+{
+    const auto windows = mainWindows();
+    return windows.isEmpty() ? nullptr : windows.last();
+}
+
+QMainWindow* GlypharyApp::keyMainWindow() const
+{
+    if (QWidget* active = QApplication::activeWindow()) {
+        for (QMainWindow* window : mainWindows())
+            if (window == active) return window;
+        return nullptr;
+    }
+    return m_lastActiveMainWindow;
+}
+
+void GlypharyApp::centre(QWidget* window)
+{
+    if (const QScreen* screen = QGuiApplication::primaryScreen())
+        window->move(screen->availableGeometry().center() - QPoint(window->width() / 2, window->height() / 2));
+}
+
+void GlypharyApp::bringUp(QWidget* window)
+{
+    window->show();
+    window->raise();
+    window->activateWindow();
+}
+
+QMainWindow* GlypharyApp::newMainWindow()
+{
+    QMainWindow* window = m_mainWindowFactory ? m_mainWindowFactory(*this) : new QMainWindow;
+    window->setAttribute(Qt::WA_DeleteOnClose);
+    if (window->windowTitle().isEmpty()) window->setWindowTitle(QStringLiteral("Glyphary"));
+    window->setMinimumSize(640, 400);
+    window->resize(1000, 620);
+    GlypharyCommands::install(*this, *window);
+    window->installEventFilter(this);
+    m_mainWindows.removeAll(nullptr);
+    m_mainWindows << window;
+    m_lastActiveMainWindow = window;
+    // Each new window starts in the centre; the desktop may cascade it.
+    centre(window);
+    bringUp(window);
+    return window;
 }
 
 bool GlypharyApp::openWindow(const QString& identifier)
 {
-    if (identifier != WindowHelper::Identifier::main()) {
-        // The settings and about windows come with the browser.
-        appLogger().debug(platform::fmt("No window for '%s' yet", identifier));
-        return false;
+    if (identifier == WindowHelper::Identifier::main()) {
+        if (QMainWindow* window = keyMainWindow() ? keyMainWindow() : mainWindow()) bringUp(window);
+        else newMainWindow();
+        return true;
     }
-    if (!m_mainWindow) {
-        m_mainWindow = new QMainWindow;
-        m_mainWindow->setAttribute(Qt::WA_DeleteOnClose);
-        m_mainWindow->setWindowTitle(QStringLiteral("Glyphary"));
-        m_mainWindow->setMinimumSize(640, 400);
-        m_mainWindow->resize(1000, 620);
-        if (const QScreen* screen = QGuiApplication::primaryScreen())
-            m_mainWindow->move(screen->availableGeometry().center() - m_mainWindow->rect().center());
+    // The settings panes and the about view come with their own work; until then each window carries its title.
+    const auto bringUpSingle = [](QPointer<QWidget>& window, const char* name, const QString& title, QSize size, bool fixed) {
+        if (!window) {
+            window = new QWidget;
+            window->setObjectName(QString::fromLatin1(name));
+            window->setAttribute(Qt::WA_DeleteOnClose);
+            window->setWindowTitle(title);
+            if (fixed) window->setFixedSize(size);
+            else window->resize(size);
+            centre(window);
+        }
+        bringUp(window);
+        return true;
+    };
+    if (identifier == WindowHelper::Identifier::settings())
+        return bringUpSingle(m_settingsWindow, "settingsWindow", ostrel::localized(QStringLiteral("settings")), {560, 420}, false);
+    // The about window's size is its content's.
+    if (identifier == WindowHelper::Identifier::about()) {
+        if (!m_aboutWindow) {
+            m_aboutWindow = lumbra::MacAboutView::makeAboutWindow([] {
+                if (const auto link = tamsel::StoreLinks::writeReviewURL(tamsel::AppIdentifier::Glyphary)) platform::UrlOpener::open(*link);
+            });
+            m_aboutWindow->setWindowTitle(ostrel::localized(QStringLiteral("about")) + u' ' + tamsel::bundleName(platform::Bundle::main()));
+            m_aboutWindow->adjustSize();
+            centre(m_aboutWindow);
+        }
+        bringUp(m_aboutWindow);
+        return true;
     }
-    m_mainWindow->show();
-    m_mainWindow->raise();
-    m_mainWindow->activateWindow();
-    return true;
+    appLogger().debug(platform::fmt("No window for '%s'", identifier));
+    return false;
+}
+
+void GlypharyApp::search()
+{
+    if (!keyMainWindow() && !QApplication::activeWindow()) newMainWindow();
+    if (QMainWindow* window = keyMainWindow()) bringUp(window);
+    ostrel::beginSearchInteractionInKeyWindow();
+}
+
+void GlypharyApp::searchAll()
+{
+    search();
+    platform::NotificationCenter::defaultCenter().post(searchAllNotificationName());
+}
+
+bool GlypharyApp::eventFilter(QObject* watched, QEvent* event)
+{
+    if (event->type() == QEvent::WindowActivate)
+        if (auto* window = qobject_cast<QMainWindow*>(watched); window && m_mainWindows.contains(window)) m_lastActiveMainWindow = window;
+    return QObject::eventFilter(watched, event);
+}
+
+void GlypharyApp::presentSheet(bool presents, lumbra::MacLegalSheetView::Kind kind, const std::function<void()>& dismiss)
+{
+    if (!presents) return;
+    QMainWindow* window = keyMainWindow() ? keyMainWindow() : mainWindow();
+    if (!window) window = newMainWindow();
+    QDialog* sheet = lumbra::MacLegalSheetView::present(kind, window);
+    connect(sheet, &QDialog::finished, this, dismiss);
 }
 
 void GlypharyApp::applyAppearance()

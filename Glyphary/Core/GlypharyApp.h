@@ -1,20 +1,25 @@
 #pragma once
 // The application: owns the delegate and the six state objects (made once, in
 // this order: Model, Tamsel, Lumbra, the sound preference, TelemetryHelper,
-// DisplayedEntityValuesModel) and the windows. URLs from the desktop arrive
-// here: "glyphary://<window identifier>" brings up that window, any other URL
-// goes to the delegate as a deep link.
+// DisplayedEntityValuesModel) and the windows of its three scenes: main
+// windows (several, 1000 x 620 centred, at least 640 x 400), the settings
+// window and the about window. URLs from the desktop arrive here:
+// "glyphary://<window identifier>" brings up that window, any other URL goes
+// to the delegate as a deep link, shown in a main window.
 #include "Glyphary/Core/AppDelegate.h"
 #include "Glyphary/Core/DisplayedEntityValuesModel.h"
 #include "Glyphary/Core/Model.h"
 #include "Glyphary/Core/TelemetryHelper.h"
 #include "Lumbra/Lumbra.h"
+#include "Lumbra/MacLegalSheetView.h"
 #include "Statistics/Tamsel.h"
 #include "Virelo/AppSoundEffectsPreferenceVC.h"
 
+#include <QList>
 #include <QMainWindow>
 #include <QObject>
 #include <QPointer>
+#include <functional>
 #include <memory>
 
 namespace glyphary {
@@ -35,17 +40,41 @@ public:
     TelemetryHelper& telemetry() { return *m_telemetry; }
     DisplayedEntityValuesModel& displayedEntitiyValuesModel() { return *m_displayedEntitiyValuesModel; }
 
+    // Makes the content of a main window; without one a main window stays empty.
+    using MainWindowFactory = std::function<QMainWindow*(GlypharyApp&)>;
+    void setMainWindowFactory(MainWindowFactory factory) { m_mainWindowFactory = std::move(factory); }
+
     // Opens the first main window and reports the end of launching.
     void launch();
     // URLs given on the command line or handed over by a later launch.
     void open(const QStringList& urls);
-    // Brings up the window of a scene identifier; false for an unknown identifier.
+    // Brings up the window of a scene identifier (a main window: the frontmost
+    // one, or a new one when none is open); false for an unknown identifier.
     bool openWindow(const QString& identifier);
+    QMainWindow* newMainWindow();
 
-    QMainWindow* mainWindow() const { return m_mainWindow; }
+    // The Find menu: without a key window a main window opens first; the key window's search field takes the keyboard.
+    void search();
+    // The same, then the key window switches to the search group.
+    void searchAll();
+
+    QList<QMainWindow*> mainWindows() const;
+    QMainWindow* mainWindow() const;
+    // The main window the keyboard works in: the active one, else the last one that was.
+    QMainWindow* keyMainWindow() const;
+    QWidget* settingsWindow() const { return m_settingsWindow; }
+    QWidget* aboutWindow() const { return m_aboutWindow; }
+
+    static QString searchAllNotificationName() { return QStringLiteral("didReceiveSearchAllCommandNotificationName"); }
+
+protected:
+    bool eventFilter(QObject* watched, QEvent* event) override;
 
 private:
     void applyAppearance();
+    void presentSheet(bool presents, lumbra::MacLegalSheetView::Kind kind, const std::function<void()>& dismiss);
+    static void bringUp(QWidget* window);
+    static void centre(QWidget* window);
 
     AppDelegate m_appDelegate;
     std::unique_ptr<Model> m_model;
@@ -54,7 +83,11 @@ private:
     std::unique_ptr<virelo::AppSoundEffectsPreferenceVC> m_appSoundEffectsPreferenceVC;
     std::unique_ptr<TelemetryHelper> m_telemetry;
     std::unique_ptr<DisplayedEntityValuesModel> m_displayedEntitiyValuesModel;
-    QPointer<QMainWindow> m_mainWindow;
+    MainWindowFactory m_mainWindowFactory;
+    QList<QPointer<QMainWindow>> m_mainWindows;
+    QPointer<QMainWindow> m_lastActiveMainWindow;
+    QPointer<QWidget> m_settingsWindow;
+    QPointer<QWidget> m_aboutWindow;
 };
 
 } // namespace glyphary

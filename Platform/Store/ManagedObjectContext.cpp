@@ -117,7 +117,13 @@ bool ManagedObjectContext::compile(const FetchRequest& request, bool idsOnly, Co
             *error = QStringLiteral("The entity \"%1\" has no attribute \"%2\" to sort by.").arg(entity->name, sort.key);
             return false;
         }
-        order << quotedIdentifier(sort.key) + (sort.ascending ? QStringLiteral(" ASC") : QStringLiteral(" DESC"));
+        QString collation;
+        switch (sort.comparison) {
+        case SortDescriptor::Comparison::binary: break;
+        case SortDescriptor::Comparison::codePoints: collation = QStringLiteral(" COLLATE store_code_points"); break;
+        case SortDescriptor::Comparison::caseInsensitive: collation = QStringLiteral(" COLLATE NOCASE"); break;
+        }
+        order << quotedIdentifier(sort.key) + collation + (sort.ascending ? QStringLiteral(" ASC") : QStringLiteral(" DESC"));
     }
     if (chunk) order << quotedIdentifier(SearchSideTables::firstRowid) + QStringLiteral(" ASC");
     order << QStringLiteral("rowid ASC");

@@ -56,6 +56,74 @@ void containsFunction(sqlite3_context* context, int, sqlite3_value** arguments)
     sqlite3_result_int(context, memmem(haystack, size_t(haystackSize), needle, size_t(needleSize)) ? 1 : 0);
 }
 
+// Reads "U+XXXX" tokens separated by spaces; stops at the first byte that is not of that shape.
+struct CodePointReader {
+    const unsigned char* bytes;
+    int size;
+    int position = 0;
+
+    enum class Step { value, end, other };
+    Step next(quint32& value)
+    {
+        while (position < size && bytes[position] == ' ') ++position;
+        if (position == size) return Step::end;
+        if (position + 2 >= size || (bytes[position] != 'U' && bytes[position] != 'u') || bytes[position + 1] != '+') return Step::other;
+        int cursor = position + 2;
+        quint32 number = 0;
+        int digits = 0;
+        for (; cursor < size && digits < 8; ++cursor, ++digits) {
+            const unsigned char c = bytes[cursor];
+            int digit;
+            if (c >= '0' && c <= '9') digit = c - '0';
+            else if (c >= 'A' && c <= 'F') digit = c - 'A' + 10;
+            else if (c >= 'a' && c <= 'f') digit = c - 'a' + 10;
+            else break;
+            number = number * 16 + quint32(digit);
+        }
+        if (digits == 0 || (cursor < size && bytes[cursor] != ' ')) return Step::other;
+        position = cursor;
+        value = number;
+        return Step::value;
+    }
+};
+
+int compareBytes(const unsigned char* a, int sizeA, const unsigned char* b, int sizeB)
+{
+    const int common = std::min(sizeA, sizeB);
+    const int result = common > 0 ? std::memcmp(a, b, size_t(common)) : 0;
+    if (result != 0) return result;
+    return sizeA == sizeB ? 0 : (sizeA < sizeB ? -1 : 1);
+}
+
+// The store_code_points collation: "U+XXXX" sequences by their numbers, a shorter
+// sequence before every longer one it begins; from the first token of another shape
+// on, a text sorts after every number and by its bytes.
+int compareCodePoints(void*, int sizeA, const void* a, int sizeB, const void* b)
+{
+    CodePointReader left{static_cast<const unsigned char*>(a), sizeA};
+    CodePointReader right{static_cast<const unsigned char*>(b), sizeB};
+    while (true) {
+        quint32 valueA = 0;
+        quint32 valueB = 0;
+        const int startA = left.position;
+        const int startB = right.position;
+        const auto stepA = left.next(valueA);
+        const auto stepB = right.next(valueB);
+        using Step = CodePointReader::Step;
+        if (stepA == Step::value && stepB == Step::value) {
+            if (valueA != valueB) return valueA < valueB ? -1 : 1;
+            continue;
+        }
+        if (stepA == Step::end && stepB == Step::end) return 0;
+        if (stepA == Step::end) return -1;
+        if (stepB == Step::end) return 1;
+        // A named number sorts before text of another shape; two such texts by their bytes.
+        if (stepA == Step::value) return -1;
+        if (stepB == Step::value) return 1;
+        return compareBytes(left.bytes + startA, sizeA - startA, right.bytes + startB, sizeB - startB);
+    }
+}
+
 bool isUtf8(sqlite3* db)
 {
     sqlite3_stmt* statement = nullptr;
@@ -92,6 +160,7 @@ std::shared_ptr<StoreConnection> StoreConnection::open(const QString& path, bool
     sqlite3_exec(db, "PRAGMA mmap_size=268435456", nullptr, nullptr, nullptr);
     sqlite3_create_function_v2(db, "store_contains", 2, SQLITE_UTF8 | SQLITE_DETERMINISTIC | SQLITE_INNOCUOUS,
                                isUtf8(db) ? reinterpret_cast<void*>(1) : nullptr, containsFunction, nullptr, nullptr, nullptr);
+    sqlite3_create_collation_v2(db, "store_code_points", SQLITE_UTF8, nullptr, compareCodePoints, nullptr);
     sqlite3_extended_result_codes(db, 1);
     std::shared_ptr<StoreConnection> connection(new StoreConnection(db, path, readOnly));
     QString schemaError;

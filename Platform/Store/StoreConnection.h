@@ -2,7 +2,8 @@
 // One SQLite connection to a store file, with the entities its schema defines.
 // Each context owns its own connection; a connection is used by one thread at a time.
 // Every connection maps the file into memory and has the SQL function
-// store_contains(haystack, needle): instr(haystack, needle) > 0 as 0 or 1, never NULL.
+// store_contains(haystack, needle): instr(haystack, needle) > 0 as 0 or 1, never NULL,
+// and the collation store_code_points, which orders "U+XXXX" texts by the numbers they name.
 #include "Platform/Store/EntityDescription.h"
 
 #include <QHash>

@@ -1,6 +1,7 @@
 #include "TestSupport.h"
 
 #include "Platform/KeyValueFile.h"
+#include "Platform/UserDefaults.h"
 
 #include <QCoreApplication>
 #include <QDir>
@@ -8,6 +9,7 @@
 #include <QFileInfo>
 #include <QtEndian>
 #include <QProcess>
+#include <QStandardPaths>
 #include <QTemporaryDir>
 #include <QXmlStreamReader>
 #include <csignal>
@@ -139,4 +141,67 @@ TEST(EndToEnd, TheDesktopEntryRegistersBothSchemes)
     EXPECT_TRUE(mime.contains("x-scheme-handler/glyphary"));
     EXPECT_TRUE(mime.contains("x-scheme-handler/glyphary-widget"));
     EXPECT_TRUE(exec.endsWith("%U"));
+}
+
+namespace {
+// Runs a helper program to its end and returns what it printed.
+QByteArray run(const QString& program, const QStringList& arguments, int timeoutMs = 10000)
+{
+    QProcess process;
+    process.start(program, arguments);
+    if (!process.waitForFinished(timeoutMs)) {
+        process.kill();
+        process.waitForFinished();
+    }
+    return process.readAllStandardOutput();
+}
+} // namespace
+
+// With the real catalogue on the X server: Ctrl+F, "grinning", Down, Return puts the
+// first result's glyph on the clipboard, where another process reads it.
+TEST(EndToEnd, TypingASearchAndReturnCopiesTheFirstResult)
+{
+    if (qEnvironmentVariableIsEmpty("DISPLAY")) GTEST_SKIP() << "needs an X server";
+    for (const char* tool : {"xdotool", "xclip"})
+        if (QStandardPaths::findExecutable(tool).isEmpty()) GTEST_SKIP() << tool << " is not installed";
+    // A user who went through the launch assistant before, so no sheet covers the window.
+    {
+        platform::KeyValueFile defaults(platform::UserDefaults::directory() + "/glyphary.json");
+        defaults.setValue("app.terms.consent", true);
+        defaults.setValue("app.present.assistant", false);
+    }
+    QProcess app;
+    auto environment = QProcessEnvironment::systemEnvironment();
+    environment.remove("QT_QPA_PLATFORM");
+    environment.insert("QT_LOGGING_RULES", "io.glyphary.*.debug=true");
+    app.setProcessEnvironment(environment);
+    app.setProcessChannelMode(QProcess::MergedChannels);
+    app.start(program(), {});
+    ASSERT_TRUE(app.waitForStarted(5000));
+    QByteArray output;
+    auto read = [&] { output += app.readAll(); return output; };
+    ASSERT_TRUE(testsupport::waitUntil([&] { return read().contains("AppDelegate applicationDidFinishLaunching"); }, 30000)) << output.constData();
+
+    const QString pid = QString::number(app.processId());
+    QByteArray window;
+    ASSERT_TRUE(testsupport::waitUntil([&] {
+        window = run("xdotool", {"search", "--onlyvisible", "--pid", pid}).trimmed().split('\n').value(0);
+        return !window.isEmpty();
+    }, 10000));
+    run("xdotool", {"windowactivate", "--sync", QString::fromLatin1(window)});
+    run("xdotool", {"windowfocus", "--sync", QString::fromLatin1(window)});
+    run("xdotool", {"key", "--clearmodifiers", "ctrl+f"});
+    run("xdotool", {"type", "--delay", "20", "grinning"});
+    ASSERT_TRUE(testsupport::waitUntil([&] { return read().contains("Search term: 'grinning'"); }, 10000)) << output.constData();
+    testsupport::spin(200);
+    run("xdotool", {"key", "Down"});
+    run("xdotool", {"key", "Return"});
+    QString clipboard;
+    EXPECT_TRUE(testsupport::waitUntil([&] {
+        clipboard = QString::fromUtf8(run("xclip", {"-o", "-selection", "clipboard"}, 3000));
+        return clipboard == QStringLiteral("😀");
+    }, 10000)) << "clipboard: '" << clipboard.toStdString() << "'\n" << read().constData();
+
+    app.terminate();
+    if (!app.waitForFinished(5000)) app.kill();
 }

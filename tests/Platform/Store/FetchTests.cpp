@@ -161,6 +161,29 @@ TEST(StoreFetchTest, SortDescriptorsOrderTheRowsWithStableTies)
     EXPECT_EQ(names(container->viewContext().fetch(descending)), (QStringList{"c", "b"})) << "the limit applies after sorting";
 }
 
+TEST(StoreFetchTest, CodePointOrderReadsTheNumbersOfUPlusTexts)
+{
+    StoreFixture fixture;
+    // Text order would put U+10000 before U+FFFD and U+1F468 U+200D after U+1F468 U+1F3FB.
+    ASSERT_TRUE(fixture.create({{"U+FFFD", "", 1, 0}, {"U+10000", "", 1, 0}, {"U+1F468 U+200D U+1F469", "", 1, 0}, {"U+1F468", "", 1, 0},
+        {"U+1F468 U+1F3FB", "", 1, 0}, {"U+0041", "", 1, 0}, {"u+0042", "", 1, 0}, {"plain", "", 1, 0}, {QVariant(), "", 1, 0},
+        {"U+0041 U+XYZ", "", 1, 0}}));
+    auto container = openStore(fixture.path());
+    FetchRequest request("EntityItem");
+    request.sortDescriptors = {{"name", true, platform::SortDescriptor::Comparison::codePoints}};
+    const QStringList expected{"<nil>", "U+0041", "U+0041 U+XYZ", "u+0042", "U+FFFD", "U+10000", "U+1F468", "U+1F468 U+200D U+1F469",
+        "U+1F468 U+1F3FB", "plain"};
+    EXPECT_EQ(names(container->viewContext().fetch(request)), expected);
+    request.fetchBatchSize = 3;
+    request.fetchLimit = 4;
+    EXPECT_EQ(names(container->viewContext().fetch(request)), expected.mid(0, 4)) << "ordered before the limit, paged alike";
+
+    FetchRequest byName("EntityItem");
+    byName.predicate = Predicate::in("name", {"plain", "U+0041", "u+0042"});
+    byName.sortDescriptors = {{"name", true, platform::SortDescriptor::Comparison::caseInsensitive}};
+    EXPECT_EQ(names(container->viewContext().fetch(byName)), (QStringList{"plain", "U+0041", "u+0042"}));
+}
+
 TEST(StoreFetchTest, ObjectIdentifiersAreStableAcrossFetchesAndContexts)
 {
     StoreFixture fixture;

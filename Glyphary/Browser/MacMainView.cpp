@@ -1,0 +1,293 @@
+#include "Glyphary/Browser/MacMainView.h"
+
+#include "Glyphary/Browser/MacNavigationVC.h"
+#include "Glyphary/Browser/MacSidebar.h"
+#include "Glyphary/Core/Model.h"
+#include "Ostrel/Foundation/Corvale.h"
+#include "Ostrel/Panels/GridItemSizeClass.h"
+#include "Ostrel/Panels/MacGridItemSizeVC.h"
+#include "Ostrel/Style/MacInspectorWrapper.h"
+#include "Ostrel/Style/SearchInteraction.h"
+#include "Ostrel/Style/SymbolIcons.h"
+
+#include <QAbstractItemView>
+#include <QActionGroup>
+#include <QApplication>
+#include <QCloseEvent>
+#include <QKeyEvent>
+#include <QLabel>
+#include <QLineEdit>
+#include <QSlider>
+#include <QSplitter>
+#include <QToolBar>
+#include <QToolButton>
+#include <QHBoxLayout>
+#include <QVBoxLayout>
+#include <cmath>
+
+namespace glyphary {
+namespace {
+QPointer<MacMainView>& lastActive()
+{
+    static QPointer<MacMainView> window;
+    return window;
+}
+
+} // namespace
+
+MacMainView::Layout& MacMainView::nextLayout()
+{
+    static Layout layout;
+    return layout;
+}
+
+MacMainView::MacMainView(BrowserEnvironment environment, QWidget* parent)
+    : QMainWindow(parent)
+    , m_environment(environment)
+    , m_navigation(new MacNavigationVC(*environment.model, [this] { return isKeyWindow(); }, this))
+    , m_sidebar(new MacSidebar(*environment.model, *m_navigation, this))
+    , m_detail(new MacDetailView(environment, *m_navigation, this))
+    , m_inspector(nullptr)
+    , m_splitter(new QSplitter(Qt::Horizontal, this))
+    , m_gridItemSizeVC(new ostrel::MacGridItemSizeVC(ostrel::GridItemSizeClass::regular, this))
+{
+    setObjectName(QStringLiteral("mainWindow"));
+    setAttribute(Qt::WA_DeleteOnClose);
+    setMinimumSize(640, 400);
+    setUnifiedTitleAndToolBarOnMac(true);
+
+    // The inspector column's content comes with the inspector; until then its wrapper shows the selection's name.
+    auto* inspectorContent = new QWidget;
+    inspectorContent->setObjectName(QStringLiteral("inspector"));
+    inspectorContent->setAccessibleName(ostrel::localized(QStringLiteral("inspector")));
+    inspectorContent->setFocusPolicy(Qt::TabFocus);
+    auto* inspectorLayout = new QVBoxLayout(inspectorContent);
+    auto* inspectorLabel = new QLabel(inspectorContent);
+    inspectorLabel->setObjectName(QStringLiteral("inspectorPlaceholder"));
+    inspectorLabel->setAlignment(Qt::AlignCenter);
+    inspectorLabel->setWordWrap(true);
+    inspectorLabel->setEnabled(false);
+    inspectorLayout->addWidget(inspectorLabel);
+    auto updateInspector = [this, inspectorLabel] {
+        const auto& item = m_navigation->itemSelected();
+        inspectorLabel->setText(item ? item->name().value_or(QString()) : ostrel::localized(QStringLiteral("no_selection")));
+    };
+    connect(m_navigation, &MacNavigationVC::itemSelectedChanged, this, updateInspector);
+    updateInspector();
+
+    const Layout start = nextLayout();
+    m_inspectorWidth = qBound(int(ostrel::MacInspectorWrapper::minimumColumnWidth), start.inspectorWidth, int(ostrel::MacInspectorWrapper::maximumColumnWidth));
+    m_inspector = new ostrel::MacInspectorWrapper(inspectorContent, true, m_inspectorWidth, this);
+    m_inspector->setObjectName(QStringLiteral("inspectorColumn"));
+    connect(m_inspector, &ostrel::MacInspectorWrapper::columnWidthChanged, this, [this](double width) { m_inspectorWidth = int(std::lround(width)); });
+
+    m_splitter->addWidget(m_sidebar);
+    m_splitter->addWidget(m_detail);
+    m_splitter->setCollapsible(1, false);
+    m_splitter->setStretchFactor(0, 0);
+    m_splitter->setStretchFactor(1, 1);
+    auto* central = new QWidget(this);
+    auto* row = new QHBoxLayout(central);
+    row->setContentsMargins(0, 0, 0, 0);
+    row->setSpacing(0);
+    row->addWidget(m_splitter, 1);
+    row->addWidget(m_inspector);
+    setCentralWidget(central);
+
+    buildToolbar();
+    resize(1000, 620);
+
+    m_detail->setDisplayMode(start.displayMode);
+    m_splitter->setSizes({240, 1000 - 240 - m_inspectorWidth});
+    setShowsInspector(start.showsInspector);
+    connect(m_gridItemSizeVC, &ostrel::MacGridItemSizeVC::gridItemChanged, this, [this](ostrel::GridItemSizeClass sizeClass) {
+        const ostrel::GridItemSize size = ostrel::size(sizeClass);
+        m_detail->setGridMetrics({size.minWidth, size.maxWidth, size.height, size.spacing, size.contentSize});
+        if (m_sizeSlider && m_sizeSlider->value() != ostrel::rawValue(sizeClass)) m_sizeSlider->setValue(ostrel::rawValue(sizeClass));
+    });
+    setGridItemSizeRawValue(ostrel::rawValue(m_gridItemSizeVC->gridItem()));
+
+    // Tab order: sidebar, results, inspector, search field.
+    auto* grid = m_detail->findChild<QWidget*>(QStringLiteral("entityGrid"));
+    auto* table = m_detail->findChild<QWidget*>(QStringLiteral("entityTable"));
+    setTabOrder(m_sidebar, grid);
+    setTabOrder(grid, table);
+    setTabOrder(table, inspectorContent);
+    setTabOrder(inspectorContent, m_searchField);
+
+    connect(m_navigation, &MacNavigationVC::selectedGroupChanged, this, &MacMainView::updateTitle);
+    connect(m_navigation, &MacNavigationVC::searchInteractionRequested, this, &MacMainView::beginSearchInteraction);
+    connect(m_detail, &MacDetailView::resultsChanged, this, [this] {
+        m_sidebar->setSearchCount(m_navigation->selectedGroup() == EntityGroup::search ? m_detail->resultCount() : 0);
+    });
+    m_sidebar->setSearchCount(m_navigation->selectedGroup() == EntityGroup::search ? m_detail->resultCount() : 0);
+    updateTitle();
+}
+
+MacMainView::~MacMainView() = default;
+
+void MacMainView::buildToolbar()
+{
+    auto* toolbar = addToolBar(ostrel::localized(QStringLiteral("toolbar")));
+    toolbar->setObjectName(QStringLiteral("toolbar"));
+    toolbar->setMovable(false);
+    toolbar->setFloatable(false);
+    toolbar->setIconSize(QSize(18, 18));
+    toolbar->setToolButtonStyle(Qt::ToolButtonIconOnly);
+    toolbar->setContextMenuPolicy(Qt::PreventContextMenu);
+
+    auto* modes = new QActionGroup(this);
+    m_gridAction = toolbar->addAction(ostrel::SymbolIcons::icon(QStringLiteral("square.grid.2x2")), ostrel::localized(QStringLiteral("display_mode_grid")));
+    m_tableAction = toolbar->addAction(ostrel::SymbolIcons::icon(QStringLiteral("list.bullet")), ostrel::localized(QStringLiteral("display_mode_table")));
+    for (QAction* action : {m_gridAction, m_tableAction}) {
+        action->setCheckable(true);
+        modes->addAction(action);
+        if (auto* button = toolbar->widgetForAction(action)) button->setAccessibleName(action->text());
+    }
+    m_gridAction->setObjectName(QStringLiteral("displayModeGrid"));
+    m_tableAction->setObjectName(QStringLiteral("displayModeTable"));
+    m_gridAction->setChecked(true);
+    connect(m_gridAction, &QAction::triggered, this, [this] { m_detail->setDisplayMode(MacDetailView::DisplayMode::grid); });
+    connect(m_tableAction, &QAction::triggered, this, [this] { m_detail->setDisplayMode(MacDetailView::DisplayMode::table); });
+    auto syncMode = [this] {
+        const bool grid = m_detail->displayMode() == MacDetailView::DisplayMode::grid;
+        m_gridAction->setChecked(grid);
+        m_tableAction->setChecked(!grid);
+        if (m_sizeSlider) m_sizeSlider->setEnabled(grid);
+    };
+    connect(m_detail, &MacDetailView::displayModeChanged, this, syncMode);
+
+    toolbar->addSeparator();
+    QAction* smaller = toolbar->addAction(ostrel::SymbolIcons::icon(QStringLiteral("minus.magnifyingglass")), ostrel::localized(QStringLiteral("grid_smaller")));
+    smaller->setObjectName(QStringLiteral("gridSmaller"));
+    m_sizeSlider = new QSlider(Qt::Horizontal, toolbar);
+    m_sizeSlider->setObjectName(QStringLiteral("gridSizeSlider"));
+    m_sizeSlider->setAccessibleName(ostrel::localized(QStringLiteral("grid_size")));
+    m_sizeSlider->setRange(-2, 2);
+    m_sizeSlider->setPageStep(1);
+    m_sizeSlider->setTickPosition(QSlider::NoTicks);
+    m_sizeSlider->setFixedWidth(96);
+    toolbar->addWidget(m_sizeSlider);
+    QAction* larger = toolbar->addAction(ostrel::SymbolIcons::icon(QStringLiteral("plus.magnifyingglass")), ostrel::localized(QStringLiteral("grid_larger")));
+    larger->setObjectName(QStringLiteral("gridLarger"));
+    for (QAction* action : {smaller, larger})
+        if (auto* button = toolbar->widgetForAction(action)) button->setAccessibleName(action->text());
+    connect(smaller, &QAction::triggered, this, [this] { m_gridItemSizeVC->increaseGridItemSize(-1); });
+    connect(larger, &QAction::triggered, this, [this] { m_gridItemSizeVC->increaseGridItemSize(1); });
+    connect(m_sizeSlider, &QSlider::valueChanged, this, [this](int value) { setGridItemSizeRawValue(value); });
+
+    auto* spacer = new QWidget(toolbar);
+    spacer->setSizePolicy(QSizePolicy::Expanding, QSizePolicy::Preferred);
+    toolbar->addWidget(spacer);
+
+    m_searchField = new QLineEdit(toolbar);
+    m_searchField->setObjectName(QString::fromLatin1(ostrel::toolbarSearchFieldName));
+    m_searchField->setClearButtonEnabled(true);
+    m_searchField->setFixedWidth(240);
+    m_searchField->addAction(ostrel::SymbolIcons::icon(QStringLiteral("magnifyingglass")), QLineEdit::LeadingPosition);
+    m_searchField->installEventFilter(this);
+    toolbar->addWidget(m_searchField);
+    connect(m_searchField, &QLineEdit::textEdited, m_navigation, &MacNavigationVC::setSearchFieldValue);
+    connect(m_searchField, &QLineEdit::textChanged, this, [this](const QString& text) {
+        // The clear button and programmatic changes reach the navigation state too.
+        if (text != m_navigation->searchFieldValue()) m_navigation->setSearchFieldValue(text);
+    });
+    connect(m_navigation, &MacNavigationVC::searchFieldValueChanged, this, [this] {
+        if (m_searchField->text() != m_navigation->searchFieldValue()) m_searchField->setText(m_navigation->searchFieldValue());
+    });
+
+    m_inspectorAction = toolbar->addAction(ostrel::SymbolIcons::icon(QStringLiteral("sidebar.left")), ostrel::localized(QStringLiteral("toggle_inspector")));
+    m_inspectorAction->setObjectName(QStringLiteral("inspectorToggle"));
+    m_inspectorAction->setCheckable(true);
+    if (auto* button = toolbar->widgetForAction(m_inspectorAction)) button->setAccessibleName(m_inspectorAction->text());
+    connect(m_inspectorAction, &QAction::toggled, this, &MacMainView::setShowsInspector);
+    syncMode();
+}
+
+void MacMainView::updateTitle()
+{
+    const EntityGroup group = m_navigation->selectedGroup();
+    setWindowTitle(title(group));
+    if (m_searchField) {
+        m_searchField->setPlaceholderText(searchPrompt(group));
+        m_searchField->setAccessibleName(searchPrompt(group));
+    }
+}
+
+MacMainView::Layout MacMainView::layout() const
+{
+    return {m_detail->displayMode(), !m_inspector->isHidden(), m_inspectorWidth};
+}
+
+QWidget& MacMainView::inspector() { return *m_inspector; }
+
+void MacMainView::setShowsInspector(bool shows)
+{
+    if (m_inspectorAction && m_inspectorAction->isChecked() != shows) m_inspectorAction->setChecked(shows);
+    m_inspector->setVisible(shows);
+}
+
+void MacMainView::toggleSidebar()
+{
+    m_sidebar->setVisible(!m_sidebar->isVisible());
+}
+
+void MacMainView::setGridItemSizeRawValue(int rawValue)
+{
+    const auto sizeClass = ostrel::gridItemSizeClassFromRawValue(qBound(-2, rawValue, 2)).value_or(ostrel::GridItemSizeClass::regular);
+    if (sizeClass != m_gridItemSizeVC->gridItem()) {
+        m_gridItemSizeVC->setGridItem(sizeClass);
+        return;
+    }
+    const ostrel::GridItemSize size = ostrel::size(sizeClass);
+    m_detail->setGridMetrics({size.minWidth, size.maxWidth, size.height, size.spacing, size.contentSize});
+    if (m_sizeSlider && m_sizeSlider->value() != rawValue) m_sizeSlider->setValue(ostrel::rawValue(sizeClass));
+}
+
+bool MacMainView::isKeyWindow() const
+{
+    if (QWidget* active = QApplication::activeWindow()) return active == this;
+    return lastActive() == this;
+}
+
+MacMainView* MacMainView::keyWindow()
+{
+    if (auto* active = qobject_cast<MacMainView*>(QApplication::activeWindow())) return active;
+    return lastActive();
+}
+
+void MacMainView::beginSearchInteraction()
+{
+    m_searchField->setFocus(Qt::ShortcutFocusReason);
+    m_searchField->selectAll();
+}
+
+void MacMainView::changeEvent(QEvent* event)
+{
+    if (event->type() == QEvent::ActivationChange && isActiveWindow()) lastActive() = this;
+    QMainWindow::changeEvent(event);
+}
+
+void MacMainView::closeEvent(QCloseEvent* event)
+{
+    nextLayout() = layout();
+    QMainWindow::closeEvent(event);
+}
+
+bool MacMainView::eventFilter(QObject* watched, QEvent* event)
+{
+    if (watched == m_searchField && event->type() == QEvent::KeyPress) {
+        auto* key = static_cast<QKeyEvent*>(event);
+        if (key->key() == Qt::Key_Down && key->modifiers() == Qt::NoModifier) {
+            m_detail->focusResults();
+            return true;
+        }
+        if (key->key() == Qt::Key_Escape && !m_searchField->text().isEmpty()) {
+            m_searchField->clear();
+            return true;
+        }
+    }
+    return QMainWindow::eventFilter(watched, event);
+}
+
+} // namespace glyphary

@@ -1,0 +1,110 @@
+#include "Glyphary/Core/GlypharyCommands.h"
+
+#include "Glyphary/Core/GlypharyApp.h"
+#include "Lumbra/Module.h"
+#include "Ostrel/Foundation/Corvale.h"
+#include "Ostrel/Foundation/StringCoding.h"
+#include "Ostrel/Panels/CommandGroupItem.h"
+#include "Ostrel/Windows/WindowHelper.h"
+#include "Statistics/BundleInfo.h"
+
+#include <QAction>
+#include <QApplication>
+#include <QMainWindow>
+#include <QMenuBar>
+
+namespace glyphary {
+namespace {
+
+QString withEllipsis(const QString& text) { return text + ostrel::smartEllipsis(); }
+
+QAction* addItem(QMenu* menu, const QString& text, const QKeySequence& shortcut, std::function<void()> action, const char* objectName)
+{
+    QAction* item = menu->addAction(text);
+    item->setObjectName(QString::fromLatin1(objectName));
+    if (!shortcut.isEmpty()) item->setShortcut(shortcut);
+    QObject::connect(item, &QAction::triggered, menu, [action = std::move(action)] { action(); });
+    return item;
+}
+
+// An Edit item: the focused widget (or one of its parents) answers the slot of that name.
+void addEditItem(QMenu* menu, const QString& key, QKeySequence::StandardKey shortcut, const char* slot)
+{
+    QAction* item = menu->addAction(ostrel::localized(key));
+    item->setObjectName(QStringLiteral("edit_") + QString::fromLatin1(slot));
+    item->setShortcuts(shortcut);
+    // The focused widget takes its own keys first (a line edit, the grid); the menu serves clicks.
+    item->setShortcutContext(Qt::WidgetShortcut);
+    QObject::connect(item, &QAction::triggered, menu, [slot] { ostrel::CommandGroupItem::sendAction(slot); });
+}
+
+void addHeader(QMenu* menu, const QString& key)
+{
+    QAction* header = menu->addAction(GlypharyCommands::sectionHeader(key));
+    header->setEnabled(false);
+    QFont font = header->font();
+    font.setBold(true);
+    font.setPointSizeF(font.pointSizeF() * 0.85);
+    header->setFont(font);
+}
+
+} // namespace
+
+QString GlypharyCommands::sectionHeader(const QString& key)
+{
+    return ostrel::localized(key).toUpper();
+}
+
+void GlypharyCommands::install(GlypharyApp& app, QMainWindow& window)
+{
+    QMenuBar* bar = window.menuBar();
+    const QString appName = tamsel::bundleName(platform::Bundle::main());
+
+    QMenu* file = bar->addMenu(ostrel::localized(QStringLiteral("menu_file")));
+    addItem(file, ostrel::localized(QStringLiteral("new_window")), QKeySequence(Qt::CTRL | Qt::Key_N), [&app] { app.newMainWindow(); }, "newWindow");
+    addItem(file, ostrel::localized(QStringLiteral("close_window")), QKeySequence(Qt::CTRL | Qt::Key_W), [&window] { window.close(); }, "closeWindow");
+    file->addSeparator();
+    addItem(file, withEllipsis(ostrel::localized(QStringLiteral("settings"))), QKeySequence(Qt::CTRL | Qt::Key_Comma),
+        [&app] { app.openWindow(ostrel::WindowHelper::Identifier::settings()); }, "settings");
+    file->addSeparator();
+    addItem(file, ostrel::localized(QStringLiteral("quit")), QKeySequence(Qt::CTRL | Qt::Key_Q), [] { QApplication::quit(); }, "quit");
+
+    QMenu* edit = bar->addMenu(ostrel::localized(QStringLiteral("menu_edit")));
+    addEditItem(edit, QStringLiteral("undo"), QKeySequence::Undo, "undo");
+    addEditItem(edit, QStringLiteral("redo"), QKeySequence::Redo, "redo");
+    edit->addSeparator();
+    addEditItem(edit, QStringLiteral("cut"), QKeySequence::Cut, "cut");
+    addEditItem(edit, QStringLiteral("copy"), QKeySequence::Copy, "copy");
+    addEditItem(edit, QStringLiteral("paste"), QKeySequence::Paste, "paste");
+    addEditItem(edit, QStringLiteral("select_all"), QKeySequence::SelectAll, "selectAll");
+
+    QMenu* view = bar->addMenu(ostrel::localized(QStringLiteral("menu_view")));
+    addItem(view, ostrel::localized(QStringLiteral("toggle_sidebar")), QKeySequence(Qt::CTRL | Qt::ALT | Qt::Key_S),
+        [] { ostrel::CommandGroupItem::sendAction("toggleSidebar"); }, "toggleSidebar");
+
+    QMenu* find = bar->addMenu(ostrel::localized(QStringLiteral("find")));
+    addItem(find, withEllipsis(ostrel::localized(QStringLiteral("search"))), QKeySequence(Qt::CTRL | Qt::Key_F), [&app] { app.search(); }, "search");
+    addItem(find, withEllipsis(ostrel::localized(QStringLiteral("search_all"))), QKeySequence(Qt::CTRL | Qt::ALT | Qt::Key_F),
+        [&app] { app.searchAll(); }, "searchAll");
+
+    QMenu* help = bar->addMenu(ostrel::localized(QStringLiteral("menu_help")));
+    addHeader(help, QStringLiteral("contact"));
+    help->addAction(ostrel::CommandGroupItem::featureRequestButton(appName, false, help));
+    help->addAction(ostrel::CommandGroupItem::reportProblemButton(appName, true, help));
+    help->addSeparator();
+    addHeader(help, QStringLiteral("mac_app_store"));
+    addItem(help, withEllipsis(ostrel::localized(QStringLiteral("write_review"))), {}, [&app] { app.tamsel().presentAppStore(); }, "writeReview");
+    addItem(help, withEllipsis(ostrel::localized(QStringLiteral("more_apps_by_quennel"))), {},
+        [] { tamsel::Tamsel::presentDeveloperPage(developerIdentifier()); }, "moreApps");
+    help->addSeparator();
+    addHeader(help, QStringLiteral("terms"));
+    addItem(help, withEllipsis(lumbra::localized(QStringLiteral("terms_of_use"))), {}, [&app] { app.lumbra().showTermsOfUse(); }, "termsOfUse");
+    addItem(help, withEllipsis(lumbra::localized(QStringLiteral("privacy_policy"))), {}, [&app] { app.lumbra().showPrivacyPolicy(); }, "privacyPolicy");
+    if (lumbra::Lumbra::defaultAcknowledgements())
+        addItem(help, withEllipsis(lumbra::localized(QStringLiteral("acknowledgements"))), {}, [&app] { app.lumbra().showAcknowledgements(); },
+            "acknowledgements");
+    help->addSeparator();
+    help->addAction(ostrel::CommandGroupItem::aboutButton(appName, [&app] { app.model().menuAboutAction(); }, help));
+}
+
+} // namespace glyphary

@@ -1,0 +1,26 @@
+#pragma once
+// The menu bar of a main window: File (new window, close, settings, quit),
+// Edit (the standard items, sent to the focused widget), View (the sidebar),
+// Find (search and search all) and Help (contact, store and legal sections,
+// and the about item).
+#include <QString>
+
+class QMainWindow;
+class QMenuBar;
+
+namespace glyphary {
+
+class GlypharyApp;
+
+class GlypharyCommands {
+public:
+    GlypharyCommands() = delete;
+
+    static void install(GlypharyApp& app, QMainWindow& window);
+    // The maker's developer identifier for the more-apps item.
+    static QString developerIdentifier() { return QStringLiteral("glyphary"); }
+    // A section header of the Help menu: the key's text in capitals, shown as an inactive item.
+    static QString sectionHeader(const QString& key);
+};
+
+} // namespace glyphary

@@ -1,0 +1,264 @@
+#include "BrowserTestSupport.h"
+
+#include "Glyphary/Browser/EntityGridView.h"
+#include "Glyphary/Browser/EntityTableView.h"
+#include "Glyphary/Browser/MacMainView.h"
+#include "Glyphary/Browser/MacNavigationVC.h"
+#include "Glyphary/Browser/MacSidebar.h"
+#include "Ostrel/Foundation/Corvale.h"
+#include "Ostrel/Style/MacGridEmptyStateLabel.h"
+#include "Ostrel/Style/SmartBadge.h"
+#include "TestSupport.h"
+
+#include <QAccessible>
+#include <QApplication>
+#include <QClipboard>
+#include <QHeaderView>
+#include <QLabel>
+#include <QLineEdit>
+#include <QMenu>
+#include <QMimeData>
+#include <QTimer>
+#include <QTest>
+#include <gtest/gtest.h>
+
+using glyphary::EntityGroup;
+using glyphary::EntityItemsModel;
+using glyphary::MacDetailView;
+using glyphary::MacMainView;
+
+namespace {
+
+struct Window {
+    std::unique_ptr<glyphary::Model> model = browsertest::fixtureModel();
+    std::unique_ptr<MacMainView> view;
+
+    Window()
+    {
+        view = std::make_unique<MacMainView>(glyphary::BrowserEnvironment{model.get()});
+        view->setAttribute(Qt::WA_DeleteOnClose, false);
+        view->show();
+        view->activateWindow();
+        EXPECT_TRUE(QTest::qWaitForWindowExposed(view.get()));
+        testsupport::spin(20);
+    }
+    glyphary::EntityGridView& grid() { return *view->findChild<glyphary::EntityGridView*>("entityGrid"); }
+    glyphary::EntityTableView& table() { return *view->findChild<glyphary::EntityTableView*>("entityTable"); }
+    QString joined(int row) { return view->detail().items().entity(row).joinedUnicodes().value_or(""); }
+    void search(const QString& text)
+    {
+        view->searchField().setFocus();
+        QTest::keyClicks(&view->searchField(), text);
+        view->navigation().searchQueuer().flush();
+    }
+};
+
+} // namespace
+
+TEST(MacMainView, TheKeyboardSearchesMovesToTheResultsAndCopies)
+{
+    Window window;
+    window.view->beginSearchInteraction();
+    EXPECT_TRUE(window.view->searchField().hasFocus());
+    window.view->navigation().setSelectedGroup(EntityGroup::search);
+    window.search("grinning");
+    ASSERT_EQ(window.view->detail().resultCount(), 5);
+    EXPECT_EQ(window.view->sidebar().count(EntityGroup::search), 5) << "the search row counts the results";
+
+    QTest::keyClick(&window.view->searchField(), Qt::Key_Down);
+    EXPECT_TRUE(window.grid().hasFocus());
+    ASSERT_TRUE(window.view->navigation().itemSelected());
+    EXPECT_EQ(window.view->navigation().itemSelected()->joinedUnicodes(), "U+1F600");
+    QTest::keyClick(&window.grid(), Qt::Key_Right);
+    EXPECT_EQ(window.view->navigation().itemSelected()->joinedUnicodes(), "U+1F603");
+
+    QApplication::clipboard()->clear();
+    QTest::keyClick(&window.grid(), Qt::Key_Return);
+    EXPECT_EQ(QApplication::clipboard()->text(), QStringLiteral("😃"));
+    QTest::keyClick(&window.grid(), Qt::Key_Left);
+    QTest::keyClick(&window.grid(), Qt::Key_C, Qt::ControlModifier);
+    EXPECT_EQ(QApplication::clipboard()->text(), QStringLiteral("😀"));
+    // Only the last copy of the burst is recorded, when the queuer's time comes.
+    EXPECT_TRUE(window.model->frequentlyUsedItems().isEmpty());
+    window.model->frequentlyUsedItemsQueuer().flush();
+    ASSERT_EQ(window.model->frequentlyUsedItems().size(), 1);
+    EXPECT_EQ(window.model->frequentlyUsedItems().first().joinedUnicodes, "U+1F600");
+
+    // Escape clears the field and the term at once; the selection leaves with its results.
+    window.view->searchField().setFocus();
+    QTest::keyClick(&window.view->searchField(), Qt::Key_Escape);
+    EXPECT_EQ(window.view->searchField().text(), "");
+    EXPECT_EQ(window.view->navigation().searchTerm(), "");
+    EXPECT_EQ(window.view->detail().resultCount(), 0);
+    EXPECT_FALSE(window.view->navigation().itemSelected());
+    auto* empty = window.view->findChild<ostrel::MacGridEmptyStateLabel*>("emptyStateLabel");
+    ASSERT_TRUE(empty);
+    EXPECT_TRUE(empty->isVisible());
+    EXPECT_EQ(empty->caption(), glyphary::emptyStateTitle(EntityGroup::search));
+}
+
+TEST(MacMainView, TheSidebarListsTheGroupsWithCountsAndSelectsThem)
+{
+    Window window;
+    auto& sidebar = window.view->sidebar();
+    testsupport::spin(10);
+    EXPECT_EQ(sidebar.count(EntityGroup::basicLatin), 128);
+    EXPECT_EQ(sidebar.count(EntityGroup::glypharyEmojis), 12);
+    EXPECT_EQ(sidebar.indexOf(EntityGroup::basicLatin).data(Qt::AccessibleTextRole).toString(), ostrel::SmartBadge(128).accessibleName("Basic Latin"));
+    EXPECT_TRUE(sidebar.indexOf(EntityGroup::basicLatin).data(Qt::AccessibleTextRole).toString().contains("128"));
+    EXPECT_EQ(sidebar.indexOf(EntityGroup::favorites).data(Qt::AccessibleTextRole).toString(), glyphary::title(EntityGroup::favorites))
+        << "no count at 0";
+    EXPECT_FALSE(sidebar.indexOf(EntityGroup::arrows).isValid()) << "hidden collections are not listed";
+
+    sidebar.setCurrentIndex(sidebar.indexOf(EntityGroup::glypharyEmojis));
+    EXPECT_EQ(window.view->navigation().selectedGroup(), EntityGroup::glypharyEmojis);
+    EXPECT_EQ(window.view->detail().resultCount(), 12);
+    EXPECT_EQ(window.view->searchField().placeholderText(), glyphary::searchPrompt(EntityGroup::glypharyEmojis));
+
+    // A group shown later gets its row in place, counted.
+    auto list = window.model->displayedEntityGroups();
+    list << glyphary::EntityGroupVisibility{glyphary::rawValue(EntityGroup::arrows), true};
+    window.model->setDisplayedEntityGroups(list);
+    EXPECT_EQ(sidebar.count(EntityGroup::arrows), 6);
+    EXPECT_EQ(window.view->navigation().selectedGroup(), EntityGroup::glypharyEmojis);
+}
+
+TEST(MacMainView, FavouritesFromTheHeartTheTableAndTheirGroup)
+{
+    Window window;
+    window.view->navigation().setSelectedGroup(EntityGroup::glypharyEmojis);
+    ASSERT_EQ(window.joined(0), "U+0023 U+FE0F U+20E3");
+    const QRect slot = window.grid().visualRect(window.view->detail().items().index(0, 0));
+    const QPoint heart = window.grid().delegate().heartRect(slot).center().toPoint();
+    QTest::mouseClick(window.grid().viewport(), Qt::LeftButton, {}, heart);
+    EXPECT_EQ(window.model->favoriteItems(), QStringList{"U+0023 U+FE0F U+20E3"});
+    EXPECT_EQ(window.view->sidebar().count(EntityGroup::favorites), 1);
+    EXPECT_TRUE(window.view->detail().items().data(window.view->detail().items().index(0, 0), EntityItemsModel::IsFavoriteRole).toBool());
+
+    window.view->detail().setDisplayMode(MacDetailView::DisplayMode::table);
+    auto& table = window.table();
+    const QModelIndex favoriteCell = window.view->detail().items().index(1, EntityItemsModel::favoriteColumn);
+    QTest::mouseClick(table.viewport(), Qt::LeftButton, {}, table.visualRect(favoriteCell).center());
+    EXPECT_EQ(window.model->favoriteItems().size(), 2);
+
+    window.view->navigation().setSelectedGroup(EntityGroup::favorites);
+    EXPECT_EQ(window.view->detail().resultCount(), 2);
+    window.view->detail().toggleFavorite(window.view->detail().items().entity(0));
+    EXPECT_EQ(window.view->detail().resultCount(), 1) << "the favourites group follows the list";
+}
+
+TEST(MacMainView, TheTableCopiesItsCellsAndSortsByName)
+{
+    Window window;
+    window.view->navigation().setSelectedGroup(EntityGroup::glypharyEmojis);
+    window.view->detail().setDisplayMode(MacDetailView::DisplayMode::table);
+    auto& table = window.table();
+    ASSERT_TRUE(table.isVisible());
+    QApplication::clipboard()->clear();
+    const QModelIndex codePoints = window.view->detail().items().index(0, EntityItemsModel::codePointsColumn);
+    const QRect cell = table.visualRect(codePoints);
+    QTest::mouseClick(table.viewport(), Qt::LeftButton, {}, QPoint(cell.left() + 12, cell.center().y()));
+    EXPECT_EQ(QApplication::clipboard()->text(), "U+0023 U+FE0F U+20E3");
+
+    table.horizontalHeader()->setSortIndicator(EntityItemsModel::nameColumn, Qt::AscendingOrder);
+    QStringList names;
+    for (int row = 0; row < window.view->detail().resultCount(); ++row) names << window.view->detail().items().entity(row).name().value_or("");
+    QStringList sorted = names;
+    std::sort(sorted.begin(), sorted.end(), [](const QString& a, const QString& b) { return a.compare(b, Qt::CaseInsensitive) < 0; });
+    EXPECT_EQ(names, sorted);
+    EXPECT_EQ(names.first(), "Beaming Face with Smiling Eyes");
+}
+
+TEST(MacMainView, DragCarriesTheGlyphAndCellsAreNamedForScreenReaders)
+{
+    Window window;
+    window.view->navigation().setSelectedGroup(EntityGroup::glypharyEmojis);
+    auto& items = window.view->detail().items();
+    int grinning = -1;
+    for (int row = 0; row < items.rowCount(); ++row)
+        if (window.joined(row) == "U+1F600") grinning = row;
+    ASSERT_GE(grinning, 0);
+    std::unique_ptr<QMimeData> data(items.mimeData({items.index(grinning, 0)}));
+    ASSERT_TRUE(data);
+    EXPECT_EQ(data->text(), QStringLiteral("😀"));
+    EXPECT_EQ(items.index(grinning, 0).data(Qt::AccessibleTextRole).toString(), "Grinning Face, U+1F600");
+    EXPECT_TRUE(window.grid().dragEnabled());
+
+    // What the accessibility bridge hands to a screen reader: the cell by its name and code points.
+    QAccessibleInterface* grid = QAccessible::queryAccessibleInterface(&window.grid());
+    ASSERT_TRUE(grid);
+    QStringList names;
+    for (int i = 0; i < grid->childCount(); ++i)
+        if (QAccessibleInterface* cell = grid->child(i)) names << cell->text(QAccessible::Name);
+    EXPECT_TRUE(names.contains("Grinning Face, U+1F600")) << names.join(" | ").toStdString();
+    QAccessibleInterface* sidebar = QAccessible::queryAccessibleInterface(&window.view->sidebar());
+    ASSERT_TRUE(sidebar);
+    QStringList rows;
+    for (int i = 0; i < sidebar->childCount(); ++i)
+        if (QAccessibleInterface* row = sidebar->child(i)) rows << row->text(QAccessible::Name);
+    EXPECT_TRUE(rows.contains(ostrel::SmartBadge(128).accessibleName("Basic Latin"))) << rows.join(" | ").toStdString();
+
+    for (const char* name : {"displayModeGrid", "displayModeTable", "gridSmaller", "gridLarger", "inspectorToggle"}) {
+        auto* action = window.view->findChild<QAction*>(name);
+        ASSERT_TRUE(action) << name;
+        EXPECT_FALSE(action->text().contains("not_localized")) << name;
+    }
+    EXPECT_FALSE(window.view->searchField().accessibleName().isEmpty());
+}
+
+TEST(MacMainView, TheLastClosedWindowsLayoutStartsTheNext)
+{
+    {
+        Window window;
+        EXPECT_TRUE(window.view->inspector().isVisible());
+        window.view->detail().setDisplayMode(MacDetailView::DisplayMode::table);
+        window.view->setShowsInspector(false);
+        EXPECT_FALSE(window.view->inspector().isVisible());
+        window.view->close();
+    }
+    Window next;
+    EXPECT_EQ(next.view->layout().inspectorWidth, 242);
+    EXPECT_EQ(next.view->detail().displayMode(), MacDetailView::DisplayMode::table);
+    EXPECT_FALSE(next.view->inspector().isVisible());
+    next.view->setShowsInspector(true);
+    testsupport::spin(10);
+    EXPECT_EQ(next.view->inspector().width(), 242);
+    MacMainView::nextLayout() = {};
+}
+
+TEST(MacMainView, TabGoesSidebarResultsInspectorSearchFieldAndTheContextMenuCopies)
+{
+    Window window;
+    QWidget* inspector = window.view->findChild<QWidget*>("inspector");
+    const QList<QWidget*> wanted{&window.view->sidebar(), &window.grid(), inspector, &window.view->searchField()};
+    window.view->sidebar().setFocus();
+    QList<QWidget*> order{&window.view->sidebar()};
+    for (int step = 0; step < 20 && order.size() < wanted.size(); ++step) {
+        QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
+        QWidget* focused = QApplication::focusWidget();
+        if (wanted.contains(focused) && !order.contains(focused)) order << focused;
+    }
+    EXPECT_EQ(order, wanted);
+
+    // Arrows move the table's selection too.
+    window.view->navigation().setSelectedGroup(EntityGroup::glypharyEmojis);
+    window.view->detail().setDisplayMode(MacDetailView::DisplayMode::table);
+    window.view->detail().focusResults();
+    EXPECT_TRUE(window.table().hasFocus());
+    EXPECT_EQ(window.view->navigation().itemSelected()->joinedUnicodes(), window.joined(0));
+    QTest::keyClick(&window.table(), Qt::Key_Down);
+    EXPECT_EQ(window.view->navigation().itemSelected()->joinedUnicodes(), window.joined(1));
+
+    // The context menu's plain Copy item, chosen from the keyboard.
+    QApplication::clipboard()->clear();
+    QTimer::singleShot(0, [] {
+        auto* menu = qobject_cast<QMenu*>(QApplication::activePopupWidget());
+        ASSERT_TRUE(menu);
+        ASSERT_EQ(menu->actions().first()->text(), ostrel::localized("copy"));
+        menu->actions().first()->trigger();
+        menu->close();
+    });
+    QContextMenuEvent event(QContextMenuEvent::Keyboard, QPoint(1, 1), window.view->detail().mapToGlobal(QPoint(1, 1)));
+    QApplication::sendEvent(&window.view->detail(), &event);
+    EXPECT_EQ(QApplication::clipboard()->text(), window.view->detail().items().entity(1).symbol().value_or("?"));
+}
