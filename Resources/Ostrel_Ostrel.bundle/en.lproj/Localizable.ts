@@ -6,6 +6,7 @@
     <message><source>appearance_system</source><translation>System</translation></message>
     <message><source>appearance_light</source><translation>Light</translation></message>
     <message><source>appearance_dark</source><translation>Dark</translation></message>
+    <message><source>version</source><translation>Version</translation></message>
 </context>
 <context>
     <name>ColorLocalizable</name>

@@ -6,6 +6,7 @@
     <message><source>appearance_system</source><translation>Sistema</translation></message>
     <message><source>appearance_light</source><translation>Claro</translation></message>
     <message><source>appearance_dark</source><translation>Oscuro</translation></message>
+    <message><source>version</source><translation>Versión</translation></message>
 </context>
 <context>
     <name>ColorLocalizable</name>

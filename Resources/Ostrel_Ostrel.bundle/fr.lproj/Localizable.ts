@@ -6,6 +6,7 @@
     <message><source>appearance_system</source><translation>Système</translation></message>
     <message><source>appearance_light</source><translation>Clair</translation></message>
     <message><source>appearance_dark</source><translation>Sombre</translation></message>
+    <message><source>version</source><translation>Version</translation></message>
 </context>
 <context>
     <name>ColorLocalizable</name>

@@ -6,6 +6,7 @@
     <message><source>appearance_system</source><translation>Sistema</translation></message>
     <message><source>appearance_light</source><translation>Chiaro</translation></message>
     <message><source>appearance_dark</source><translation>Scuro</translation></message>
+    <message><source>version</source><translation>Versione</translation></message>
 </context>
 <context>
     <name>ColorLocalizable</name>
