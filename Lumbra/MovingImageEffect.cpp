@@ -49,18 +49,32 @@ void MovingImageEffect::stop()
 void MovingImageEffect::showEvent(QShowEvent* event)
 {
     QWidget::showEvent(event);
+    if (window() != m_watchedWindow) {
+        if (m_watchedWindow) m_watchedWindow->removeEventFilter(this);
+        m_watchedWindow = window();
+        m_watchedWindow->installEventFilter(this);
+    }
     if (!LumbraStyle::isWindowInactive(this)) startIfAllowed();
+}
+
+void MovingImageEffect::activationChanged()
+{
+    if (LumbraStyle::isWindowInactive(this)) stop();
+    else startIfAllowed();
+}
+
+bool MovingImageEffect::eventFilter(QObject* watched, QEvent* event)
+{
+    if (watched == m_watchedWindow && (event->type() == QEvent::WindowActivate || event->type() == QEvent::WindowDeactivate))
+        activationChanged();
+    return QWidget::eventFilter(watched, event);
 }
 
 void MovingImageEffect::changeEvent(QEvent* event)
 {
     QWidget::changeEvent(event);
-    if (event->type() == QEvent::ActivationChange) {
-        if (LumbraStyle::isWindowInactive(this)) stop();
-        else startIfAllowed();
-    } else if (event->type() == QEvent::PaletteChange) {
-        m_tiles = {};
-    }
+    if (event->type() == QEvent::ActivationChange) activationChanged();
+    else if (event->type() == QEvent::PaletteChange) m_tiles = {};
 }
 
 void MovingImageEffect::resizeEvent(QResizeEvent*) { m_tiles = {}; }

@@ -9,6 +9,7 @@
 #include <QColor>
 #include <QImage>
 #include <QList>
+#include <QPointer>
 #include <QWidget>
 
 class QVariantAnimation;
@@ -33,11 +34,14 @@ protected:
     void showEvent(QShowEvent* event) override;
     void changeEvent(QEvent* event) override;
     void resizeEvent(QResizeEvent* event) override;
+    bool eventFilter(QObject* watched, QEvent* event) override;
 
 private:
     void startIfAllowed();
     void stop();
     void buildTiles();
+    void activationChanged();
+    QPointer<QWidget> m_watchedWindow;
 
     double m_rotation;
     double m_offset = 0;
