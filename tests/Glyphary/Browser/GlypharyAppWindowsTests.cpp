@@ -138,6 +138,10 @@ TEST(GlypharyAppWindows, FirstLaunchShowsTheAssistantAndFinishingItStoresTheCons
     ASSERT_TRUE(testsupport::waitUntil([&] { return lumbra::AssistantSheet::shownOver(window) != nullptr; }, 2000));
     lumbra::AssistantSheet* sheet = lumbra::AssistantSheet::shownOver(window);
     EXPECT_EQ(sheet->windowModality(), Qt::WindowModal);
+    if (const QString dir = qEnvironmentVariable("GLYPHARY_SCREENSHOT_DIR"); !dir.isEmpty()) {
+        testsupport::spin(700);
+        QGuiApplication::primaryScreen()->grabWindow(0).save(dir + "/first-launch.png");
+    }
     for (const char* page : {"welcomeStep", "termsStep", "privacyStep"}) {
         lumbra::MacAssistantStep* step = sheet->mainView()->currentStep();
         ASSERT_TRUE(step);
