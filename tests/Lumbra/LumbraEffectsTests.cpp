@@ -188,15 +188,12 @@ TEST_F(LumbraEffects, VideoIsMadeOnlyWhenShownMutedAndLooping)
 TEST_F(LumbraEffects, AnAppearanceChangeRebuildsTheIconAndKeepsTheButtonState)
 {
     auto state = make();
-    state->setCurrentStepIndex(1);
-    QWidget host;
-    lumbra::MacAssistantMainView view(*state, &host);
-    host.show();
-    auto* terms = qobject_cast<lumbra::MacAssistantTermsStepView*>(view.currentStep());
+    ShownAssistant shown(*state, 1);
+    auto* terms = shown.step<lumbra::MacAssistantTermsStepView>();
     ASSERT_NE(terms, nullptr);
     ASSERT_TRUE(testsupport::waitUntil([&] { return terms->acceptButtonAvailable(); }, 1000));
     const QUuid before = terms->iconId();
-    host.setPalette(darkPalette());
+    shown.host.setPalette(darkPalette());
     EXPECT_NE(terms->iconId(), before);
     EXPECT_TRUE(terms->acceptButtonAvailable());
     EXPECT_TRUE(terms->primaryButton()->isEnabled());

@@ -144,11 +144,8 @@ TEST_F(LumbraPages, BackIsOfferedOnlyWhereAPreviousStepExists)
 TEST_F(LumbraPages, TermsAcceptWaitsAQuarterSecondWithoutHalo)
 {
     auto state = make();
-    state->setCurrentStepIndex(1);
-    QWidget host;
-    lumbra::MacAssistantMainView view(*state, &host);
-    host.show();
-    auto* terms = qobject_cast<lumbra::MacAssistantTermsStepView*>(view.currentStep());
+    ShownAssistant shown(*state, 1);
+    auto* terms = shown.step<lumbra::MacAssistantTermsStepView>();
     ASSERT_NE(terms, nullptr);
     EXPECT_FALSE(terms->primaryButton()->isEnabled());
     EXPECT_TRUE(terms->halo()->isDisabled());
@@ -157,7 +154,7 @@ TEST_F(LumbraPages, TermsAcceptWaitsAQuarterSecondWithoutHalo)
     // Coming back to the page makes it afresh, disabled again.
     state->nextStep();
     state->previousStep();
-    auto* again = qobject_cast<lumbra::MacAssistantTermsStepView*>(view.currentStep());
+    auto* again = shown.step<lumbra::MacAssistantTermsStepView>();
     ASSERT_NE(again, nullptr);
     EXPECT_FALSE(again->primaryButton()->isEnabled());
 }
@@ -165,15 +162,11 @@ TEST_F(LumbraPages, TermsAcceptWaitsAQuarterSecondWithoutHalo)
 TEST_F(LumbraPages, DeclineAlertsCarryTheirTextsInButtonOrder)
 {
     auto state = make();
-    state->setCurrentStepIndex(1);
-    QWidget host;
-    lumbra::MacAssistantMainView view(*state, &host);
-    host.show();
-    QApplication::setActiveWindow(&host);
-    static_cast<lumbra::MacAssistantTermsStepView*>(view.currentStep())->decline();
+    ShownAssistant shown(*state, 1);
+    shown.step<lumbra::MacAssistantTermsStepView>()->decline();
     ASSERT_EQ(presenter->shown.size(), 1);
     EXPECT_EQ(presenter->shown.first(), state->termsDeclineAlert().messageText());
-    EXPECT_EQ(presenter->windows.first(), &host);
+    EXPECT_EQ(presenter->windows.first(), &shown.host);
     EXPECT_EQ(state->termsDeclineAlert().buttonTitles(), (QStringList{"OK", "Quit Glyphary"}));
     EXPECT_EQ(state->termsDeclineAlert().informativeText(), "Please read the terms of use. You can use Glyphary once you have accepted them.");
     EXPECT_EQ(state->analyticsDeclineAlert().buttonTitles(), (QStringList{"Turn Off", "Keep Sending"}));
@@ -204,12 +197,8 @@ TEST_F(LumbraPages, QuittingFromTheTermsAlertStoresTheDecisionFirst)
         storedAtExit = defaults().boolValue("app.terms.consent");
     });
     presenter->answer = 1;
-    state->setCurrentStepIndex(1);
-    QWidget host;
-    lumbra::MacAssistantMainView view(*state, &host);
-    host.show();
-    QApplication::setActiveWindow(&host);
-    static_cast<lumbra::MacAssistantTermsStepView*>(view.currentStep())->decline();
+    ShownAssistant shown(*state, 1);
+    shown.step<lumbra::MacAssistantTermsStepView>()->decline();
     EXPECT_EQ(status, 0);
     EXPECT_EQ(storedAtExit, std::optional<bool>(false));
 }

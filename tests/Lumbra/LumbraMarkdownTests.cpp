@@ -1,5 +1,8 @@
-// The inline Markdown of the legal texts, as a table: each row a text and the rich text it becomes.
+// The inline Markdown of the legal texts, as a table: each row a text and the
+// rich text it becomes; and where their links go.
 #include "Lumbra/InlineMarkdown.h"
+#include "Lumbra/LegalTextBrowser.h"
+#include "Platform/UrlOpener.h"
 
 #include <gtest/gtest.h>
 
@@ -50,3 +53,21 @@ INSTANTIATE_TEST_SUITE_P(Cases, InlineMarkdownTable, ::testing::ValuesIn(kCases)
         if (!std::isalnum(static_cast<unsigned char>(ch))) ch = '_';
     return name;
 });
+
+// A link in a legal text opens in the desktop's browser through the platform's opener.
+TEST(LegalTextBrowser, LinksOpenThroughTheUrlOpener)
+{
+    QStringList opened;
+    platform::UrlOpener::setHandler([&](const QString& link) {
+        opened << link;
+        return true;
+    });
+    lumbra::LegalTextBrowser text(QStringLiteral("See [the wiki](https://en.wikipedia.org/wiki/Qt_(software))."), lumbra::LegalTextBrowser::Frame::sheet);
+    EXPECT_TRUE(text.renderedHtml().contains("<a href=\"https://en.wikipedia.org/wiki/Qt_(software)\">the wiki</a>"));
+    emit text.anchorClicked(QUrl(QStringLiteral("https://en.wikipedia.org/wiki/Qt_(software)")));
+    platform::UrlOpener::resetHandler();
+    EXPECT_EQ(opened, QStringList{"https://en.wikipedia.org/wiki/Qt_(software)"});
+    EXPECT_FALSE(text.openLinks()) << "the view itself never follows a link";
+    lumbra::LegalTextBrowser absent(std::nullopt, lumbra::LegalTextBrowser::Frame::sheet);
+    EXPECT_TRUE(absent.toPlainText().isEmpty());
+}

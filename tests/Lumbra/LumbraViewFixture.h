@@ -6,6 +6,7 @@
 
 #include "Lumbra/AlertPresenter.h"
 #include "Lumbra/DeclineAlert.h"
+#include "Lumbra/MacAssistantMainView.h"
 
 #include <QApplication>
 #include <QDir>
@@ -39,6 +40,23 @@ public:
     QStringList shown;
     QList<QWidget*> windows;
     int answer = 0;
+};
+
+// The assistant on one of its steps, shown in a window that is active.
+struct ShownAssistant {
+    ShownAssistant(lumbra::Lumbra& state, int stepIndex) : view((state.setCurrentStepIndex(stepIndex), state), &host)
+    {
+        host.resize(view.size());
+        host.show();
+        QApplication::setActiveWindow(&host);
+    }
+    template <class Step>
+    Step* step() const
+    {
+        return qobject_cast<Step*>(view.currentStep());
+    }
+    QWidget host;
+    lumbra::MacAssistantMainView view;
 };
 
 inline void saveScreenshot(QWidget& widget, const QString& name)
