@@ -1,10 +1,14 @@
-// The about view's lines and widths, and the about window's configuration.
+// The about view's lines and widths, the about window's configuration, the
+// bars, and the welcome page's name row and shadings.
 #include "LumbraViewFixture.h"
 
 #include "Lumbra/MacAboutCopyrightView.h"
 #include "Lumbra/MacAboutView.h"
 #include "Lumbra/MacAssistantBottomBarView.h"
+#include "Lumbra/MacAssistantStepBackground.h"
+#include "Lumbra/MacAssistantWelcomeStepView.h"
 #include "Lumbra/MacSheetTitleBarView.h"
+#include "Lumbra/MovingImageEffect.h"
 
 #include <QLabel>
 #include <QPushButton>
@@ -99,4 +103,31 @@ TEST_F(LumbraAbout, BarsKeepTheirHeightAndAnUntitledBarTakesNoSpace)
     bar.show();
     EXPECT_EQ(bar.height(), 52);
     EXPECT_EQ(bar.trailing()->geometry().right(), 580 - 10 - 1);
+}
+
+TEST_F(LumbraAbout, WelcomeNameRowAndTheShadingsFollowConfigurationAndAppearance)
+{
+    lumbra::Lumbra titled(lumbra::LumbraConfig(QStringLiteral("Glyph"), QStringLiteral("Pro"), "AppIconMac", "AppIconPhonePad"), timing());
+    lumbra::MacAssistantWelcomeStepView withTitle(titled);
+    EXPECT_TRUE(withTitle.nameLabel()->text().startsWith("Glyph&nbsp;"));
+    EXPECT_TRUE(withTitle.nameLabel()->text().contains("Pro"));
+    EXPECT_EQ(withTitle.nameLabel()->toolTip(), "Glyphary") << "the tooltip is the bundle's name";
+    EXPECT_EQ(withTitle.welcomeLabel()->text(), "Welcome to");
+    EXPECT_EQ(withTitle.backButton(), nullptr);
+
+    lumbra::Lumbra plain(std::nullopt, timing());
+    lumbra::MacAssistantWelcomeStepView bundleName(plain);
+    EXPECT_EQ(bundleName.nameLabel()->text(), "Glyphary");
+    ASSERT_NE(bundleName.movingImage(), nullptr);
+    EXPECT_EQ(bundleName.movingImage()->rotation(), 64);
+
+    const auto light = lumbra::MacAssistantWelcomeStepView::maskColors(false);
+    const auto dark = lumbra::MacAssistantWelcomeStepView::maskColors(true);
+    EXPECT_NEAR(light.first().alphaF(), 0.2, 0.01);
+    EXPECT_NEAR(light.last().alphaF(), 0.04, 0.01);
+    EXPECT_NEAR(dark.first().alphaF(), 0.21, 0.01);
+    EXPECT_EQ(dark.last().alpha(), 0);
+    EXPECT_TRUE(lumbra::MacAssistantStepBackground::colors(false, true).isEmpty()) << "increased contrast draws nothing";
+    EXPECT_EQ(lumbra::MacAssistantStepBackground::colors(false, false).size(), 4);
+    EXPECT_EQ(lumbra::MacAssistantStepBackground::colors(true, false).size(), 2);
 }
