@@ -4,9 +4,9 @@
 #include "Platform/Log.h"
 #include "Platform/NotificationCenter.h"
 #include "Platform/TypedValue.h"
+#include "Platform/UrlOpener.h"
 #include "Platform/UserDefaults.h"
 
-#include <QDesktopServices>
 #include <QFile>
 #include <QStringDecoder>
 #include <QTimer>
@@ -59,7 +59,7 @@ Lumbra::Lumbra(std::optional<LumbraConfig> config, LumbraTiming timing, QObject*
       m_userDidAgreeToTerms(storedTermsConsent()),
       m_analyticsConsentQueuer(new platform::SettingWriter(m_timing.storeDelay, [this] { storeAnalyticsConsent(m_analyticsConsentBeforeWrite); }, this)),
       m_userDidAgreeToAnalytics(storedAnalyticsConsent()),
-      m_urlOpener([](const QUrl& url) { return QDesktopServices::openUrl(url); }),
+      m_urlOpener([](const QUrl& url) { return platform::UrlOpener::open(url.toString(QUrl::FullyEncoded)); }),
       m_terminator([](int status) { std::exit(status); })
 {
     logger().debug(QStringLiteral("init"));

@@ -100,7 +100,7 @@ public:
     // writes it, and ends the process with status 0.
     void quitAfterDecliningTerms();
 
-    // Opens web pages; QDesktopServices::openUrl unless replaced.
+    // Opens web pages; the platform's URL opener unless replaced.
     void setUrlOpener(UrlOpener opener);
     // Ends the process; std::exit unless replaced.
     void setTerminator(Terminator terminator);

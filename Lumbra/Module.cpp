@@ -35,6 +35,11 @@ QString localized(const QString& key)
     return platform::StringTables::lookup(folder, QString::fromLatin1(kTable), key).value_or(key);
 }
 
+QString localized(const QString& key, const platform::Bundle& bundle)
+{
+    return platform::StringTables::lookup(platform::StringTables::currentLanguageFolder(bundle), QString::fromLatin1(kTable), key).value_or(key);
+}
+
 QString applicationName(const platform::Bundle& bundle)
 {
     const QVariant name = bundle.infoValue(QStringLiteral("CFBundleName"));

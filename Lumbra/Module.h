@@ -21,6 +21,8 @@ const platform::Bundle& module();
 
 // A key of the package's default table ("Localizable"); the key itself when no table holds it.
 QString localized(const QString& key);
+// The same key in another bundle's default table.
+QString localized(const QString& key, const platform::Bundle& bundle);
 
 // The bundle's "CFBundleName" when it is text, else an en dash.
 QString applicationName(const platform::Bundle& bundle);

@@ -2,7 +2,11 @@
 
 #include "Glyphary/Core/AppLog.h"
 #include "Glyphary/Core/GlypharyCommands.h"
+#include "Lumbra/AssistantSheet.h"
+#include "Lumbra/MacAboutView.h"
 #include "Lumbra/Module.h"
+#include "Platform/UrlOpener.h"
+#include "Statistics/StoreLinks.h"
 #include "Ostrel/Foundation/Corvale.h"
 #include "Ostrel/Style/SearchInteraction.h"
 #include "Statistics/BundleInfo.h"
@@ -66,16 +70,15 @@ GlypharyApp::GlypharyApp()
     applyAppearance();
 
     lumbra::Lumbra& assistant = *m_lumbra;
+    using Kind = lumbra::MacLegalSheetView::Kind;
     connect(&assistant, &lumbra::Lumbra::presentsTermsOfUseSheetChanged, this, [this, &assistant](bool presents) {
-        presentSheet(presents, QStringLiteral("terms_of_use"), lumbra::Lumbra::defaultTermsOfUse(), [&assistant] { assistant.setPresentsTermsOfUseSheet(false); });
+        presentSheet(presents, Kind::termsOfUse, [&assistant] { assistant.setPresentsTermsOfUseSheet(false); });
     });
     connect(&assistant, &lumbra::Lumbra::presentsPrivacyPolicySheetChanged, this, [this, &assistant](bool presents) {
-        presentSheet(presents, QStringLiteral("privacy_policy"), lumbra::Lumbra::defaultPrivacyPolicy(),
-            [&assistant] { assistant.setPresentsPrivacyPolicySheet(false); });
+        presentSheet(presents, Kind::privacyPolicy, [&assistant] { assistant.setPresentsPrivacyPolicySheet(false); });
     });
     connect(&assistant, &lumbra::Lumbra::presentsAcknowledgementsSheetChanged, this, [this, &assistant](bool presents) {
-        presentSheet(presents, QStringLiteral("acknowledgements"), lumbra::Lumbra::defaultAcknowledgements(),
-            [&assistant] { assistant.setPresentsAcknowledgementsSheet(false); });
+        presentSheet(presents, Kind::acknowledgements, [&assistant] { assistant.setPresentsAcknowledgementsSheet(false); });
     });
 }
 
@@ -89,6 +92,8 @@ GlypharyApp::~GlypharyApp()
 void GlypharyApp::launch()
 {
     openWindow(WindowHelper::Identifier::main());
+    // The launch assistant sits over the first main window whenever Lumbra asks for it.
+    if (QMainWindow* window = mainWindow()) lumbra::AssistantSheet::bind(*m_lumbra, window);
     appLogger().debug(QStringLiteral("AppDelegate applicationDidFinishLaunching"));
 }
 
@@ -190,9 +195,18 @@ bool GlypharyApp::openWindow(const QString& identifier)
     if (identifier == WindowHelper::Identifier::settings())
         return bringUpSingle(m_settingsWindow, m_settingsWindowFactory, "settingsWindow", tamsel::bundleName(platform::Bundle::main()), {560, 420}, false);
     // The about window's size is its content's.
-    if (identifier == WindowHelper::Identifier::about())
-        return bringUpSingle(m_aboutWindow, {}, "aboutWindow", ostrel::localized(QStringLiteral("about")) + u' ' + tamsel::bundleName(platform::Bundle::main()),
-            {420, 280}, true);
+    if (identifier == WindowHelper::Identifier::about()) {
+        if (!m_aboutWindow) {
+            m_aboutWindow = lumbra::MacAboutView::makeAboutWindow([] {
+                if (const auto link = tamsel::StoreLinks::writeReviewURL(tamsel::AppIdentifier::Glyphary)) platform::UrlOpener::open(*link);
+            });
+            m_aboutWindow->setWindowTitle(ostrel::localized(QStringLiteral("about")) + u' ' + tamsel::bundleName(platform::Bundle::main()));
+            m_aboutWindow->adjustSize();
+            centre(m_aboutWindow);
+        }
+        bringUp(m_aboutWindow);
+        return true;
+    }
     appLogger().debug(platform::fmt("No window for '%s'", identifier));
     return false;
 }
@@ -217,27 +231,13 @@ bool GlypharyApp::eventFilter(QObject* watched, QEvent* event)
     return QObject::eventFilter(watched, event);
 }
 
-void GlypharyApp::presentSheet(bool presents, const QString& titleKey, const std::optional<QString>& text, const std::function<void()>& dismiss)
+void GlypharyApp::presentSheet(bool presents, lumbra::MacLegalSheetView::Kind kind, const std::function<void()>& dismiss)
 {
     if (!presents) return;
     QMainWindow* window = keyMainWindow() ? keyMainWindow() : mainWindow();
     if (!window) window = newMainWindow();
-    // The legal sheets' own views come with the assistant package; until then the sheet shows the text.
-    auto* sheet = new QDialog(window);
-    sheet->setObjectName(QStringLiteral("legalSheet"));
-    sheet->setAttribute(Qt::WA_DeleteOnClose);
-    sheet->setWindowModality(Qt::WindowModal);
-    sheet->setWindowTitle(lumbra::localized(titleKey));
-    auto* layout = new QVBoxLayout(sheet);
-    auto* body = new QPlainTextEdit(text.value_or(QString()), sheet);
-    body->setReadOnly(true);
-    layout->addWidget(body);
-    auto* buttons = new QDialogButtonBox(QDialogButtonBox::Close, sheet);
-    connect(buttons, &QDialogButtonBox::rejected, sheet, &QDialog::reject);
-    layout->addWidget(buttons);
+    QDialog* sheet = lumbra::MacLegalSheetView::present(kind, window);
     connect(sheet, &QDialog::finished, this, dismiss);
-    sheet->resize(560, 480);
-    sheet->open();
 }
 
 void GlypharyApp::applyAppearance()

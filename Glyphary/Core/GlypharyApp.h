@@ -11,6 +11,7 @@
 #include "Glyphary/Core/Model.h"
 #include "Glyphary/Core/TelemetryHelper.h"
 #include "Lumbra/Lumbra.h"
+#include "Lumbra/MacLegalSheetView.h"
 #include "Statistics/Tamsel.h"
 #include "Virelo/AppSoundEffectsPreferenceVC.h"
 
@@ -74,7 +75,7 @@ protected:
 
 private:
     void applyAppearance();
-    void presentSheet(bool presents, const QString& titleKey, const std::optional<QString>& text, const std::function<void()>& dismiss);
+    void presentSheet(bool presents, lumbra::MacLegalSheetView::Kind kind, const std::function<void()>& dismiss);
     static void bringUp(QWidget* window);
     static void centre(QWidget* window);
 

@@ -94,7 +94,7 @@ TEST_F(LumbraLegalTexts, ShippedTextsAreLoadedFromTheMainBundle)
     ASSERT_TRUE(Lumbra::defaultAcknowledgements().has_value());
     EXPECT_TRUE(Lumbra::defaultTermsOfUse()->contains("Terms of Use"));
     EXPECT_TRUE(Lumbra::defaultPrivacyPolicy()->contains("consent"));
-    for (const char* name : {"Qt", "SQLite", "CLDR", "Noto", "GoogleTest"})
+    for (const char* name : {"Qt", "SQLite", "CLDR", "Noto", "xkbcommon", "GStreamer"})
         EXPECT_TRUE(Lumbra::defaultAcknowledgements()->contains(QString::fromLatin1(name))) << name;
 }
 

@@ -12,10 +12,21 @@
     <message><source>ok</source><translation>OK</translation></message>
     <message><source>quit_app</source><translation>Quit Glyphary</translation></message>
     <message><source>terms_decline_alert_title</source><translation>Glyphary needs your consent to its terms of use</translation></message>
-    <message><source>terms_explanation</source><translation>You can only use Glyphary after accepting its terms of use. Go back to read them again, or quit the app.</translation></message>
+    <message><source>terms_explanation</source><translation>Please read the terms of use. You can use Glyphary once you have accepted them.</translation></message>
     <message><source>analytics_decline_alert_question</source><translation>Do you really want to turn off anonymous usage data?</translation></message>
     <message><source>analytics_alert_explanation</source><translation>The data is anonymous and helps us see which features matter. Nothing you search for or copy is ever sent.</translation></message>
     <message><source>analytics_alert_decline_title</source><translation>Turn Off</translation></message>
     <message><source>analytics_alert_accept_title</source><translation>Keep Sending</translation></message>
+    <message><source>welcome_to</source><translation>Welcome to</translation></message>
+    <message><source>back</source><translation>Back</translation></message>
+    <message><source>lets_get_started</source><translation>Let’s Get Started</translation></message>
+    <message><source>accept</source><translation>Accept</translation></message>
+    <message><source>decline</source><translation>Decline</translation></message>
+    <message><source>done</source><translation>Done</translation></message>
+    <message><source>version</source><translation>Version</translation></message>
+    <message><source>all_rights_reserved</source><translation>All rights reserved.</translation></message>
+    <message><source>terms_footnote</source><translation>You can read the terms again at any time from the Help menu or the About window.</translation></message>
+    <message><source>privacy_explanation</source><translation>May Glyphary send anonymous usage signals, such as “app launched”? They help us improve the app.</translation></message>
+    <message><source>privacy_footnote</source><translation>The signals carry a random identifier, never your name, your searches or what you copy. You can change this at any time in the settings.</translation></message>
 </context>
 </TS>

@@ -12,10 +12,21 @@
     <message><source>ok</source><translation>OK</translation></message>
     <message><source>quit_app</source><translation>Quitter Glyphary</translation></message>
     <message><source>terms_decline_alert_title</source><translation>Glyphary a besoin que vous acceptiez ses conditions d’utilisation</translation></message>
-    <message><source>terms_explanation</source><translation>Vous ne pouvez utiliser Glyphary qu’après avoir accepté ses conditions d’utilisation. Revenez en arrière pour les relire, ou quittez l’app.</translation></message>
+    <message><source>terms_explanation</source><translation>Veuillez lire les conditions d’utilisation. Vous pourrez utiliser Glyphary dès que vous les aurez acceptées.</translation></message>
     <message><source>analytics_decline_alert_question</source><translation>Voulez-vous vraiment désactiver les données d’utilisation anonymes ?</translation></message>
     <message><source>analytics_alert_explanation</source><translation>Les données sont anonymes et nous montrent quelles fonctions comptent. Rien de ce que vous cherchez ou copiez n’est jamais envoyé.</translation></message>
     <message><source>analytics_alert_decline_title</source><translation>Désactiver</translation></message>
     <message><source>analytics_alert_accept_title</source><translation>Continuer l’envoi</translation></message>
+    <message><source>welcome_to</source><translation>Bienvenue dans</translation></message>
+    <message><source>back</source><translation>Retour</translation></message>
+    <message><source>lets_get_started</source><translation>C’est parti</translation></message>
+    <message><source>accept</source><translation>Accepter</translation></message>
+    <message><source>decline</source><translation>Refuser</translation></message>
+    <message><source>done</source><translation>OK</translation></message>
+    <message><source>version</source><translation>Version</translation></message>
+    <message><source>all_rights_reserved</source><translation>Tous droits réservés.</translation></message>
+    <message><source>terms_footnote</source><translation>Vous pouvez relire les conditions à tout moment depuis le menu Aide ou la fenêtre À propos.</translation></message>
+    <message><source>privacy_explanation</source><translation>Glyphary peut-il envoyer des signaux d’utilisation anonymes, comme « app lancée » ? Ils nous aident à améliorer l’app.</translation></message>
+    <message><source>privacy_footnote</source><translation>Les signaux portent un identifiant aléatoire, jamais votre nom, vos recherches ni ce que vous copiez. Vous pouvez changer cela à tout moment dans les réglages.</translation></message>
 </context>
 </TS>

@@ -12,6 +12,7 @@
     <message><source>action_cancel</source><translation>Abbrechen</translation></message>
     <message><source>enhanced</source><translation>Erweitert</translation></message>
     <message><source>premium</source><translation>Premium</translation></message>
+    <message><source>version</source><translation>Version</translation></message>
 </context>
 <context>
     <name>ColorLocalizable</name>

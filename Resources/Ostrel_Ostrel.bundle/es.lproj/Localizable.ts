@@ -12,6 +12,7 @@
     <message><source>action_cancel</source><translation>Cancelar</translation></message>
     <message><source>enhanced</source><translation>Mejorada</translation></message>
     <message><source>premium</source><translation>Premium</translation></message>
+    <message><source>version</source><translation>Versión</translation></message>
 </context>
 <context>
     <name>ColorLocalizable</name>

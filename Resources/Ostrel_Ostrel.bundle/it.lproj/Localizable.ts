@@ -12,6 +12,7 @@
     <message><source>action_cancel</source><translation>Annulla</translation></message>
     <message><source>enhanced</source><translation>Migliorata</translation></message>
     <message><source>premium</source><translation>Premium</translation></message>
+    <message><source>version</source><translation>Versione</translation></message>
 </context>
 <context>
     <name>ColorLocalizable</name>

@@ -1,6 +1,7 @@
 #include "TestSupport.h"
 
 #include "Platform/KeyValueFile.h"
+#include "Platform/UserDefaults.h"
 
 #include <QCoreApplication>
 #include <QDir>
@@ -163,6 +164,12 @@ TEST(EndToEnd, TypingASearchAndReturnCopiesTheFirstResult)
     if (qEnvironmentVariableIsEmpty("DISPLAY")) GTEST_SKIP() << "needs an X server";
     for (const char* tool : {"xdotool", "xclip"})
         if (QStandardPaths::findExecutable(tool).isEmpty()) GTEST_SKIP() << tool << " is not installed";
+    // A user who went through the launch assistant before, so no sheet covers the window.
+    {
+        platform::KeyValueFile defaults(platform::UserDefaults::directory() + "/glyphary.json");
+        defaults.setValue("app.terms.consent", true);
+        defaults.setValue("app.present.assistant", false);
+    }
     QProcess app;
     auto environment = QProcessEnvironment::systemEnvironment();
     environment.remove("QT_QPA_PLATFORM");

@@ -5,6 +5,11 @@
 #include "Glyphary/Core/GlypharyApp.h"
 #include "Ostrel/Foundation/StringCoding.h"
 #include "Ostrel/Windows/WindowHelper.h"
+#include "Lumbra/AssistantSheet.h"
+#include "Lumbra/MacAssistantMainView.h"
+#include "Lumbra/MacAssistantStep.h"
+#include "Platform/UserDefaults.h"
+#include <QPushButton>
 #include "TestSupport.h"
 
 #include <QApplication>
@@ -120,4 +125,35 @@ TEST(GlypharyAppWindows, TheMenusCarryTheLinuxShortcuts)
     }
     EXPECT_TRUE(menuAction(window, "search")->text().endsWith(ostrel::smartEllipsis()));
     EXPECT_TRUE(menuAction(window, "acknowledgements")) << "the bundle has an acknowledgements text";
+}
+
+// A first launch with fresh settings shows the launch assistant over the main
+// window; going through it closes it and stores the consent.
+TEST(GlypharyAppWindows, FirstLaunchShowsTheAssistantAndFinishingItStoresTheConsent)
+{
+    App app;
+    app.app.launch();
+    QMainWindow* window = app.app.mainWindow();
+    ASSERT_TRUE(window);
+    ASSERT_TRUE(testsupport::waitUntil([&] { return lumbra::AssistantSheet::shownOver(window) != nullptr; }, 2000));
+    lumbra::AssistantSheet* sheet = lumbra::AssistantSheet::shownOver(window);
+    EXPECT_EQ(sheet->windowModality(), Qt::WindowModal);
+    if (const QString dir = qEnvironmentVariable("GLYPHARY_SCREENSHOT_DIR"); !dir.isEmpty()) {
+        testsupport::spin(700);
+        QGuiApplication::primaryScreen()->grabWindow(0).save(dir + "/first-launch.png");
+    }
+    for (const char* page : {"welcomeStep", "termsStep", "privacyStep"}) {
+        lumbra::MacAssistantStep* step = sheet->mainView()->currentStep();
+        ASSERT_TRUE(step);
+        ASSERT_EQ(step->objectName().toStdString(), std::string(page));
+        ASSERT_TRUE(testsupport::waitUntil([&] { return step->primaryButton()->isEnabled(); }, 1000));
+        step->primaryButton()->click();
+        testsupport::spin(10);
+    }
+    EXPECT_TRUE(testsupport::waitUntil([&] { return lumbra::AssistantSheet::shownOver(window) == nullptr; }, 1000));
+    auto& defaults = platform::UserDefaults::standard();
+    EXPECT_TRUE(testsupport::waitUntil([&] { return defaults.boolValue("app.analytics.consent") && defaults.boolValue("app.present.assistant"); }, 2000));
+    EXPECT_EQ(defaults.boolValue("app.terms.consent"), std::optional<bool>(true));
+    EXPECT_EQ(defaults.boolValue("app.analytics.consent"), std::optional<bool>(true));
+    EXPECT_EQ(defaults.boolValue("app.present.assistant"), std::optional<bool>(false));
 }

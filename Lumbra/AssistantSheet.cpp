@@ -1,0 +1,71 @@
+#include "Lumbra/AssistantSheet.h"
+
+#include "Lumbra/Lumbra.h"
+#include "Lumbra/MacAssistantMainView.h"
+#include "Lumbra/MacAssistantStep.h"
+
+#include <QCloseEvent>
+#include <QKeyEvent>
+#include <QTimer>
+#include <QVBoxLayout>
+
+namespace lumbra {
+
+AssistantSheet::AssistantSheet(Lumbra& lumbra, QWidget* mainWindow)
+    : QDialog(mainWindow, Qt::Sheet | Qt::CustomizeWindowHint | Qt::WindowTitleHint), m_lumbra(lumbra), m_view(new MacAssistantMainView(lumbra, this))
+{
+    setObjectName(QStringLiteral("assistantSheet"));
+    setAttribute(Qt::WA_DeleteOnClose);
+    setWindowModality(mainWindow ? Qt::WindowModal : Qt::ApplicationModal);
+    auto* layout = new QVBoxLayout(this);
+    layout->setContentsMargins(0, 0, 0, 0);
+    layout->addWidget(m_view);
+    setFixedSize(MacAssistantMainView::fixedWidth, MacAssistantMainView::fixedHeight);
+    connect(&lumbra, &Lumbra::presentAssistantChanged, this, [this](bool present) {
+        if (!present) accept();
+    });
+}
+
+void AssistantSheet::reject()
+{
+    // Only finishing the assistant closes it.
+    if (!m_lumbra.presentAssistant()) QDialog::reject();
+}
+
+void AssistantSheet::closeEvent(QCloseEvent* event)
+{
+    if (m_lumbra.presentAssistant()) event->ignore();
+    else QDialog::closeEvent(event);
+}
+
+void AssistantSheet::keyPressEvent(QKeyEvent* event)
+{
+    if (event->key() == Qt::Key_Escape) {
+        event->accept();
+        return;
+    }
+    QDialog::keyPressEvent(event);
+}
+
+AssistantSheet* AssistantSheet::shownOver(const QWidget* mainWindow)
+{
+    if (!mainWindow) return nullptr;
+    for (auto* sheet : mainWindow->findChildren<AssistantSheet*>(Qt::FindDirectChildrenOnly))
+        if (sheet->isVisible()) return sheet;
+    return nullptr;
+}
+
+void AssistantSheet::bind(Lumbra& lumbra, QWidget* mainWindow)
+{
+    QPointer<QWidget> window(mainWindow);
+    auto present = [&lumbra, window](bool shown) {
+        if (!shown || !window || shownOver(window)) return;
+        auto* sheet = new AssistantSheet(lumbra, window);
+        sheet->open();
+    };
+    QObject::connect(&lumbra, &Lumbra::presentAssistantChanged, mainWindow, present);
+    // Once the window is up: a sheet needs a shown window to sit on.
+    QTimer::singleShot(0, mainWindow, [&lumbra, present] { present(lumbra.presentAssistant()); });
+}
+
+} // namespace lumbra

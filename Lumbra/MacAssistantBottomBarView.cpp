@@ -1,0 +1,87 @@
+#include "Lumbra/MacAssistantBottomBarView.h"
+
+#include "Lumbra/LumbraStyle.h"
+#include "Lumbra/MacVisualEffectView.h"
+
+#include <QHBoxLayout>
+#include <QPainter>
+#include <QPushButton>
+
+namespace lumbra {
+namespace {
+QString buttonText(QString text) { return text.replace(u'&', QStringLiteral("&&")); }
+
+QWidget* orEmpty(QWidget* widget, QWidget* parent)
+{
+    if (widget) return widget;
+    auto* empty = new QWidget(parent);
+    empty->setFixedSize(0, 0);
+    return empty;
+}
+} // namespace
+
+MacAssistantBottomBarView::MacAssistantBottomBarView(QWidget* leading, QWidget* centred, QWidget* trailing, QWidget* parent)
+    : QWidget(parent), m_leading(orEmpty(leading, this)), m_centred(orEmpty(centred, this)), m_trailing(orEmpty(trailing, this))
+{
+    setObjectName(QStringLiteral("assistantBottomBar"));
+    setFixedHeight(barHeight);
+    auto* layout = new QHBoxLayout(this);
+    layout->setContentsMargins(18, 0, 10, 0);
+    layout->setSpacing(0);
+    layout->addWidget(m_leading, 0, Qt::AlignVCenter);
+    layout->addStretch(1);
+    layout->addWidget(m_centred, 0, Qt::AlignVCenter);
+    layout->addStretch(1);
+    layout->addWidget(m_trailing, 0, Qt::AlignVCenter);
+}
+
+QPushButton* MacAssistantBottomBarView::plainButton(const QString& text, QWidget* parent)
+{
+    auto* button = new QPushButton(buttonText(text), parent);
+    button->setFlat(true);
+    button->setMinimumHeight(28);
+    QPalette palette = button->palette();
+    palette.setColor(QPalette::ButtonText, LumbraStyle::secondary(parent));
+    button->setPalette(palette);
+    return button;
+}
+
+QPushButton* MacAssistantBottomBarView::borderedButton(const QString& text, QWidget* parent)
+{
+    auto* button = new QPushButton(buttonText(text), parent);
+    button->setMinimumHeight(28);
+    return button;
+}
+
+QPushButton* MacAssistantBottomBarView::prominentButton(const QString& text, QWidget* parent)
+{
+    auto* button = borderedButton(text, parent);
+    button->setDefault(true);
+    QFont font = button->font();
+    font.setWeight(QFont::Medium);
+    button->setFont(font);
+    updateProminentButton(button);
+    return button;
+}
+
+void MacAssistantBottomBarView::updateProminentButton(QPushButton* button)
+{
+    if (!button) return;
+    const QColor accent = LumbraStyle::accentColor(button->parentWidget());
+    QPalette palette = button->palette();
+    palette.setColor(QPalette::Active, QPalette::Button, accent);
+    palette.setColor(QPalette::Inactive, QPalette::Button, accent);
+    palette.setColor(QPalette::Active, QPalette::ButtonText, Qt::white);
+    palette.setColor(QPalette::Inactive, QPalette::ButtonText, Qt::white);
+    button->setPalette(palette);
+}
+
+void MacAssistantBottomBarView::paintEvent(QPaintEvent*)
+{
+    QPainter painter(this);
+    const bool dark = LumbraStyle::isDark(this);
+    painter.fillRect(rect(), MacVisualEffectView::fill(MacVisualEffectView::Material::regular, LumbraStyle::windowBackground(this), dark));
+    painter.fillRect(QRectF(0, 0, width(), 1), LumbraStyle::primary(this, dark ? 0.2 : 0.12));
+}
+
+} // namespace lumbra

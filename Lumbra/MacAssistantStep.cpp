@@ -1,0 +1,59 @@
+#include "Lumbra/MacAssistantStep.h"
+
+#include "Lumbra/Lumbra.h"
+#include "Lumbra/LumbraStyle.h"
+#include "Lumbra/MacAssistantBottomBarView.h"
+#include "Lumbra/MacButtonNudgingBackgroundView.h"
+#include "Lumbra/Module.h"
+
+#include <QEvent>
+#include <QGraphicsDropShadowEffect>
+#include <QLabel>
+#include <QPushButton>
+
+namespace lumbra {
+
+MacAssistantStep::MacAssistantStep(Lumbra& lumbra, QWidget* parent) : QWidget(parent), m_lumbra(lumbra) {}
+
+void MacAssistantStep::advance(Lumbra& lumbra)
+{
+    if (!lumbra.nextStepIndex()) lumbra.setPresentAssistant(false);
+    else lumbra.nextStep();
+}
+
+QPushButton* MacAssistantStep::makePrimaryButton(const QString& key, QWidget* parent)
+{
+    m_primary = MacAssistantBottomBarView::prominentButton(localized(key), parent);
+    m_primary->setObjectName(key);
+    m_halo = new MacButtonNudgingBackgroundView(m_primary);
+    return m_primary;
+}
+
+QLabel* MacAssistantStep::makeLabel(const QString& text, QWidget* parent, const QString& objectName)
+{
+    auto* label = new QLabel(text, parent);
+    label->setObjectName(objectName);
+    label->setTextFormat(Qt::PlainText);
+    label->setAlignment(Qt::AlignHCenter | Qt::AlignTop);
+    return label;
+}
+
+void MacAssistantStep::addTextShadow(QWidget* label, double radius, double dy, bool dark)
+{
+    auto* shadow = new QGraphicsDropShadowEffect(label);
+    shadow->setBlurRadius(radius * 2);
+    shadow->setOffset(0, dy);
+    shadow->setColor(dark ? QColor(0, 0, 0, int(0.58 * 255)) : LumbraStyle::windowBackground(label));
+    label->setGraphicsEffect(shadow);
+}
+
+void MacAssistantStep::changeEvent(QEvent* event)
+{
+    QWidget::changeEvent(event);
+    if (event->type() == QEvent::PaletteChange) {
+        MacAssistantBottomBarView::updateProminentButton(m_primary);
+        appearanceChanged();
+    }
+}
+
+} // namespace lumbra

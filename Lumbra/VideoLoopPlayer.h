@@ -1,0 +1,50 @@
+#pragma once
+// A muted video that loops without end, filling its bounds (aspect kept, the
+// overflow cropped), optionally fading in over one second. Nothing of Qt
+// Multimedia is touched before the view is first shown: the file is resolved
+// and the player made then, so a host that never shows a video never loads it.
+#include "Platform/Bundle.h"
+
+#include <QImage>
+#include <QUrl>
+#include <QWidget>
+#include <optional>
+
+class QMediaPlayer;
+class QVariantAnimation;
+class QVideoSink;
+
+namespace lumbra {
+
+class VideoLoopPlayer : public QWidget {
+    Q_OBJECT
+public:
+    // Without a bundle the video is taken from Lumbra's.
+    VideoLoopPlayer(QString fileName, QString fileExtension, std::optional<platform::Bundle> bundle, bool fadeInAnimation,
+        QWidget* parent = nullptr);
+
+    // The video's file, or an empty file URL when the bundle has none.
+    QUrl videoUrl() const;
+    QMediaPlayer* player() const { return m_player; }
+    double opacity() const { return m_opacity; }
+    bool fadesIn() const { return m_fadeInAnimation; }
+
+protected:
+    void showEvent(QShowEvent* event) override;
+    void paintEvent(QPaintEvent* event) override;
+
+private:
+    void start();
+
+    QString m_fileName;
+    QString m_fileExtension;
+    std::optional<platform::Bundle> m_bundle;
+    bool m_fadeInAnimation;
+    QMediaPlayer* m_player = nullptr;
+    QVideoSink* m_sink = nullptr;
+    QVariantAnimation* m_fade = nullptr;
+    QImage m_frame;
+    double m_opacity = 1;
+};
+
+} // namespace lumbra
