@@ -48,10 +48,6 @@ QFont EntityGridDelegate::glyphFont(const EntityItem& item, qreal pixelSize)
 {
     QFont font = item.font(pixelSize);
     font.setPixelSize(qMax(1, qRound(pixelSize)));
-    // Pictographs and sequences with an emoji variation selector or joiner are drawn in colour.
-    const QList<uint> scalars = item.symbol().value_or(QString()).toUcs4();
-    const bool emoji = std::any_of(scalars.cbegin(), scalars.cend(), [](uint c) { return c >= 0x1F000 || c == 0xFE0F || c == 0x200D || c == 0x20E3; });
-    if (emoji) font.setFamilies({font.family(), QStringLiteral("Noto Color Emoji")});
     return font;
 }
 

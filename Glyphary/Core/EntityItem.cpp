@@ -3,6 +3,7 @@
 #include "Glyphary/Core/EntityGroup.h"
 #include "Glyphary/Core/RawMetaDataComment.h"
 #include "Ostrel/Foundation/StringCoding.h"
+#include "Ostrel/Style/EmojiFont.h"
 
 #include <QFontDatabase>
 
@@ -34,7 +35,7 @@ QFont EntityItem::font(qreal size) const
         serif.setStretch(QFont::Unstretched);
         return serif;
     }
-    return font;
+    return ostrel::withColorEmoji(font, symbol().value_or(QString()));
 }
 
 std::optional<QString> EntityItem::decimalsString() const

@@ -1,28 +1,20 @@
 #include "Widgets/Shared/SmilewickEntryView.h"
 
 #include "Ostrel/Foundation/UrlCoding.h"
+#include "Ostrel/Style/EmojiFont.h"
 #include "Ostrel/Style/FontSpec.h"
 #include "Ostrel/Style/SymbolIcons.h"
 #include "Platform/Store/EntityItemTable.h"
 #include "Widgets/Shared/RandomPick.h"
 #include "Widgets/Shared/WidgetShadows.h"
 
-#include <QFontInfo>
 #include <QPainter>
 #include <QVBoxLayout>
 
 namespace widgets {
 
 namespace {
-// The system font, then the desktop's colour-emoji font: an emoji sequence is then drawn whole by
-// the emoji font instead of being split among the symbol fonts that hold some of its characters.
-QFont glyphFont(double pointSize)
-{
-    QFont font = ostrel::fontOfSize(pointSize);
-    static const QString emojiFamily = QFontInfo(QFont(QStringLiteral("emoji"))).family();
-    if (!emojiFamily.isEmpty()) font.setFamilies({font.family(), emojiFamily});
-    return font;
-}
+QFont glyphFont(double pointSize, const QString& glyph) { return ostrel::withColorEmoji(ostrel::fontOfSize(pointSize), glyph); }
 } // namespace
 
 QString dayWidgetURL(const std::optional<QString>& joinedUnicodes)
@@ -111,7 +103,7 @@ void SmilewickEntryView::paintEvent(QPaintEvent*)
         painter.drawPixmap(target, m_symbol, m_symbol.rect());
         return;
     }
-    const QFont font = glyphFont(m_values.glyphPointSize);
+    const QFont font = glyphFont(m_values.glyphPointSize, m_glyph);
     auto drawGlyph = [&](QPainter& p, const QColor& color) {
         p.setFont(font);
         p.setPen(color);

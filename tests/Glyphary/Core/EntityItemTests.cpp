@@ -3,6 +3,7 @@
 
 #include "TestSupport.h"
 
+#include <QFontInfo>
 #include <gtest/gtest.h>
 
 using glyphary::EntityItem;
@@ -89,6 +90,24 @@ TEST(EntityItemTest, FontFollowsNeedsSerifs)
     EXPECT_DOUBLE_EQ(serif.pointSizeF(), 31);
     EXPECT_EQ(serif.styleHint(), QFont::Serif);
     EXPECT_EQ(serif.weight(), QFont::Normal);
+}
+
+TEST(EntityItemTest, EmojiGetTheColourEmojiFamilyBehindTheirOwn)
+{
+    const QString emojiFamily = QFontInfo(QFont(QStringLiteral("emoji"))).family();
+    struct Case {
+        const char* symbol;
+        bool colour;
+    };
+    // Pictographs, sequences with a joiner, an emoji variation selector or a keycap; text symbols stay as they are.
+    for (const Case& c : {Case{"\U0001F600", true}, Case{"\U0001F468\u200D\U0001F469\u200D\U0001F467", true}, Case{"\u2764\uFE0F", true},
+                          Case{"#\uFE0F\u20E3", true}, Case{"\U0001F1E9\U0001F1EA", true}, Case{"A", false}, Case{"\u2764", false},
+                          Case{"\u4E00", false}}) {
+        const QFont font = item({{"symbol", QString::fromUtf8(c.symbol)}}).font(20);
+        SCOPED_TRACE(c.symbol);
+        EXPECT_EQ(font.families().size() == 2 && font.families().last() == emojiFamily, c.colour && !emojiFamily.isEmpty());
+        EXPECT_DOUBLE_EQ(font.pointSizeF(), 20);
+    }
 }
 
 TEST(EntityItemTest, AttributesReadAsStored)
