@@ -160,7 +160,8 @@ void MacDetailView::selectItemInViews()
             continue;
         }
         const QModelIndex index = m_items.index(row, 0);
-        if (view->currentIndex().row() != row)
+        // A view may already have the row as its current index without selecting it (a fresh model).
+        if (view->currentIndex().row() != row || !view->selectionModel()->isRowSelected(row, QModelIndex()))
             view->selectionModel()->setCurrentIndex(index, QItemSelectionModel::ClearAndSelect | QItemSelectionModel::Rows);
     }
 }
@@ -203,8 +204,10 @@ void MacDetailView::focusResults()
     QAbstractItemView* view = resultsView();
     if (!view) return;
     view->setFocus(Qt::TabFocusReason);
-    if (!view->currentIndex().isValid() && m_items.rowCount() > 0)
-        view->selectionModel()->setCurrentIndex(m_items.index(0, 0), QItemSelectionModel::ClearAndSelect | QItemSelectionModel::Rows);
+    if (m_items.rowCount() == 0) return;
+    const QModelIndex current = view->currentIndex().isValid() ? view->currentIndex() : m_items.index(0, 0);
+    if (!view->selectionModel()->isRowSelected(current.row(), QModelIndex()))
+        view->selectionModel()->setCurrentIndex(current, QItemSelectionModel::ClearAndSelect | QItemSelectionModel::Rows);
 }
 
 void MacDetailView::copy(const EntityItem& entity, const std::optional<QString>& text)

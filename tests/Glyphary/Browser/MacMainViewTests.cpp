@@ -70,6 +70,7 @@ TEST(MacMainView, TheKeyboardSearchesMovesToTheResultsAndCopies)
     EXPECT_TRUE(window.grid().hasFocus());
     ASSERT_TRUE(window.view->navigation().itemSelected());
     EXPECT_EQ(window.view->navigation().itemSelected()->joinedUnicodes(), "U+1F600");
+    EXPECT_TRUE(window.grid().selectionModel()->isRowSelected(0, QModelIndex())) << "the first result is drawn selected";
     QTest::keyClick(&window.grid(), Qt::Key_Right);
     EXPECT_EQ(window.view->navigation().itemSelected()->joinedUnicodes(), "U+1F603");
 
