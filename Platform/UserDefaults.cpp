@@ -137,11 +137,12 @@ void UserDefaults::remove(const QString& key)
 
 void UserDefaults::synchronize() { m_file.reload(); }
 
-void UserDefaults::clear()
+bool UserDefaults::clear()
 {
     const QStringList keys = m_file.keys();
-    m_file.clear();
+    const bool written = m_file.clear();
     for (const auto& key : keys) emit changed(key);
+    return written;
 }
 
 QVariantMap UserDefaults::dictionaryRepresentation() const
