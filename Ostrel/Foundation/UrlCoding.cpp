@@ -1,6 +1,6 @@
 #include "Ostrel/Foundation/UrlCoding.h"
 
-#include <QStringDecoder>
+#include "Platform/Utf8.h"
 
 namespace ostrel {
 namespace {
@@ -15,6 +15,8 @@ int hexValue(QChar c)
 
 std::optional<QString> removingPercentEncoding(const QString& text)
 {
+    // An unpaired surrogate has no UTF-8 form (toUtf8 would make it "?").
+    if (platform::hasUnpairedSurrogate(text)) return std::nullopt;
     QByteArray bytes;
     bytes.reserve(text.size());
     const QByteArray utf8 = text.toUtf8();
@@ -31,10 +33,7 @@ std::optional<QString> removingPercentEncoding(const QString& text)
         bytes += char(high * 16 + low);
         i += 2;
     }
-    QStringDecoder decoder(QStringDecoder::Utf8, QStringDecoder::Flag::Stateless);
-    const QString decoded = decoder(bytes);
-    if (decoder.hasError()) return std::nullopt;
-    return decoded;
+    return platform::strictlyDecodedUtf8(bytes);
 }
 
 std::optional<QString> urlScheme(const QString& url)
