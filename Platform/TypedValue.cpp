@@ -4,6 +4,7 @@
 #include <QJsonObject>
 #include <QStringList>
 #include <cmath>
+#include <limits>
 
 namespace platform {
 namespace {
@@ -214,6 +215,15 @@ QVariant decodeTyped(const QJsonValue& json)
         return map;
     }
     return {};
+}
+
+qint64 integerFromReal(double value)
+{
+    if (std::isnan(value)) return 0;
+    // 2^63 is the first double beyond the range; -2^63 itself is inside.
+    if (value >= 9223372036854775808.0) return std::numeric_limits<qint64>::max();
+    if (value < -9223372036854775808.0) return std::numeric_limits<qint64>::min();
+    return static_cast<qint64>(value);
 }
 
 bool textBoolValue(const QString& text)

@@ -31,6 +31,10 @@ QVariant decodeTyped(const QJsonValue& json);
 // zeros, true when the text begins with Y, y, T, t or a digit 1 to 9.
 bool textBoolValue(const QString& text);
 
+// A real number as an integer, toward zero: NaN gives 0, and a number beyond the
+// 64-bit range its nearest end (a plain cast of either is undefined).
+qint64 integerFromReal(double value);
+
 // Strict reads: the value only when it is of that kind.
 std::optional<bool> asBool(const QVariant& value);
 std::optional<qint64> asInteger(const QVariant& value);

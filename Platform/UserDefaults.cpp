@@ -90,8 +90,8 @@ qint64 UserDefaults::integerForKey(const QString& key) const
     switch (kindOf(v)) {
     case ValueKind::boolean: return v.toBool() ? 1 : 0;
     case ValueKind::integer: return v.toLongLong();
-    case ValueKind::real: return static_cast<qint64>(v.toDouble());
-    case ValueKind::string: return static_cast<qint64>(v.toString().trimmed().toDouble());
+    case ValueKind::real: return integerFromReal(v.toDouble());
+    case ValueKind::string: return integerFromReal(v.toString().trimmed().toDouble());
     default: return 0;
     }
 }
