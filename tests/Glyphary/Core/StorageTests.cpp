@@ -294,3 +294,20 @@ TEST(StorageTest, AnUnfinishedCopyOfAnEarlierLaunchIsRemoved)
     EXPECT_TRUE(capture.contains("Removed the unfinished copy"));
     EXPECT_EQ(catalogueRows(*second), 3);
 }
+
+TEST(StorageTest, ACopyOnAFullDiskLeavesTheContainerAsItWas)
+{
+    Launch launch;
+    ASSERT_TRUE(launch.prepare(true, true));
+    const QByteArray old = contents(launch.containerFile("Storage.sqlite"));
+    testsupport::LogCapture capture;
+    std::unique_ptr<Storage> storage;
+    {
+        const testsupport::FileSizeLimit fullDisk(5000);
+        storage = launch.run();
+    }
+    EXPECT_FALSE(capture.lines(category, "error").isEmpty());
+    EXPECT_FALSE(launch.defaults->contains(Storage::copyDateKey)) << "the next launch tries again";
+    EXPECT_FALSE(QFile::exists(launch.containerFile(".Storage.sqlite.copying")));
+    EXPECT_NE(contents(launch.containerFile("Storage.sqlite")), contents(launch.bundleFile("Storage.sqlite")));
+}
