@@ -47,6 +47,21 @@ void syncFolder(const QString& folder)
     ::close(fd);
 }
 
+// The process's umask, read without changing it (umask() would, for a moment, for every thread).
+mode_t currentUmask()
+{
+    QFile status(QStringLiteral("/proc/self/status"));
+    if (status.open(QIODevice::ReadOnly)) {
+        for (const QByteArray& line : status.readAll().split('\n')) {
+            if (!line.startsWith("Umask:")) continue;
+            bool ok = false;
+            const uint mask = line.mid(6).trimmed().toUInt(&ok, 8);
+            if (ok) return mode_t(mask);
+        }
+    }
+    return 022;
+}
+
 QString resolved(const QString& path)
 {
     const QFileInfo info(path);
@@ -79,9 +94,7 @@ bool AtomicFileWriter::write(const QString& path, const QByteArray& bytes, QStri
     if (::stat(QFile::encodeName(target).constData(), &existing) == 0) {
         mode = existing.st_mode & 07777;
     } else {
-        const mode_t mask = ::umask(0);
-        ::umask(mask);
-        mode = 0666 & ~mask;
+        mode = 0666 & ~currentUmask();
     }
 
     int code = 0;
