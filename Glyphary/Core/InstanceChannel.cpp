@@ -82,15 +82,16 @@ void InstanceChannel::accept()
             socket->deleteLater();
         });
         deadline->start(m_idleTimeoutMs);
-        connect(socket, &QLocalSocket::readyRead, this, [this, socket] {
+        connect(socket, &QLocalSocket::readyRead, this, [this, socket, deadline] {
             if (socket->bytesAvailable() > maximumMessageSize) {
                 appLogger().error(QStringLiteral("Dropped an oversized message from another launch"));
                 socket->abort();
                 return;
             }
             if (!socket->canReadLine()) return;
-            // One message per connection.
+            // One message per connection; the answer closes it.
             disconnect(socket, &QLocalSocket::readyRead, this, nullptr);
+            deadline->stop();
             const auto urls = urlsFromMessage(socket->readLine());
             socket->write(urls ? "ok\n" : "error\n");
             socket->flush();
