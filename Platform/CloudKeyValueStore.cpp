@@ -36,7 +36,7 @@ qint64 CloudKeyValueStore::longLong(const QString& key) const
 {
     const QVariant v = object(key);
     if (auto i = asInteger(v)) return *i;
-    if (auto d = asDouble(v)) return static_cast<qint64>(*d);
+    if (auto d = asDouble(v)) return integerFromReal(*d);
     if (auto b = asBool(v)) return *b ? 1 : 0;
     return 0;
 }

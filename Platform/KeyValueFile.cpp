@@ -1,7 +1,9 @@
 #include "Platform/KeyValueFile.h"
 
+#include "Platform/AtomicFileWriter.h"
 #include "Platform/Log.h"
 #include "Platform/TypedValue.h"
+#include "Platform/Utf8.h"
 
 #include <QDateTime>
 #include <QDir>
@@ -9,7 +11,6 @@
 #include <QFileInfo>
 #include <QJsonDocument>
 #include <QJsonObject>
-#include <QSaveFile>
 
 namespace platform {
 namespace {
@@ -19,18 +20,33 @@ const Logger& logger()
     return log;
 }
 
-QByteArray readAll(const QString& path, bool* exists)
+struct FileRead {
+    bool exists = false;
+    QByteArray bytes;
+    QString error; // set when the file exists but cannot be read
+};
+
+FileRead readAll(const QString& path)
 {
+    FileRead read;
     QFile file(path);
-    *exists = file.exists();
-    if (!*exists || !file.open(QIODevice::ReadOnly)) return {};
-    return file.readAll();
+    read.exists = file.exists();
+    if (!read.exists) return read;
+    if (!file.open(QIODevice::ReadOnly)) {
+        read.error = file.errorString();
+        return read;
+    }
+    read.bytes = file.readAll();
+    if (file.error() != QFileDevice::NoError) read.error = file.errorString();
+    return read;
 }
 } // namespace
 
 KeyValueFile::KeyValueFile(const QString& path, QObject* parent) : QObject(parent), m_path(path)
 {
     if (m_path.isEmpty()) return;
+    if (const int removed = AtomicFileWriter::removeStaleCopies(m_path); removed > 0)
+        logger().notice(fmt("Removed %ld temporary copies of '%s' left by an interrupted write", removed, m_path));
     load(true);
     watch();
     connect(&m_watcher, &QFileSystemWatcher::fileChanged, this, [this] { reload(); watch(); });
@@ -44,19 +60,40 @@ void KeyValueFile::watch()
     if (!m_watcher.files().contains(m_path) && QFileInfo::exists(m_path)) m_watcher.addPath(m_path);
 }
 
-bool KeyValueFile::parse(const QByteArray& bytes, QVariantMap& out) const
+std::optional<QVariantMap> KeyValueFile::decode(const QByteArray& bytes)
 {
     QJsonParseError error{};
-    const QJsonDocument document = QJsonDocument::fromJson(bytes, &error);
-    if (error.error != QJsonParseError::NoError || !document.isObject()) return false;
+    const QJsonDocument document = parsedJson(bytes, &error);
+    if (error.error != QJsonParseError::NoError || !document.isObject()) return std::nullopt;
     const QJsonObject root = document.object();
     QVariantMap values;
     for (auto it = root.begin(); it != root.end(); ++it) {
         const QVariant v = decodeTyped(it.value());
-        if (!v.isValid()) return false;
+        if (!v.isValid()) return std::nullopt;
         values.insert(it.key(), v);
     }
-    out = values;
+    return values;
+}
+
+QByteArray KeyValueFile::encode(const QVariantMap& values)
+{
+    QJsonObject root;
+    for (auto it = values.begin(); it != values.end(); ++it) {
+        const QJsonValue encoded = encodeTyped(it.value());
+        if (encoded.isNull()) {
+            logger().error(fmt("Left out '%s': its value of type '%s' has no stored form", it.key(), QString::fromLatin1(it.value().typeName() ? it.value().typeName() : "invalid")));
+            continue;
+        }
+        root.insert(it.key(), encoded);
+    }
+    return QJsonDocument(root).toJson(QJsonDocument::Indented);
+}
+
+bool KeyValueFile::parse(const QByteArray& bytes, QVariantMap& out) const
+{
+    auto values = decode(bytes);
+    if (!values) return false;
+    out = std::move(*values);
     return true;
 }
 
@@ -70,13 +107,19 @@ void KeyValueFile::moveAside(const QString& reason)
 
 void KeyValueFile::load(bool initial)
 {
-    bool exists = false;
-    const QByteArray bytes = readAll(m_path, &exists);
-    if (!exists) {
+    const FileRead read = readAll(m_path);
+    m_unreadable = false;
+    if (!read.exists) {
         m_lastSeen.clear();
         if (initial) m_values.clear();
         return;
     }
+    if (!read.error.isEmpty()) {
+        markUnreadable(read.error);
+        if (initial) m_values.clear();
+        return;
+    }
+    const QByteArray& bytes = read.bytes;
     QVariantMap parsed;
     if (!parse(bytes, parsed)) {
         moveAside(QStringLiteral("malformed"));
@@ -87,12 +130,29 @@ void KeyValueFile::load(bool initial)
     m_values = parsed;
 }
 
+void KeyValueFile::markUnreadable(const QString& reason)
+{
+    // The file may hold the user's values: it is neither moved aside nor written over.
+    if (!m_unreadable) logger().error(fmt("Unable to read '%s': %s; it is kept as it is and not written", m_path, reason));
+    m_unreadable = true;
+    m_lastSeen.clear();
+}
+
 void KeyValueFile::reload()
 {
     if (m_path.isEmpty()) return;
-    bool exists = false;
-    const QByteArray bytes = readAll(m_path, &exists);
-    if (!exists || bytes == m_lastSeen) return;
+    const FileRead read = readAll(m_path);
+    if (!read.exists) {
+        m_unreadable = false;
+        return;
+    }
+    if (!read.error.isEmpty()) {
+        markUnreadable(read.error);
+        return;
+    }
+    const bool wasUnreadable = std::exchange(m_unreadable, false);
+    const QByteArray& bytes = read.bytes;
+    if (bytes == m_lastSeen && !wasUnreadable) return;
     QVariantMap parsed;
     if (!parse(bytes, parsed)) {
         // Keep what we hold: the next change writes it back.
@@ -124,33 +184,36 @@ bool KeyValueFile::setValue(const QString& key, const QVariant& raw)
     return true;
 }
 
-void KeyValueFile::remove(const QString& key)
+bool KeyValueFile::remove(const QString& key)
 {
     // Another process may have written since we last looked: its values are the base of this change.
     reload();
-    if (m_values.remove(key) > 0) write();
+    if (m_values.remove(key) > 0) return write();
+    return true;
 }
 
-void KeyValueFile::clear()
+bool KeyValueFile::clear()
 {
     m_values.clear();
-    write();
+    return write();
 }
 
-void KeyValueFile::write()
+bool KeyValueFile::write()
 {
-    if (m_path.isEmpty()) return;
-    QJsonObject root;
-    for (auto it = m_values.begin(); it != m_values.end(); ++it) root.insert(it.key(), encodeTyped(it.value()));
-    const QByteArray bytes = QJsonDocument(root).toJson(QJsonDocument::Indented);
-    QDir().mkpath(QFileInfo(m_path).absolutePath());
-    QSaveFile file(m_path);
-    if (!file.open(QIODevice::WriteOnly) || file.write(bytes) != bytes.size() || !file.commit()) {
-        logger().error(fmt("Unable to write '%s': %s", m_path, file.errorString()));
-        return;
+    if (m_path.isEmpty()) return true;
+    if (m_unreadable) {
+        logger().error(fmt("Unable to write '%s': the file could not be read, and writing would replace it", m_path));
+        return false;
+    }
+    const QByteArray bytes = encode(m_values);
+    QString error;
+    if (!AtomicFileWriter::write(m_path, bytes, &error)) {
+        logger().error(fmt("Unable to write '%s': %s; the file stays as it was", m_path, error));
+        return false;
     }
     m_lastSeen = bytes;
     watch();
+    return true;
 }
 
 } // namespace platform

@@ -8,6 +8,7 @@
 #include <QObject>
 #include <QStringList>
 #include <QVariantMap>
+#include <optional>
 
 namespace platform {
 
@@ -25,8 +26,14 @@ public:
 
     // False when the value is of no storable kind (nothing changes then).
     bool setValue(const QString& key, const QVariant& value);
-    void remove(const QString& key);
-    void clear();
+    // False when the file could not be written (the values in memory change all the same).
+    bool remove(const QString& key);
+    bool clear();
+
+    // The file's form: an object of typed values. decode gives nothing for anything
+    // else; encode leaves out, with an error line, a value that has no stored form.
+    static std::optional<QVariantMap> decode(const QByteArray& bytes);
+    static QByteArray encode(const QVariantMap& values);
 
     // Re-reads the file now; emits externallyChanged for keys that differ.
     void reload();
@@ -37,14 +44,16 @@ signals:
 private:
     bool parse(const QByteArray& bytes, QVariantMap& out) const;
     void load(bool initial);
-    void write();
+    bool write();
     void moveAside(const QString& reason);
+    void markUnreadable(const QString& reason);
     void watch();
 
     QString m_path;
     QVariantMap m_values;
     QByteArray m_lastSeen; // the file's bytes as we last read or wrote them
     QFileSystemWatcher m_watcher;
+    bool m_unreadable = false; // the file exists but could not be read
 };
 
 } // namespace platform

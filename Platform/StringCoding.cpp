@@ -1,5 +1,7 @@
 #include "Platform/StringCoding.h"
 
+#include "Platform/Utf8.h"
+
 #include <QJsonArray>
 #include <QJsonDocument>
 #include <QLocale>
@@ -55,19 +57,20 @@ std::optional<QString> jsonString(const QStringList& strings)
 {
     const auto bytes = data(strings);
     if (!bytes) return std::nullopt;
-    return QString::fromUtf8(*bytes);
+    return platform::decodedUtf8(*bytes);
 }
 
 std::optional<QStringList> stringArrayFrom(const QByteArray& bytes)
 {
     QJsonParseError error{};
-    const QJsonDocument document = QJsonDocument::fromJson(bytes, &error);
+    const QJsonDocument document = platform::parsedJson(bytes, &error);
     if (error.error != QJsonParseError::NoError || !document.isArray()) return std::nullopt;
     QStringList out;
     const QJsonArray array = document.array();
     out.reserve(array.size());
     for (const auto& element : array) {
-        if (!element.isString()) return std::nullopt;
+        // An escaped unpaired surrogate ("\ud800") has no UTF-8 form: data() would refuse it.
+        if (!element.isString() || platform::hasUnpairedSurrogate(element.toString())) return std::nullopt;
         out << element.toString();
     }
     return out;
@@ -83,7 +86,7 @@ QString widthFolded(const QString& text)
     for (char32_t scalar : scalars) {
         const auto tag = QChar::decompositionTag(scalar);
         if (tag == QChar::Wide || tag == QChar::Narrow) out += QChar::decomposition(scalar);
-        else out += QString::fromUcs4(&scalar, 1);
+        else platform::appendScalar(out, scalar);
     }
     return out;
 }
@@ -96,7 +99,7 @@ QString diacriticsFolded(const QString& text)
     const auto scalars = decomposed.toUcs4();
     for (char32_t scalar : scalars) {
         if (QChar::category(scalar) == QChar::Mark_NonSpacing) continue;
-        out += QString::fromUcs4(&scalar, 1);
+        platform::appendScalar(out, scalar);
     }
     return out.normalized(QString::NormalizationForm_C);
 }
@@ -116,12 +119,12 @@ QString spacedBefore(const QString& text, Pred pred)
 {
     const auto scalars = text.toUcs4();
     if (scalars.isEmpty()) return {};
-    const char32_t head = scalars[0];
-    QString out = QString::fromUcs4(&head, 1);
+    QString out;
+    platform::appendScalar(out, scalars[0]);
     for (qsizetype i = 1; i < scalars.size(); ++i) {
         const char32_t scalar = scalars[i];
         if (pred(scalar)) out += u' ';
-        out += QString::fromUcs4(&scalar, 1);
+        platform::appendScalar(out, scalar);
     }
     return out;
 }
@@ -156,7 +159,7 @@ QString fileNameFormatted(const QString& text)
         if (category == QChar::Other_Control || category == QChar::Other_Format || category == QChar::Other_NotAssigned
             || category == QChar::Separator_Line || category == QChar::Separator_Paragraph || s == 0x85)
             continue;
-        out += QString::fromUcs4(&s, 1);
+        platform::appendScalar(out, s);
     }
     out = trimmedWhitespaceAndNewlines(out);
     out.replace(u'.', u' ');

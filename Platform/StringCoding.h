@@ -19,7 +19,8 @@ std::optional<QByteArray> jsonStringLiteral(const QString& text);
 // [String].jsonString: the same as text.
 std::optional<QString> jsonString(const QStringList& strings);
 // [String].from(data:): a top-level JSON array whose every element is a string;
-// anything else (an object, a bare value, one non-string element, empty or invalid data) gives nothing.
+// anything else (an object, a bare value, one non-string element, an element with an
+// unpaired surrogate, empty or invalid data) gives nothing. A U+FEFF in a string is kept.
 std::optional<QStringList> stringArrayFrom(const QByteArray& data);
 
 // Case, diacritic and width folding with the current locale, trimmed, every "." turned into " ".

@@ -4,8 +4,12 @@
 #include <QJsonObject>
 #include <QStringList>
 #include <cmath>
+#include <limits>
 
 namespace platform {
+namespace {
+QDateTime parsedDate(const QString& text) { return QDateTime::fromString(text, Qt::ISODateWithMs); }
+} // namespace
 
 ValueKind kindOf(const QVariant& value)
 {
@@ -22,6 +26,19 @@ ValueKind kindOf(const QVariant& value)
     }
 }
 
+std::optional<QString> storedDateText(const QDateTime& date)
+{
+    if (!date.isValid()) return std::nullopt;
+    // ISO 8601 knows the years 0 to 9999 only: a date near either end may have its
+    // year there in its own offset from UTC but not in UTC ("0001-01-01T00:30+01:00").
+    const QDateTime utc = date.toUTC();
+    for (const QDateTime& form : {utc, utc.toOffsetFromUtc(date.offsetFromUtc())}) {
+        const QString text = form.toString(Qt::ISODateWithMs);
+        if (!text.isEmpty() && parsedDate(text) == date) return text;
+    }
+    return std::nullopt;
+}
+
 QVariant normalized(const QVariant& value)
 {
     switch (value.metaType().id()) {
@@ -32,7 +49,7 @@ QVariant normalized(const QVariant& value)
     case QMetaType::QByteArray:
         return value;
     case QMetaType::QDateTime:
-        return value.toDateTime().isValid() ? value : QVariant();
+        return storedDateText(value.toDateTime()) ? value : QVariant();
     case QMetaType::Int:
     case QMetaType::Short:
     case QMetaType::Long:
@@ -101,18 +118,31 @@ QJsonValue encodeTyped(const QVariant& raw)
     }
     case ValueKind::real: o.insert("real", encodeReal(value.toDouble())); break;
     case ValueKind::string: o.insert("string", value.toString()); break;
-    case ValueKind::date: o.insert("date", value.toDateTime().toUTC().toString(Qt::ISODateWithMs)); break;
+    case ValueKind::date: {
+        const auto text = storedDateText(value.toDateTime());
+        if (!text) return QJsonValue::Null;
+        o.insert("date", *text);
+        break;
+    }
     case ValueKind::data: o.insert("data", QString::fromLatin1(value.toByteArray().toBase64())); break;
     case ValueKind::array: {
         QJsonArray a;
-        for (const auto& e : value.toList()) a.append(encodeTyped(e));
+        for (const auto& e : value.toList()) {
+            const QJsonValue encoded = encodeTyped(e);
+            if (encoded.isNull()) return QJsonValue::Null;
+            a.append(encoded);
+        }
         o.insert("array", a);
         break;
     }
     case ValueKind::dictionary: {
         QJsonObject d;
         const QVariantMap m = value.toMap();
-        for (auto it = m.begin(); it != m.end(); ++it) d.insert(it.key(), encodeTyped(it.value()));
+        for (auto it = m.begin(); it != m.end(); ++it) {
+            const QJsonValue encoded = encodeTyped(it.value());
+            if (encoded.isNull()) return QJsonValue::Null;
+            d.insert(it.key(), encoded);
+        }
         o.insert("dictionary", d);
         break;
     }
@@ -155,7 +185,7 @@ QVariant decodeTyped(const QJsonValue& json)
     if (tag == u"string") return v.isString() ? QVariant(v.toString()) : QVariant();
     if (tag == u"date") {
         if (!v.isString()) return {};
-        const QDateTime d = QDateTime::fromString(v.toString(), Qt::ISODateWithMs);
+        const QDateTime d = parsedDate(v.toString());
         return d.isValid() ? QVariant(d) : QVariant();
     }
     if (tag == u"data") {
@@ -185,6 +215,15 @@ QVariant decodeTyped(const QJsonValue& json)
         return map;
     }
     return {};
+}
+
+qint64 integerFromReal(double value)
+{
+    if (std::isnan(value)) return 0;
+    // 2^63 is the first double beyond the range; -2^63 itself is inside.
+    if (value >= 9223372036854775808.0) return std::numeric_limits<qint64>::max();
+    if (value < -9223372036854775808.0) return std::numeric_limits<qint64>::min();
+    return static_cast<qint64>(value);
 }
 
 bool textBoolValue(const QString& text)

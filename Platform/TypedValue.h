@@ -17,6 +17,12 @@ ValueKind kindOf(const QVariant& value);
 // QStringList -> list of strings, QDate/QTime refused); an unsupported value gives an invalid QVariant.
 QVariant normalized(const QVariant& value);
 
+// The stored text of a date, which reads back as the same point in time: in UTC, or in
+// the date's own offset where the UTC form falls outside the years 0 to 9999. Nothing
+// for a date that has no such text (normalized() refuses it).
+std::optional<QString> storedDateText(const QDateTime& date);
+
+// JSON null when the value, or a value inside it, has no stored form.
 QJsonValue encodeTyped(const QVariant& value);
 // Invalid QVariant when the JSON is not a typed value.
 QVariant decodeTyped(const QJsonValue& json);
@@ -27,6 +33,10 @@ bool textBoolValue(const QString& text);
 // The stores' bool(forKey:): a Boolean as is, a number when not zero, a text by textBoolValue,
 // anything else false.
 bool coercedBool(const QVariant& value);
+
+// A real number as an integer, toward zero: NaN gives 0, and a number beyond the
+// 64-bit range its nearest end (a plain cast of either is undefined).
+qint64 integerFromReal(double value);
 
 // Strict reads: the value only when it is of that kind.
 std::optional<bool> asBool(const QVariant& value);

@@ -80,8 +80,8 @@ qint64 UserDefaults::integerForKey(const QString& key) const
     switch (kindOf(v)) {
     case ValueKind::boolean: return v.toBool() ? 1 : 0;
     case ValueKind::integer: return v.toLongLong();
-    case ValueKind::real: return static_cast<qint64>(v.toDouble());
-    case ValueKind::string: return static_cast<qint64>(v.toString().trimmed().toDouble());
+    case ValueKind::real: return integerFromReal(v.toDouble());
+    case ValueKind::string: return integerFromReal(v.toString().trimmed().toDouble());
     default: return 0;
     }
 }
@@ -127,11 +127,12 @@ void UserDefaults::remove(const QString& key)
 
 void UserDefaults::synchronize() { m_file.reload(); }
 
-void UserDefaults::clear()
+bool UserDefaults::clear()
 {
     const QStringList keys = m_file.keys();
-    m_file.clear();
+    const bool written = m_file.clear();
     for (const auto& key : keys) emit changed(key);
+    return written;
 }
 
 QVariantMap UserDefaults::dictionaryRepresentation() const

@@ -51,8 +51,8 @@ public:
     void remove(const QString& key);
     // Re-reads the file (a change another process made).
     void synchronize();
-    // Removes every key of this store (not of the global domain).
-    void clear();
+    // Removes every key of this store (not of the global domain); false when the file could not be written.
+    bool clear();
     QVariantMap dictionaryRepresentation() const;
 
 signals:

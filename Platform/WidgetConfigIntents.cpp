@@ -1,5 +1,7 @@
 #include "Platform/WidgetConfigIntents.h"
 
+#include "Platform/Utf8.h"
+
 #include "Platform/EnumTable.h"
 
 #include <QJsonDocument>
@@ -35,7 +37,7 @@ QByteArray archiveConfigIntent(const QString& className)
 
 std::optional<QString> unarchivedConfigIntentClassName(const QByteArray& archive)
 {
-    const QJsonDocument document = QJsonDocument::fromJson(archive);
+    const QJsonDocument document = platform::parsedJson(archive);
     const QJsonValue name = document.object().value("class");
     if (!document.isObject() || !name.isString()) return std::nullopt;
     return name.toString();

@@ -7,6 +7,7 @@
 #include <cmath>
 #include <cstdio>
 #include <cstring>
+#include <limits>
 
 namespace tamsel {
 
@@ -28,10 +29,18 @@ Date Date::fromData(const QByteArray& data)
 Date Date::fromComponents(int year, int month, int day, std::optional<int> hour, std::optional<int> minute,
                           std::optional<int> second)
 {
-    const QDate date(year, month, day);
-    const QTime time(hour.value_or(0), minute.value_or(0), second.value_or(0));
-    const QDateTime dateTime(date, time, QTimeZone::utc());
-    if (!date.isValid() || !time.isValid() || !dateTime.isValid()) {
+    // Out-of-range components roll over as the calendar counts on: 30 February is
+    // 2 March (or 1 March in a leap year), month 13 is January of the next year, hour 24 the next day.
+    const qint64 monthIndex = qint64(month) - 1;
+    const qint64 years = year + (monthIndex >= 0 ? monthIndex / 12 : -((11 - monthIndex) / 12));
+    const int monthOfYear = int(monthIndex - (years - year) * 12) + 1;
+    const QDate first = years >= std::numeric_limits<int>::min() && years <= std::numeric_limits<int>::max() && years != 0
+        ? QDate(int(years), monthOfYear, 1)
+        : QDate();
+    const QDate date = first.isValid() ? first.addDays(qint64(day) - 1) : QDate();
+    const qint64 seconds = qint64(hour.value_or(0)) * 3600 + qint64(minute.value_or(0)) * 60 + second.value_or(0);
+    const QDateTime dateTime = date.isValid() ? QDateTime(date, QTime(0, 0), QTimeZone::utc()).addSecs(seconds) : QDateTime();
+    if (!dateTime.isValid()) {
         std::fputs("Unable to determine Date from components.\n", stdout);
         return fromDateTime(QDateTime::currentDateTimeUtc());
     }
@@ -52,8 +61,15 @@ QByteArray Date::data() const
     return out;
 }
 
+bool Date::isValid() const
+{
+    // What QDateTime can hold, and far beyond any date this program stores.
+    return std::isfinite(secondsSinceReferenceDate) && std::fabs(secondsSinceReferenceDate) < 1e15;
+}
+
 QDateTime Date::toDateTime() const
 {
+    if (!isValid()) return {};
     const double ms = std::floor((secondsSinceReferenceDate + unixOffset) * 1000.0);
     return QDateTime::fromMSecsSinceEpoch(qint64(ms), QTimeZone::utc());
 }

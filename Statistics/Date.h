@@ -18,11 +18,15 @@ struct Date {
     static Date fromDateTime(const QDateTime& dateTime);
     // Reads the first eight bytes as a little-endian binary64, padding shorter data with zero bytes.
     static Date fromData(const QByteArray& data);
-    // The fixed ISO-8601 calendar in UTC; the current date when the components make no date.
+    // The fixed ISO-8601 calendar in UTC, out-of-range components rolling over (30 February
+    // is 2 March); the current date when the components make no date.
     static Date fromComponents(int year, int month, int day, std::optional<int> hour = {},
                                std::optional<int> minute = {}, std::optional<int> second = {});
 
     QByteArray data() const;
+    // False for a NaN, an infinity or a time too far off to be a calendar date (as data may hold).
+    bool isValid() const;
+    // An invalid QDateTime when the date is not valid.
     QDateTime toDateTime() const;
     // "2023-08-14 00:00:00 +0000"
     QString description() const;

@@ -10,10 +10,9 @@ bool removeDomain(platform::UserDefaults& defaults, const platform::Bundle& bund
         ? &platform::UserDefaults::standard()
         : platform::UserDefaults::suite(identifier);
     if (!domain) return false;
-    if (domain == &defaults || domain->path() == defaults.path()) defaults.clear();
-    else domain->clear();
+    const bool saved = domain == &defaults || domain->path() == defaults.path() ? defaults.clear() : domain->clear();
     defaults.synchronize();
-    return true;
+    return saved;
 }
 
 } // namespace tamsel

@@ -5,7 +5,8 @@
 
 namespace tamsel {
 
-// False, changing nothing, when the bundle has no identifier.
+// False, changing nothing, when the bundle has no identifier; false too when the
+// emptied domain could not be saved.
 bool removeDomain(platform::UserDefaults& defaults, const platform::Bundle& bundle);
 
 } // namespace tamsel

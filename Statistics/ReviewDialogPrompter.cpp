@@ -25,7 +25,7 @@ QList<Date> ReviewDialogPrompter::shownDatesWithinYear() const
         const auto bytes = platform::asData(value);
         if (!bytes) continue;
         const Date date = Date::fromData(*bytes);
-        if (now.timeIntervalSince(date) < TimeInterval::days(365)) dates << date;
+        if (date.isValid() && now.timeIntervalSince(date) < TimeInterval::days(365)) dates << date;
     }
     return dates;
 }

@@ -75,7 +75,10 @@ std::optional<Date> UsageValueStore::readDate(const QString& key) const
 {
     const auto bytes = m_defaults.dataValue(key);
     if (!bytes) return std::nullopt;
-    return Date::fromData(*bytes);
+    const Date date = Date::fromData(*bytes);
+    // Eight bytes of a NaN or an infinity are no point in time.
+    if (!date.isValid()) return std::nullopt;
+    return date;
 }
 
 qint64 UsageValueStore::loadIncrementalValue(const QString& key) const

@@ -3,6 +3,11 @@
 #include <QHash>
 #include <QMetaProperty>
 #include <QThread>
+#include <csignal>
+#include <linux/capability.h>
+#include <sys/resource.h>
+#include <sys/syscall.h>
+#include <unistd.h>
 
 namespace testsupport {
 namespace {
@@ -117,6 +122,54 @@ QStringList propertiesWithoutOwnNotify(const QObject& object)
         if (!property.hasNotifySignal() || users.value(property.notifySignalIndex()) > 1) offenders << QString::fromLatin1(property.name());
     }
     return offenders;
+}
+
+FileSizeLimit::FileSizeLimit(quint64 bytes)
+{
+    rlimit limit{};
+    getrlimit(RLIMIT_FSIZE, &limit);
+    m_previous[0] = limit.rlim_cur;
+    m_previous[1] = limit.rlim_max;
+    m_previousHandler = std::signal(SIGXFSZ, SIG_IGN);
+    limit.rlim_cur = bytes;
+    setrlimit(RLIMIT_FSIZE, &limit);
+}
+
+FileSizeLimit::~FileSizeLimit()
+{
+    rlimit limit{m_previous[0], m_previous[1]};
+    setrlimit(RLIMIT_FSIZE, &limit);
+    std::signal(SIGXFSZ, m_previousHandler);
+}
+
+namespace {
+bool capabilities(__user_cap_data_struct (&data)[2], bool set)
+{
+    __user_cap_header_struct header{_LINUX_CAPABILITY_VERSION_3, 0};
+    return syscall(set ? SYS_capset : SYS_capget, &header, data) == 0;
+}
+} // namespace
+
+FilePermissionsHonoured::FilePermissionsHonoured()
+{
+    __user_cap_data_struct data[2]{};
+    if (!capabilities(data, false)) return;
+    m_effective[0] = data[0].effective;
+    m_effective[1] = data[1].effective;
+    const quint32 overrides = (1u << CAP_DAC_OVERRIDE) | (1u << CAP_DAC_READ_SEARCH);
+    if (!(data[0].effective & overrides)) return;
+    data[0].effective &= ~overrides;
+    m_changed = capabilities(data, true);
+}
+
+FilePermissionsHonoured::~FilePermissionsHonoured()
+{
+    if (!m_changed) return;
+    __user_cap_data_struct data[2]{};
+    if (!capabilities(data, false)) return;
+    data[0].effective = m_effective[0];
+    data[1].effective = m_effective[1];
+    capabilities(data, true);
 }
 
 } // namespace testsupport

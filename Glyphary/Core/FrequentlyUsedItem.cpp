@@ -2,6 +2,7 @@
 
 #include "Ostrel/Foundation/StringCoding.h"
 #include "Platform/Log.h"
+#include "Platform/Utf8.h"
 
 #include <QJsonArray>
 #include <QJsonDocument>
@@ -37,7 +38,7 @@ std::optional<QList<FrequentlyUsedItem>> FrequentlyUsedItem::decode(const std::o
 {
     if (!data) return std::nullopt;
     QJsonParseError parseError{};
-    const QJsonDocument document = QJsonDocument::fromJson(*data, &parseError);
+    const QJsonDocument document = platform::parsedJson(*data, &parseError);
     if (parseError.error != QJsonParseError::NoError || !document.isArray()) {
         logger().error(platform::fmt("%s", QStringLiteral("The data couldn't be read because it isn't in the correct format.")));
         return std::nullopt;
@@ -49,8 +50,9 @@ std::optional<QList<FrequentlyUsedItem>> FrequentlyUsedItem::decode(const std::o
         const QJsonValue joined = object.value("joinedUnicodes");
         const QJsonValue count = object.value("count");
         const double number = count.toDouble(NAN);
-        const bool valid = array.at(i).isObject() && joined.isString() && count.isDouble() && number == std::floor(number)
-            && std::fabs(number) < 9.2e18;
+        // A text with an unpaired surrogate ("\ud800") is none: encode() could not write it back.
+        const bool valid = array.at(i).isObject() && joined.isString() && !platform::hasUnpairedSurrogate(joined.toString())
+            && count.isDouble() && number == std::floor(number) && std::fabs(number) < 9.2e18;
         if (!valid) {
             logger().error(platform::fmt("%s", QStringLiteral("Left out index %1: it needs a text \"joinedUnicodes\" and an integer \"count\".").arg(i)));
             continue;

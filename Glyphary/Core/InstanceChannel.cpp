@@ -8,6 +8,8 @@
 #include <QFileInfo>
 #include <QLocalSocket>
 #include <QStandardPaths>
+#include <QTimer>
+#include <utility>
 
 namespace glyphary {
 
@@ -53,19 +55,45 @@ bool InstanceChannel::listen()
     return false;
 }
 
+std::optional<QStringList> InstanceChannel::urlsFromMessage(const QByteArray& line)
+{
+    return ostrel::stringArrayFrom(line.trimmed());
+}
+
 void InstanceChannel::accept()
 {
     while (QLocalSocket* socket = m_server.nextPendingConnection()) {
+        if (m_openConnections >= maximumOpenConnections) {
+            if (!std::exchange(m_refusing, true))
+                appLogger().error(platform::fmt("Refused connections from other launches: %ld are open already", maximumOpenConnections));
+            socket->abort();
+            socket->deleteLater();
+            continue;
+        }
+        ++m_openConnections;
+        connect(socket, &QObject::destroyed, this, [this] {
+            if (--m_openConnections < maximumOpenConnections) m_refusing = false;
+        });
         connect(socket, &QLocalSocket::disconnected, socket, &QObject::deleteLater);
-        connect(socket, &QLocalSocket::readyRead, this, [this, socket] {
+        auto* deadline = new QTimer(socket);
+        deadline->setSingleShot(true);
+        connect(deadline, &QTimer::timeout, socket, [socket] {
+            appLogger().error(QStringLiteral("Closed a connection from another launch that sent no message in time"));
+            socket->abort();
+            socket->deleteLater();
+        });
+        deadline->start(m_idleTimeoutMs);
+        connect(socket, &QLocalSocket::readyRead, this, [this, socket, deadline] {
             if (socket->bytesAvailable() > maximumMessageSize) {
                 appLogger().error(QStringLiteral("Dropped an oversized message from another launch"));
                 socket->abort();
                 return;
             }
             if (!socket->canReadLine()) return;
-            const QByteArray line = socket->readLine().trimmed();
-            const auto urls = ostrel::stringArrayFrom(line);
+            // One message per connection; the answer closes it.
+            disconnect(socket, &QLocalSocket::readyRead, this, nullptr);
+            deadline->stop();
+            const auto urls = urlsFromMessage(socket->readLine());
             socket->write(urls ? "ok\n" : "error\n");
             socket->flush();
             socket->disconnectFromServer();

@@ -1,10 +1,13 @@
 #pragma once
 // One running Glyphary per user. The first instance listens on a socket in
 // $XDG_RUNTIME_DIR (a folder only the user can enter); a later launch hands its URLs to it
-// and exits. Messages are small JSON arrays of strings, answered with "ok".
+// and exits. Messages are small JSON arrays of strings, answered with "ok". A connection
+// that has not sent its message within the idle timeout is closed, and only a few are
+// open at once, so that idle connections cannot use up the process's file descriptors.
 #include <QLocalServer>
 #include <QObject>
 #include <QStringList>
+#include <optional>
 
 namespace glyphary {
 
@@ -22,6 +25,14 @@ public:
     bool listen();
 
     static constexpr qsizetype maximumMessageSize = 64 * 1024;
+    static constexpr int maximumOpenConnections = 8;
+    static constexpr int defaultIdleTimeoutMs = 2000;
+    // How long a connection may take to send its message.
+    void setIdleTimeout(int ms) { m_idleTimeoutMs = ms; }
+    int openConnections() const { return m_openConnections; }
+
+    // The URLs of one message line; nothing when it is not a JSON array of strings.
+    static std::optional<QStringList> urlsFromMessage(const QByteArray& line);
 
 signals:
     void urlsReceived(const QStringList& urls);
@@ -29,6 +40,9 @@ signals:
 private:
     void accept();
     QString m_socketPath;
+    int m_idleTimeoutMs = defaultIdleTimeoutMs;
+    int m_openConnections = 0;
+    bool m_refusing = false; // logs a burst of refused connections once
     QLocalServer m_server;
 };
 

@@ -1,6 +1,7 @@
 #include "Glyphary/Core/RawMetaDataComment.h"
 
 #include "Platform/Log.h"
+#include "Platform/Utf8.h"
 
 #include <QJsonArray>
 #include <QJsonDocument>
@@ -28,7 +29,7 @@ std::optional<QString> languageCode(QLocale::Language language)
 std::optional<QList<RawMetaDataComment>> RawMetaDataComment::comments(const QByteArray& data)
 {
     QJsonParseError parseError;
-    const QJsonDocument document = QJsonDocument::fromJson(data, &parseError);
+    const QJsonDocument document = platform::parsedJson(data, &parseError);
     QString failure;
     if (parseError.error != QJsonParseError::NoError) {
         failure = QStringLiteral("The data couldn't be read because it isn't in the correct format (%1 at offset %2).")

@@ -1,8 +1,10 @@
 #include "Glyphary/Core/Storage.h"
 
+#include "Glyphary/Core/EntityItem.h"
 #include "Ostrel/Foundation/SharedContainer.h"
 #include "Platform/AppGroup.h"
 #include "Platform/Log.h"
+#include "Platform/Store/StoreConnection.h"
 
 #include <QFile>
 #include <QFileInfo>
@@ -32,6 +34,23 @@ bool moveIntoPlace(const QString& source, const QString& destination, QString* e
     std::filesystem::rename(QFile::encodeName(source).toStdString(), QFile::encodeName(destination).toStdString(), code);
     if (code) *error = QString::fromStdString(code.message());
     return !code;
+}
+
+// Why the container's copy cannot serve as the catalogue: its size is not the bundle's
+// file's, SQLite refuses it, or it has no entity table. Empty when it can serve (or
+// when there is no bundle file to compare with). The bundle's file is not opened:
+// SQLite would make its -shm beside it.
+QString damageOfCopy(const QString& copy, const QString& original)
+{
+    if (original.isEmpty() || !QFileInfo::exists(original)) return {};
+    const qint64 size = QFileInfo(copy).size();
+    const qint64 expected = QFileInfo(original).size();
+    if (size != expected) return QStringLiteral("its size is %1 bytes, the bundle's %2").arg(size).arg(expected);
+    QString error;
+    const auto opened = platform::StoreConnection::open(copy, true, &error);
+    if (!opened) return error;
+    if (!opened->entity(EntityItem::entityName)) return QStringLiteral("it has no table %1").arg(EntityItem::entityName);
+    return {};
 }
 
 } // namespace
@@ -67,6 +86,11 @@ Storage::Storage(Environment environment) : m_environment(std::move(environment)
         return;
     }
     const QString storePath = *m_appGroupURL + QLatin1Char('/') + mainFileName;
+    // A copy that a kill interrupted; a copy in progress is impossible here, the store is made once per launch.
+    for (const QString& fileName : {walFileName, shmFileName, mainFileName}) {
+        const QString staging = stagingPath(*m_appGroupURL, fileName);
+        if (QFileInfo::exists(staging) && QFile::remove(staging)) log().notice(platform::fmt("Removed the unfinished copy '%s'", staging));
+    }
 
     if (QFileInfo::exists(storePath)) {
         log().notice(QStringLiteral("Storage Container exists ✅"));
@@ -77,6 +101,11 @@ Storage::Storage(Environment environment) : m_environment(std::move(environment)
             copySQLFilesFromBundle(reference);
         } else if (*copied < reference) {
             log().notice(QStringLiteral("Storage Container is outdated ⚠️"));
+            removeSQLFilesFromAppGroupContainer();
+            copySQLFilesFromBundle(reference);
+        } else if (const QString damage = damageOfCopy(storePath, m_environment.bundle ? m_environment.bundle->pathForResource(QStringLiteral("Storage"), QStringLiteral("sqlite")) : QString());
+                   !damage.isEmpty()) {
+            log().error(platform::fmt("Storage Container is damaged (%s); copying it again ⚠️", damage));
             removeSQLFilesFromAppGroupContainer();
             copySQLFilesFromBundle(reference);
         } else {

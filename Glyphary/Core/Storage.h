@@ -1,8 +1,8 @@
 #pragma once
 // The catalogue store: keeps a copy of the bundle's catalogue (Storage.sqlite with
 // its -wal and -shm) in the app-group container shared with the widgets, replaces
-// that copy when the bundle's catalogue is newer than the one last copied, and
-// opens it. Everything happens in the constructor, before the first window shows.
+// that copy when the bundle's catalogue is newer than the one last copied or the
+// copy is damaged (its size, its tables, or SQLite refuses it), and opens it. Everything happens in the constructor, before the first window shows.
 #include "Platform/Bundle.h"
 #include "Platform/Store/PersistentContainer.h"
 #include "Platform/UserDefaults.h"

@@ -1,6 +1,6 @@
 #include "Ostrel/Foundation/UrlCoding.h"
 
-#include <QStringDecoder>
+#include "Platform/Utf8.h"
 
 namespace ostrel {
 namespace {
@@ -22,6 +22,8 @@ std::optional<QString> addingPercentEncodingQueryAllowed(const QString& text)
 
 std::optional<QString> removingPercentEncoding(const QString& text)
 {
+    // An unpaired surrogate has no UTF-8 form (toUtf8 would make it "?").
+    if (platform::hasUnpairedSurrogate(text)) return std::nullopt;
     QByteArray bytes;
     bytes.reserve(text.size());
     const QByteArray utf8 = text.toUtf8();
@@ -38,10 +40,7 @@ std::optional<QString> removingPercentEncoding(const QString& text)
         bytes += char(high * 16 + low);
         i += 2;
     }
-    QStringDecoder decoder(QStringDecoder::Utf8, QStringDecoder::Flag::Stateless);
-    const QString decoded = decoder(bytes);
-    if (decoder.hasError()) return std::nullopt;
-    return decoded;
+    return platform::strictlyDecodedUtf8(bytes);
 }
 
 std::optional<QString> urlScheme(const QString& url)

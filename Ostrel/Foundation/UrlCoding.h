@@ -1,7 +1,8 @@
 #pragma once
 // Strict percent decoding: "%" must be followed by two hex digits and the
-// decoded bytes must be UTF-8; otherwise there is no result (Qt's own decoder
-// keeps invalid sequences as they are).
+// decoded bytes must be UTF-8, and the text may hold no unpaired surrogate; otherwise
+// there is no result (Qt's own decoder keeps invalid sequences as they are). A leading
+// U+FEFF ("%EF%BB%BF") is a character of the result.
 #include <QString>
 #include <optional>
 

@@ -16,6 +16,8 @@ TEST(StringCoding, JsonArraysAreCompactEscapeTheSlashAndKeepUtf8)
         {{"say \"hi\"\\", "line\nbreak\t\x01"}, R"(["say \"hi\"\\","line\nbreak\t\u0001"])"},
         {{"&#x1F468;", "\\u{1F468}"}, R"(["&#x1F468;","\\u{1F468}"])"},
         {{QString::fromUtf8("\xF0\x9F\x98\x80")}, "[\"\xF0\x9F\x98\x80\"]"},
+        {{QString(QChar(0xFEFF)), QString(QChar(0xFEFF)) + "A", QString("A") + QChar(0xFEFF)},
+            "[\"\xEF\xBB\xBF\",\"\xEF\xBB\xBF" "A\",\"A\xEF\xBB\xBF\"]"},
     };
     for (const auto& c : cases) {
         EXPECT_EQ(data(c.strings), c.json) << c.json.constData();
@@ -23,6 +25,9 @@ TEST(StringCoding, JsonArraysAreCompactEscapeTheSlashAndKeepUtf8)
         EXPECT_EQ(stringArrayFrom(c.json), c.strings) << "round trip of " << c.json.constData();
     }
     EXPECT_FALSE(data({QString(QChar(0xD800))})) << "an unpaired surrogate is not text";
+    EXPECT_EQ(stringArrayFrom(R"(["\ufeffA"])"), QStringList{QString(QChar(0xFEFF)) + "A"});
+    EXPECT_EQ(stringArrayFrom("\xEF\xBB\xBF[\"\xEF\xBB\xBF\"]"), QStringList{QString(QChar(0xFEFF))}) << "a leading mark is a byte-order mark";
+    EXPECT_EQ(stringArrayFrom(R"(["\ud83d\ude00"])"), QStringList{QString::fromUtf8("\xF0\x9F\x98\x80")});
 }
 
 TEST(StringCoding, DecodingIsStrict)
@@ -30,7 +35,9 @@ TEST(StringCoding, DecodingIsStrict)
     EXPECT_EQ(stringArrayFrom(R"(["a","a"])"), (QStringList{"a", "a"}));
     EXPECT_EQ(stringArrayFrom(" [ ] "), QStringList{});
     for (const QByteArray& bad : {QByteArray(R"(["a",1])"), QByteArray(R"({"a":"b"})"), QByteArray(R"("a")"), QByteArray(),
-             QByteArray("[\"a\""), QByteArray("\xff\xfe"), QByteArray(R"([["a"]])"), QByteArray(R"([null])"), QByteArray("1")})
+             QByteArray("[\"a\""), QByteArray("\xff\xfe"), QByteArray(R"([["a"]])"), QByteArray(R"([null])"), QByteArray("1"),
+             QByteArray(R"(["\ud800"])"), QByteArray(R"(["a\udc00b"])"), QByteArray(R"(["\ude00\ud83d"])"),
+             QByteArray("[\"\\\xEF\xBB\xBF\"]"), QByteArray("[\xEF\xBB\xBF]")})
         EXPECT_FALSE(stringArrayFrom(bad)) << bad.constData();
 }
 
@@ -51,6 +58,8 @@ TEST(StringCoding, SearchableFormattedFoldsTrimsAndReplacesFullStops)
         {QString::fromUtf8("ÅNGSTRÖM"), "angstrom"},
         {QString::fromUtf8("一"), QString::fromUtf8("一")},
         {QString::fromUtf8("\xF0\x9F\x98\x80 face"), QString::fromUtf8("\xF0\x9F\x98\x80 face")},
+        {QString(QChar(0xFEFF)), QString(QChar(0xFEFF))},
+        {QString("A") + QChar(0xFEFF) + "B" + QChar(0xFEFF), QString("a") + QChar(0xFEFF) + "b" + QChar(0xFEFF)},
     };
     for (const auto& c : cases) EXPECT_EQ(searchableFormatted(c.input), c.expected) << c.input.toStdString();
     const QString huge(200000, u'A');
@@ -74,6 +83,7 @@ TEST(StringCoding, FileNamesWordsAndCase)
     EXPECT_EQ(fileNameFormatted(" <>|*\" "), "");
     EXPECT_EQ(camelCasesSeperated(""), "");
     EXPECT_EQ(camelCasesSeperated("a"), "a");
+    EXPECT_EQ(camelCasesSeperated(QString(QChar(0xFEFF)) + "aB"), QString(QChar(0xFEFF)) + "a B");
     EXPECT_EQ(camelCasesSeperated("aB"), "a B");
     EXPECT_EQ(camelCasesSeperated("ABC"), "A B C");
     EXPECT_EQ(camelCasesSeperated("cjkUnifiedIdeographsExtensionA"), "cjk Unified Ideographs Extension A");

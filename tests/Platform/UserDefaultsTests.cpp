@@ -10,6 +10,8 @@
 #include <QProcess>
 #include <QSignalSpy>
 #include <QTemporaryDir>
+#include <cmath>
+#include <limits>
 #include <gtest/gtest.h>
 
 using platform::KeyValueFile;
@@ -197,4 +199,29 @@ TEST(CloudKeyValueStore, AnotherProcessesChangePostsTheExternalChangeNotificatio
     EXPECT_EQ(changedKeys, QStringList{"favorite.items"});
     EXPECT_EQ(store.array("favorite.items")->size(), 2);
     EXPECT_TRUE(store.synchronize());
+}
+
+TEST(UserDefaults, CoercingIntegerReadsOfNaNAndHugeRealsAreDefined)
+{
+    QTemporaryDir dir;
+    platform::CloudKeyValueStore cloud(dir.filePath("cloud.json"));
+    UserDefaults& defaults = UserDefaults::standard();
+    struct Case { QVariant stored; qint64 expected; };
+    const Case cases[] = {
+        {std::nan(""), 0},
+        {double(INFINITY), std::numeric_limits<qint64>::max()},
+        {-double(INFINITY), std::numeric_limits<qint64>::min()},
+        {9.3e18, std::numeric_limits<qint64>::max()},
+        {-9223372036854775808.0, std::numeric_limits<qint64>::min()},
+        {-2.9, -2},
+        {QStringLiteral(" 1e300"), std::numeric_limits<qint64>::max()},
+    };
+    for (const Case& c : cases) {
+        defaults.set("n", c.stored);
+        EXPECT_EQ(defaults.integerForKey("n"), c.expected) << c.stored.toString().toStdString();
+        if (c.stored.metaType().id() != QMetaType::Double) continue;
+        cloud.set("n", c.stored);
+        EXPECT_EQ(cloud.longLong("n"), c.expected) << c.stored.toString().toStdString();
+    }
+    defaults.remove("n");
 }

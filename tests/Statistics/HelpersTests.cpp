@@ -2,6 +2,7 @@
 
 #include "Statistics/BundleInfo.h"
 #include "Statistics/Date.h"
+#include "Statistics/DefaultsDomain.h"
 #include "Statistics/DurationFormatter.h"
 #include "Statistics/LanguageName.h"
 #include "Statistics/TimeInterval.h"
@@ -9,6 +10,7 @@
 #include <QTemporaryDir>
 #include <QTimeZone>
 #include <gtest/gtest.h>
+#include <cmath>
 #include <cstring>
 
 using tamsel::AppVersionType;
@@ -43,14 +45,63 @@ TEST(DateHelpers, FixedCalendarConstructionIsUtc)
     EXPECT_EQ(Date::fromComponents(2001, 1, 1), Date{0.0});
     EXPECT_EQ(Date::fromComponents(2001, 1, 1, 0, 1, 1), Date{61.0});
     const Date now = Date::fromDateTime(QDateTime::currentDateTimeUtc());
-    EXPECT_NEAR(Date::fromComponents(2023, 2, 30).secondsSinceReferenceDate, now.secondsSinceReferenceDate, 5.0)
-        << "no such day: the current date";
+    EXPECT_NEAR(Date::fromComponents(-2147483647, -2147483647, 1).secondsSinceReferenceDate, now.secondsSinceReferenceDate, 5.0)
+        << "no such year: the current date";
     EXPECT_TRUE(Date{1}.isLater(Date{0}));
     EXPECT_FALSE(Date{0}.isLater(Date{0}));
     EXPECT_FALSE(Date{5}.isInPast(Date{5})) << "now is not in the past";
     EXPECT_TRUE(Date{4.5}.isInPast(Date{5}));
     EXPECT_TRUE(Date::fromComponents(2001, 1, 2).isInPast());
     EXPECT_FALSE(Date::fromComponents(9000, 1, 1).isInPast());
+}
+
+TEST(DateHelpers, OutOfRangeComponentsRollOver)
+{
+    struct Case { int year, month, day; std::optional<int> hour, minute, second; QDateTime expected; };
+    auto utc = [](int y, int m, int d, int h = 0, int mi = 0, int s = 0) { return QDateTime(QDate(y, m, d), QTime(h, mi, s), QTimeZone::utc()); };
+    const Case cases[] = {
+        {2023, 2, 30, {}, {}, {}, utc(2023, 3, 2)},
+        {2024, 2, 30, {}, {}, {}, utc(2024, 3, 1)},
+        {2023, 13, 1, {}, {}, {}, utc(2024, 1, 1)},
+        {2023, 0, 1, {}, {}, {}, utc(2022, 12, 1)},
+        {2023, -12, 1, {}, {}, {}, utc(2021, 12, 1)},
+        {2023, 1, 0, {}, {}, {}, utc(2022, 12, 31)},
+        {2023, 1, 32, {}, {}, {}, utc(2023, 2, 1)},
+        {2023, 12, 31, 24, 0, 0, utc(2024, 1, 1)},
+        {2023, 1, 1, 0, 90, 61, utc(2023, 1, 1, 1, 31, 1)},
+        {2023, 1, 1, -1, {}, {}, utc(2022, 12, 31, 23)},
+    };
+    for (const Case& c : cases)
+        EXPECT_EQ(Date::fromComponents(c.year, c.month, c.day, c.hour, c.minute, c.second).toDateTime(), c.expected)
+            << c.year << "-" << c.month << "-" << c.day;
+}
+
+TEST(DateHelpers, NaNAndInfiniteDataAreNoDate)
+{
+    for (double seconds : {std::nan(""), double(INFINITY), -double(INFINITY), 1e300}) {
+        const Date date = Date::fromData(Date{seconds}.data());
+        EXPECT_FALSE(date.isValid()) << seconds;
+        EXPECT_FALSE(date.toDateTime().isValid()) << seconds;
+        EXPECT_TRUE(date.description().startsWith(" ")) << seconds;
+    }
+    EXPECT_TRUE(Date{-1e9}.isValid());
+}
+
+TEST(DefaultsDomain, RemovalReportsWhetherTheSaveSucceeded)
+{
+    QTemporaryDir dir;
+    const auto bundle = bundleWith(dir, R"({"CFBundleIdentifier":"io.example.removed-domain"})");
+    platform::UserDefaults* domain = platform::UserDefaults::suite("io.example.removed-domain");
+    ASSERT_TRUE(domain);
+    domain->set("k", 1);
+    {
+        const testsupport::FileSizeLimit fullDisk(0);
+        EXPECT_FALSE(tamsel::removeDomain(platform::UserDefaults::standard(), bundle));
+    }
+    domain->set("k", 1);
+    EXPECT_TRUE(tamsel::removeDomain(platform::UserDefaults::standard(), bundle));
+    EXPECT_FALSE(domain->contains("k"));
+    EXPECT_FALSE(tamsel::removeDomain(platform::UserDefaults::standard(), bundleWith(dir, "{}")));
 }
 
 TEST(TimeIntervals, Multiply)

@@ -4,6 +4,7 @@
 #include "Statistics/PersistedUsageValues.h"
 #include "Statistics/UsageValueStore.h"
 
+#include <cmath>
 #include <gtest/gtest.h>
 
 using tamsel::Date;
@@ -82,6 +83,10 @@ TEST(UsageValueStore, ShortLongAndWronglyTypedBytesRead)
     EXPECT_EQ(store.loadPointInTimeValue("app.first.launch.date"), Date{0.0});
     defaults.set("app.first.launch.date", QDateTime::currentDateTimeUtc());
     EXPECT_FALSE(store.loadPointInTimeValue("app.first.launch.date"));
+    for (double notADate : {std::nan(""), -double(INFINITY)}) {
+        defaults.set("app.first.launch.date", Date{notADate}.data());
+        EXPECT_FALSE(store.loadPointInTimeValue("app.first.launch.date")) << notADate;
+    }
     for (const QByteArray& json : {QByteArray("not json"), QByteArray(R"({"a":"b"})"), QByteArray(R"(["1",2])")}) {
         defaults.set("app.used.build.versions", json);
         EXPECT_TRUE(store.loadUsedBuildVersions().isEmpty()) << json.constData();

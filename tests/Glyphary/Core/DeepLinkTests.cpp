@@ -4,7 +4,10 @@
 #include "Glyphary/Core/UniversalLinkCoordinator.h"
 #include "TestSupport.h"
 
+#include <QFile>
 #include <QLocalSocket>
+#include <memory>
+#include <vector>
 #include <QTemporaryDir>
 #include <thread>
 #include <gtest/gtest.h>
@@ -29,6 +32,11 @@ TEST(DeepLinks, TheFirstUrlOfEitherSchemeBecomesASearchText)
         {{"glyphary://settingsWindow"}, "settingsWindow"},
         {{"no scheme at all"}, std::nullopt},
         {{"glyphary-widget://U+0041 U+0042"}, std::nullopt},
+        {{"glyphary-widget://%EF%BB%BFA"}, QString(QChar(0xFEFF)) + "A"},
+        {{QString("glyphary-widget://") + QChar(0xFEFF) + "B"}, QString(QChar(0xFEFF)) + "B"},
+        {{QString("glyphary-widget://A") + QChar(0xD800)}, std::nullopt},
+        {{QString("glyphary-widget://") + QChar(0xDC00) + "A"}, std::nullopt},
+        {{"glyphary-widget://%ED%A0%80"}, std::nullopt},
         {{}, std::nullopt},
     };
     for (const auto& c : cases) {
@@ -104,4 +112,39 @@ TEST(InstanceChannel, MalformedMessagesAreDroppedAndAStaleSocketIsReplaced)
     sender.join();
     EXPECT_EQ(answer, "error\n");
     EXPECT_EQ(received, 0);
+}
+
+TEST(InstanceChannel, IdleConnectionsAreClosedAndBoundedSoThatALaterLaunchStillGetsThrough)
+{
+    QTemporaryDir dir;
+    const QString path = dir.filePath("instance");
+    InstanceChannel running(path);
+    running.setIdleTimeout(150);
+    ASSERT_TRUE(running.listen());
+    QStringList received;
+    QObject::connect(&running, &InstanceChannel::urlsReceived, [&](const QStringList& urls) { received = urls; });
+
+    testsupport::LogCapture capture;
+    std::vector<std::unique_ptr<QLocalSocket>> idle;
+    for (int i = 0; i < InstanceChannel::maximumOpenConnections + 4; ++i) {
+        idle.push_back(std::make_unique<QLocalSocket>());
+        idle.back()->connectToServer(path);
+        ASSERT_TRUE(idle.back()->waitForConnected(1000));
+    }
+    idle.front()->write("[\"glyphary://par"); // half a message, then nothing
+    ASSERT_TRUE(testsupport::waitUntil([&] { return running.openConnections() == InstanceChannel::maximumOpenConnections; }));
+    EXPECT_TRUE(testsupport::waitUntil([&] { return capture.contains("Refused connections from other launches"); }));
+    EXPECT_TRUE(testsupport::waitUntil([&] {
+        return std::all_of(idle.begin(), idle.end(), [](const auto& s) { return s->state() == QLocalSocket::UnconnectedState; });
+    })) << "every idle connection is closed";
+    EXPECT_TRUE(testsupport::waitUntil([&] { return running.openConnections() == 0; }));
+    EXPECT_TRUE(capture.contains("sent no message in time"));
+    EXPECT_TRUE(QFile::exists(path));
+
+    bool delivered = false;
+    std::thread sender([&] { delivered = InstanceChannel(path).sendToRunningInstance({"glyphary-widget://U%2B0041"}); });
+    ASSERT_TRUE(testsupport::waitUntil([&] { return !received.isEmpty(); }));
+    sender.join();
+    EXPECT_TRUE(delivered);
+    EXPECT_EQ(received, QStringList{"glyphary-widget://U%2B0041"});
 }

@@ -1,3 +1,4 @@
+#include "Glyphary/Core/FrequentlyUsedItem.h"
 #include "CoreTestSupport.h"
 #include "Glyphary/Core/DisplayedEntityValuesModel.h"
 #include "Glyphary/Core/EntityGroupVisibility.h"
@@ -74,4 +75,17 @@ TEST_F(DisplayedValues, EachSwitchHasItsOwnWriter)
     EXPECT_EQ(published, (QList<bool>{true, false})) << "only the switch's own signal";
     EXPECT_TRUE(model.property("displaysSymbol").isValid());
     EXPECT_FALSE(model.property("displaysSymbol").toBool());
+}
+
+TEST(FrequentlyUsedItem, AnElementItsEncoderCannotWriteIsLeftOutAndAMarkIsKept)
+{
+    using glyphary::FrequentlyUsedItem;
+    const QByteArray stored = "[{\"joinedUnicodes\":\"\\ud800\",\"count\":1},{\"joinedUnicodes\":\"\xEF\xBB\xBF\",\"count\":2},"
+                              "{\"joinedUnicodes\":\"\\ufeffA\",\"count\":3}]";
+    const auto decoded = FrequentlyUsedItem::decode(stored);
+    const QList<FrequentlyUsedItem> expected{{QString(QChar(0xFEFF)), 2}, {QString(QChar(0xFEFF)) + "A", 3}};
+    EXPECT_EQ(decoded, expected);
+    const auto encoded = FrequentlyUsedItem::encode(expected);
+    ASSERT_TRUE(encoded);
+    EXPECT_EQ(FrequentlyUsedItem::decode(*encoded), expected);
 }

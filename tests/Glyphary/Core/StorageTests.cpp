@@ -7,6 +7,7 @@
 #include <QFile>
 #include <QTemporaryDir>
 #include <QTimeZone>
+#include <functional>
 #include <gtest/gtest.h>
 #include <sqlite3.h>
 
@@ -243,3 +244,70 @@ TEST(StorageTest, BackgroundContextReadsTheSameCatalogue)
 }
 
 } // namespace
+
+TEST(StorageTest, ADamagedCopyIsLoggedAndCopiedAgain)
+{
+    struct Case { const char* label; std::function<bool(const QString& copy, qint64 size)> damage; const char* reason; };
+    const Case cases[] = {
+        {"empty", [](const QString& copy, qint64) { return writeFile(copy, {}); }, "its size is 0 bytes"},
+        {"shorter", [](const QString& copy, qint64 size) { return writeFile(copy, contents(copy).left(size / 2)); }, "its size is"},
+        {"not a database", [](const QString& copy, qint64 size) { return writeFile(copy, QByteArray(size, 'x')); }, "not a database"},
+        {"another schema",
+            [](const QString& copy, qint64 size) {
+                QFile::remove(copy);
+                sqlite3* db = nullptr;
+                if (sqlite3_open(QFile::encodeName(copy).constData(), &db) != SQLITE_OK) return false;
+                const bool ok = sqlite3_exec(db, "CREATE TABLE Other (name TEXT);", nullptr, nullptr, nullptr) == SQLITE_OK;
+                sqlite3_close(db);
+                return ok && QFileInfo(copy).size() == size;
+            },
+            "it has no table EntityItem"},
+    };
+    for (const Case& c : cases) {
+        Launch launch;
+        ASSERT_TRUE(launch.prepare(false, false));
+        { auto first = launch.run(); ASSERT_EQ(catalogueRows(*first), 3); }
+        const QString copy = launch.containerFile("Storage.sqlite");
+        ASSERT_TRUE(c.damage(copy, QFileInfo(copy).size())) << c.label;
+        testsupport::LogCapture capture;
+        auto again = launch.run();
+        const QStringList errors = capture.lines(category, "error");
+        ASSERT_EQ(errors.size(), 1) << c.label;
+        EXPECT_TRUE(errors.first().contains("Storage Container is damaged")) << errors.first().toStdString();
+        EXPECT_TRUE(errors.first().contains(c.reason)) << errors.first().toStdString();
+        EXPECT_EQ(contents(copy), contents(launch.bundleFile("Storage.sqlite"))) << c.label;
+        EXPECT_EQ(catalogueRows(*again), 3) << c.label;
+        EXPECT_TRUE(capture.lines(category, "fault").isEmpty()) << c.label;
+    }
+}
+
+TEST(StorageTest, AnUnfinishedCopyOfAnEarlierLaunchIsRemoved)
+{
+    Launch launch;
+    ASSERT_TRUE(launch.prepare(true, false));
+    { auto first = launch.run(); }
+    const QString unfinished = launch.containerFile(".Storage.sqlite.copying");
+    ASSERT_TRUE(writeFile(unfinished, "half a catalogue"));
+    testsupport::LogCapture capture;
+    auto second = launch.run();
+    EXPECT_FALSE(QFile::exists(unfinished));
+    EXPECT_TRUE(capture.contains("Removed the unfinished copy"));
+    EXPECT_EQ(catalogueRows(*second), 3);
+}
+
+TEST(StorageTest, ACopyOnAFullDiskLeavesTheContainerAsItWas)
+{
+    Launch launch;
+    ASSERT_TRUE(launch.prepare(true, true));
+    const QByteArray old = contents(launch.containerFile("Storage.sqlite"));
+    testsupport::LogCapture capture;
+    std::unique_ptr<Storage> storage;
+    {
+        const testsupport::FileSizeLimit fullDisk(5000);
+        storage = launch.run();
+    }
+    EXPECT_FALSE(capture.lines(category, "error").isEmpty());
+    EXPECT_FALSE(launch.defaults->contains(Storage::copyDateKey)) << "the next launch tries again";
+    EXPECT_FALSE(QFile::exists(launch.containerFile(".Storage.sqlite.copying")));
+    EXPECT_NE(contents(launch.containerFile("Storage.sqlite")), contents(launch.bundleFile("Storage.sqlite")));
+}
