@@ -2,6 +2,8 @@
 
 #include "Platform/Utf8.h"
 
+#include <cmath>
+
 namespace platform {
 
 StoreRow::StoreRow(qint64 objectID, std::shared_ptr<const QStringList> attributes, QList<QVariant> values)
@@ -46,7 +48,12 @@ std::optional<qint64> StoreRow::integer(const QString& attribute) const
     const QVariant v = value(attribute);
     switch (v.typeId()) {
     case QMetaType::LongLong: return v.toLongLong();
-    case QMetaType::Double: return static_cast<qint64>(v.toDouble());
+    case QMetaType::Double: {
+        // A real that no 64-bit integer holds (NaN, infinite, huge) is no integer; the conversion would be undefined.
+        const double d = v.toDouble();
+        if (!std::isfinite(d) || d < -9.2e18 || d > 9.2e18) return std::nullopt;
+        return static_cast<qint64>(d);
+    }
     case QMetaType::QString: {
         bool ok = false;
         const qint64 n = v.toString().toLongLong(&ok);
