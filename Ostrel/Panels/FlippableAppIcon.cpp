@@ -60,10 +60,10 @@ void FlippableAppIcon::toggle(bool front, bool animated, bool overshoot)
     bool& flag = front ? m_frontsideVisible : m_backsideVisible;
     flag = !flag;
     double& level = front ? m_frontLevel : m_backLevel;
-    const std::optional<AnimationSpec> spec = !animated ? std::nullopt
+    const std::optional<AnimationSpec> motion = !animated ? std::nullopt
         : overshoot ? std::optional(AnimationSpec::timingCurve(0.34, 1.56, 0.64, 1.0, 0.22))
                     : std::optional(AnimationSpec::easeIn(0.11));
-    Animator::animate(this, front ? QStringLiteral("front") : QStringLiteral("back"), level, flag ? 1.0 : 0.0, spec, [this, &level](const QVariant& v) {
+    Animator::animate(this, front ? QStringLiteral("front") : QStringLiteral("back"), level, flag ? 1.0 : 0.0, motion, [this, &level](const QVariant& v) {
         level = v.toDouble();
         update();
     });

@@ -72,10 +72,10 @@ double settlingTime(double m, double k, double c, double v0)
 
 AnimationSpec withCurve(AnimationSpec::Curve curve, double duration)
 {
-    AnimationSpec spec;
-    spec.curve = curve;
-    spec.duration = duration;
-    return spec;
+    AnimationSpec motion;
+    motion.curve = curve;
+    motion.duration = duration;
+    return motion;
 }
 } // namespace
 
@@ -87,44 +87,44 @@ AnimationSpec AnimationSpec::easeInOut(double duration) { return withCurve(Curve
 
 AnimationSpec AnimationSpec::timingCurve(double x1, double y1, double x2, double y2, double duration)
 {
-    AnimationSpec spec = withCurve(Curve::timingCurve, duration);
+    AnimationSpec motion = withCurve(Curve::timingCurve, duration);
     // x must stay in 0 to 1 for the curve to be a function of time.
-    spec.control1 = QPointF(std::clamp(x1, 0.0, 1.0), y1);
-    spec.control2 = QPointF(std::clamp(x2, 0.0, 1.0), y2);
-    return spec;
+    motion.control1 = QPointF(std::clamp(x1, 0.0, 1.0), y1);
+    motion.control2 = QPointF(std::clamp(x2, 0.0, 1.0), y2);
+    return motion;
 }
 
 AnimationSpec AnimationSpec::spring(double response, double dampingFraction)
 {
-    AnimationSpec spec;
-    spec.curve = Curve::spring;
-    spec.response = response;
-    spec.dampingFraction = dampingFraction;
+    AnimationSpec motion;
+    motion.curve = Curve::spring;
+    motion.response = response;
+    motion.dampingFraction = dampingFraction;
     const double r = std::max(response, 1e-3);
-    spec.mass = 1;
-    spec.stiffness = std::pow(2 * std::numbers::pi / r, 2);
-    spec.damping = 4 * std::numbers::pi * dampingFraction / r;
-    spec.duration = settlingTime(spec.mass, spec.stiffness, spec.damping, 0);
-    return spec;
+    motion.mass = 1;
+    motion.stiffness = std::pow(2 * std::numbers::pi / r, 2);
+    motion.damping = 4 * std::numbers::pi * dampingFraction / r;
+    motion.duration = settlingTime(motion.mass, motion.stiffness, motion.damping, 0);
+    return motion;
 }
 
 AnimationSpec AnimationSpec::interpolatingSpring(double mass, double stiffness, double damping, double initialVelocity)
 {
-    AnimationSpec spec;
-    spec.curve = Curve::interpolatingSpring;
-    spec.mass = mass;
-    spec.stiffness = stiffness;
-    spec.damping = damping;
-    spec.initialVelocity = initialVelocity;
-    spec.duration = settlingTime(mass, stiffness, damping, initialVelocity);
-    return spec;
+    AnimationSpec motion;
+    motion.curve = Curve::interpolatingSpring;
+    motion.mass = mass;
+    motion.stiffness = stiffness;
+    motion.damping = damping;
+    motion.initialVelocity = initialVelocity;
+    motion.duration = settlingTime(mass, stiffness, damping, initialVelocity);
+    return motion;
 }
 
 AnimationSpec AnimationSpec::delayed(double seconds) const
 {
-    AnimationSpec spec = *this;
-    spec.delay = seconds;
-    return spec;
+    AnimationSpec motion = *this;
+    motion.delay = seconds;
+    return motion;
 }
 
 double AnimationSpec::progress(double seconds) const

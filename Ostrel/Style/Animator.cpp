@@ -33,17 +33,17 @@ TestState& state()
 
 QString animationName(const QString& label) { return QStringLiteral("ostrel.animation:") + label; }
 
-void start(QObject* context, const QString& label, const QVariant& from, const QVariant& to, const AnimationSpec& spec,
+void start(QObject* context, const QString& label, const QVariant& from, const QVariant& to, const AnimationSpec& motion,
     const Animator::Apply& apply)
 {
     auto* animation = new QVariantAnimation(context);
     animation->setObjectName(animationName(label));
     animation->setStartValue(0.0);
     animation->setEndValue(1.0);
-    animation->setDuration(std::max(1, spec.durationMs()));
-    const double seconds = spec.duration;
+    animation->setDuration(std::max(1, motion.durationMs()));
+    const double seconds = motion.duration;
     QObject::connect(animation, &QVariantAnimation::valueChanged, context, [=](const QVariant& fraction) {
-        apply(Animator::interpolate(from, to, spec.progress(fraction.toDouble() * seconds)));
+        apply(Animator::interpolate(from, to, motion.progress(fraction.toDouble() * seconds)));
     });
     QObject::connect(animation, &QVariantAnimation::finished, context, [=] { apply(to); });
     animation->start(QAbstractAnimation::DeleteWhenStopped);
@@ -51,7 +51,7 @@ void start(QObject* context, const QString& label, const QVariant& from, const Q
 } // namespace
 
 void Animator::animate(QObject* context, const QString& label, const QVariant& from, const QVariant& to,
-    const std::optional<AnimationSpec>& spec, const Apply& apply)
+    const std::optional<AnimationSpec>& motion, const Apply& apply)
 {
     if (!context) return;
     for (auto* running : context->findChildren<QVariantAnimation*>(animationName(label), Qt::FindDirectChildrenOnly)) {
@@ -59,29 +59,29 @@ void Animator::animate(QObject* context, const QString& label, const QVariant& f
         running->stop();
     }
     if (state().on) {
-        state().requests.append({context, label, from, to, spec});
+        state().requests.append({context, label, from, to, motion});
         apply(to);
         return;
     }
-    if (!spec || (spec->duration <= 0 && !spec->isSpring())) {
+    if (!motion || (motion->duration <= 0 && !motion->isSpring())) {
         apply(to);
         return;
     }
-    if (spec->delay > 0) {
-        const AnimationSpec now = spec->delayed(0);
+    if (motion->delay > 0) {
+        const AnimationSpec now = motion->delayed(0);
         QPointer<QObject> guard(context);
-        after(context, spec->delay, [=] {
+        after(context, motion->delay, [=] {
             if (guard) start(guard, label, from, to, now, apply);
         });
         return;
     }
-    start(context, label, from, to, *spec, apply);
+    start(context, label, from, to, *motion, apply);
 }
 
-std::optional<AnimationSpec> Animator::unlessReducedMotion(const AnimationSpec& spec, bool reduceMotion)
+std::optional<AnimationSpec> Animator::unlessReducedMotion(const AnimationSpec& motion, bool reduceMotion)
 {
     if (reduceMotion) return std::nullopt;
-    return spec;
+    return motion;
 }
 
 void Animator::after(QObject* context, double seconds, std::function<void()> action)

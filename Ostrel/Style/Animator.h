@@ -26,16 +26,16 @@ public:
         QString label;
         QVariant from;
         QVariant to;
-        std::optional<AnimationSpec> spec; // none: an immediate change
+        std::optional<AnimationSpec> motion; // none: an immediate change
     };
 
-    // Without a spec the end value is applied at once. Values of type double,
+    // Without a motion the end value is applied at once. Values of type double,
     // int, QColor, QPointF, QSizeF and QRectF are interpolated; others change
     // at the end.
     static void animate(QObject* context, const QString& label, const QVariant& from, const QVariant& to,
-        const std::optional<AnimationSpec>& spec, const Apply& apply);
-    // The spec, or none (an immediate change) when motion is reduced.
-    static std::optional<AnimationSpec> unlessReducedMotion(const AnimationSpec& spec, bool reduceMotion);
+        const std::optional<AnimationSpec>& motion, const Apply& apply);
+    // The motion, or none (an immediate change) when motion is reduced.
+    static std::optional<AnimationSpec> unlessReducedMotion(const AnimationSpec& motion, bool reduceMotion);
     // Runs the action after the delay on the context's thread, unless the context is destroyed first.
     static void after(QObject* context, double seconds, std::function<void()> action);
     // The value a fraction of the way from one end to the other.

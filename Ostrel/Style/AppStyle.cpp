@@ -43,10 +43,10 @@ QString name(TextFormat format) { return QString::fromLatin1(row(format).name); 
 FontSpec font(TextFormat format, std::optional<QFont::Weight> weight)
 {
     const Row& r = row(format);
-    FontSpec spec = r.title ? FontSpec::system(28, weight.value_or(r.weight)) : FontSpec::textStyle(r.style).withWeight(weight.value_or(r.weight));
-    if (r.smallCaps) spec = spec.withSmallCaps();
-    if (r.monospacedDigits) spec = spec.withMonospacedDigits();
-    return spec;
+    FontSpec fontSpec = r.title ? FontSpec::system(28, weight.value_or(r.weight)) : FontSpec::textStyle(r.style).withWeight(weight.value_or(r.weight));
+    if (r.smallCaps) fontSpec = fontSpec.withSmallCaps();
+    if (r.monospacedDigits) fontSpec = fontSpec.withMonospacedDigits();
+    return fontSpec;
 }
 
 Color foregroundColor(TextFormat format) { return row(format).foreground(); }

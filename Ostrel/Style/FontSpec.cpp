@@ -53,34 +53,34 @@ QFont::Weight defaultWeight(TextStyle style) { return style == TextStyle::headli
 
 FontSpec FontSpec::system(double size, QFont::Weight weight, FontDesign design)
 {
-    FontSpec spec;
-    spec.pointSize = size;
-    spec.weight = weight;
-    spec.design = design;
-    return spec;
+    FontSpec fontSpec;
+    fontSpec.pointSize = size;
+    fontSpec.weight = weight;
+    fontSpec.design = design;
+    return fontSpec;
 }
 
 FontSpec FontSpec::textStyle(TextStyle style) { return system(ostrel::pointSize(style), defaultWeight(style)); }
 
 FontSpec FontSpec::withWeight(QFont::Weight w) const
 {
-    FontSpec spec = *this;
-    spec.weight = w;
-    return spec;
+    FontSpec fontSpec = *this;
+    fontSpec.weight = w;
+    return fontSpec;
 }
 
 FontSpec FontSpec::withSmallCaps() const
 {
-    FontSpec spec = *this;
-    spec.smallCaps = true;
-    return spec;
+    FontSpec fontSpec = *this;
+    fontSpec.smallCaps = true;
+    return fontSpec;
 }
 
 FontSpec FontSpec::withMonospacedDigits() const
 {
-    FontSpec spec = *this;
-    spec.monospacedDigits = true;
-    return spec;
+    FontSpec fontSpec = *this;
+    fontSpec.monospacedDigits = true;
+    return fontSpec;
 }
 
 QFont FontSpec::font() const

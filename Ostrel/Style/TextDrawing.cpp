@@ -7,9 +7,9 @@
 
 namespace ostrel {
 
-QFont kernedFont(const FontSpec& spec, double kerning)
+QFont kernedFont(const FontSpec& fontSpec, double kerning)
 {
-    QFont font = spec.font();
+    QFont font = fontSpec.font();
     font.setLetterSpacing(QFont::AbsoluteSpacing, kerning);
     return font;
 }

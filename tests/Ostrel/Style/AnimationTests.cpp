@@ -10,7 +10,7 @@ using namespace ostrel;
 
 TEST(AnimationSpec, CurvesStartAtZeroEndAtOneAndBendAsNamed)
 {
-    struct Case { AnimationSpec spec; double atQuarter; double tolerance; };
+    struct Case { AnimationSpec motion; double atQuarter; double tolerance; };
     const Case cases[] = {
         {AnimationSpec::linear(1), 0.25, 1e-6},
         {AnimationSpec::easeIn(1), 0.093, 0.01},
@@ -20,10 +20,10 @@ TEST(AnimationSpec, CurvesStartAtZeroEndAtOneAndBendAsNamed)
         {AnimationSpec::timingCurve(0.68, -0.6, 0.32, 1.6, 1), -0.08, 0.03},
     };
     for (const auto& c : cases) {
-        EXPECT_NEAR(c.spec.progress(0), 0, 1e-6) << c.spec.description().toStdString();
-        EXPECT_NEAR(c.spec.progress(0.25), c.atQuarter, c.tolerance) << c.spec.description().toStdString();
-        EXPECT_DOUBLE_EQ(c.spec.progress(1), 1);
-        EXPECT_DOUBLE_EQ(c.spec.progress(5), 1);
+        EXPECT_NEAR(c.motion.progress(0), 0, 1e-6) << c.motion.description().toStdString();
+        EXPECT_NEAR(c.motion.progress(0.25), c.atQuarter, c.tolerance) << c.motion.description().toStdString();
+        EXPECT_DOUBLE_EQ(c.motion.progress(1), 1);
+        EXPECT_DOUBLE_EQ(c.motion.progress(5), 1);
     }
     EXPECT_EQ(AnimationSpec::timingCurve(0.36, 0, 0.66, -0.56, 0.46).description(), QStringLiteral("timingCurve(0.36, 0, 0.66, -0.56, 0.46)"));
     EXPECT_EQ(AnimationSpec::easeOut(0.2).delayed(0.1).description(), QStringLiteral("easeOut(0.2).delay(0.1)"));
@@ -54,14 +54,14 @@ TEST(Animator, TestModeRecordsTheRequestAndJumpsToTheEnd)
     EXPECT_DOUBLE_EQ(value, 4.0);
     const auto request = Animator::lastRequest("width");
     ASSERT_TRUE(request);
-    EXPECT_EQ(request->spec, AnimationSpec::easeOut(0.35));
+    EXPECT_EQ(request->motion, AnimationSpec::easeOut(0.35));
     EXPECT_EQ(request->from.toDouble(), 1.0);
     EXPECT_EQ(request->context, &owner);
 
     // Reduced motion asks for an immediate change.
     Animator::animate(&owner, "width", 4.0, 2.0, Animator::unlessReducedMotion(AnimationSpec::easeOut(), true),
         [&](const QVariant& v) { value = v.toDouble(); });
-    EXPECT_FALSE(Animator::lastRequest("width")->spec.has_value());
+    EXPECT_FALSE(Animator::lastRequest("width")->motion.has_value());
     EXPECT_DOUBLE_EQ(value, 2.0);
 }
 

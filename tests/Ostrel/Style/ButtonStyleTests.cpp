@@ -119,7 +119,7 @@ TEST(CustomRoundButtonStyle, RealButtonSizesHoverAndAccessibility)
     EXPECT_TRUE(plain->state().hovered);
     const auto hover = Animator::lastRequest(QStringLiteral("hover"));
     ASSERT_TRUE(hover);
-    EXPECT_EQ(hover->spec, AnimationSpec::easeOut());
+    EXPECT_EQ(hover->motion, AnimationSpec::easeOut());
     EXPECT_EQ(plain->state().hoverLevel, 1.0);
 
     QSignalSpy clicked(plain, &QAbstractButton::clicked);

@@ -156,15 +156,15 @@ TEST(MacGridItemSelectionBorder, EachFlipPlaysOnePulseThatTogglesTwice)
     border.setShouldAnimate(true);
     EXPECT_TRUE(border.isAnimating());
     auto request = Animator::lastRequest(QStringLiteral("isAnimating"));
-    ASSERT_TRUE(request && request->spec);
-    EXPECT_EQ(*request->spec, MacGridItemSelectionPulse::inAnimation());
+    ASSERT_TRUE(request && request->motion);
+    EXPECT_EQ(*request->motion, MacGridItemSelectionPulse::inAnimation());
     EXPECT_EQ(request->to.toDouble(), 1.0);
     Animator::advanceTestClock(0.17);
     EXPECT_TRUE(border.isAnimating());
     Animator::advanceTestClock(0.01);
     EXPECT_FALSE(border.isAnimating());
     request = Animator::lastRequest(QStringLiteral("isAnimating"));
-    EXPECT_EQ(*request->spec, MacGridItemSelectionPulse::outAnimation());
+    EXPECT_EQ(*request->motion, MacGridItemSelectionPulse::outAnimation());
     EXPECT_EQ(request->to.toDouble(), 0.0);
 
     // From true to false plays the same pulse; reduced motion does not stop it.
@@ -172,7 +172,7 @@ TEST(MacGridItemSelectionBorder, EachFlipPlaysOnePulseThatTogglesTwice)
     Animator::clearRequests();
     border.setShouldAnimate(false);
     EXPECT_TRUE(border.isAnimating());
-    EXPECT_EQ(*Animator::lastRequest(QStringLiteral("isAnimating"))->spec, MacGridItemSelectionPulse::inAnimation());
+    EXPECT_EQ(*Animator::lastRequest(QStringLiteral("isAnimating"))->motion, MacGridItemSelectionPulse::inAnimation());
     Animator::advanceTestClock(0.2);
     EXPECT_FALSE(border.isAnimating());
 
