@@ -9,6 +9,7 @@
 #include "Glyphary/Inspector/MacInspectorSymbolPreview.h"
 #include "Ostrel/Foundation/Corvale.h"
 #include "Ostrel/Foundation/SharedContainer.h"
+#include "Ostrel/Style/ElidingLabel.h"
 #include "Ostrel/Style/FontSpec.h"
 #include "Ostrel/Style/SymbolIcons.h"
 #include "Ostrel/Style/Color.h"
@@ -127,11 +128,14 @@ MacInspectorView::MacInspectorView(BrowserEnvironment environment, QWidget* pare
     auto* titleLayout = new QVBoxLayout(title);
     titleLayout->setContentsMargins(4, 0, 4, 30);
     titleLayout->setSpacing(2);
-    m_group = plainLabel(title, QStringLiteral("groupLine"));
+    // Both lines hold one line: a long group title or name ends in "…".
+    m_group = new ostrel::ElidingLabel(title);
+    m_group->setObjectName(QStringLiteral("groupLine"));
     QFont groupFont = ostrel::FontSpec::textStyle(ostrel::TextStyle::caption).withWeight(QFont::Medium).withSmallCaps().font();
     groupFont.setLetterSpacing(QFont::AbsoluteSpacing, 0.2);
     m_group->setFont(groupFont);
-    m_name = plainLabel(title, QStringLiteral("nameLine"));
+    m_name = new ostrel::ElidingLabel(title);
+    m_name->setObjectName(QStringLiteral("nameLine"));
     QFont nameFont = ostrel::FontSpec::system(13 * 1.1, QFont::DemiBold).font();
     nameFont.setLetterSpacing(QFont::AbsoluteSpacing, 0.2);
     m_name->setFont(nameFont);
