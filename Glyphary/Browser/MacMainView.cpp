@@ -176,7 +176,15 @@ void MacMainView::buildToolbar()
     m_searchField->setObjectName(QString::fromLatin1(ostrel::toolbarSearchFieldName));
     m_searchField->setClearButtonEnabled(true);
     m_searchField->setFixedWidth(240);
-    m_searchField->addAction(ostrel::SymbolIcons::icon(QStringLiteral("magnifyingglass")), QLineEdit::LeadingPosition);
+    QAction* searchIcon = m_searchField->addAction(ostrel::SymbolIcons::icon(QStringLiteral("magnifyingglass")), QLineEdit::LeadingPosition);
+    searchIcon->setText(ostrel::localized(QStringLiteral("search")));
+    // The field's icon buttons are named for a screen reader like the toolbar's own buttons.
+    for (auto* button : m_searchField->findChildren<QToolButton*>()) {
+        QAction* action = button->defaultAction();
+        if (action == searchIcon) button->setAccessibleName(searchIcon->text());
+        else if (action && action->objectName() == QLatin1String("_q_qlineeditclearaction"))
+            button->setAccessibleName(ostrel::localized(QStringLiteral("clear_search")));
+    }
     m_searchField->installEventFilter(this);
     toolbar->addWidget(m_searchField);
     connect(m_searchField, &QLineEdit::textEdited, m_navigation, &MacNavigationVC::setSearchFieldValue);
