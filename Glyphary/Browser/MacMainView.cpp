@@ -7,6 +7,7 @@
 #include "Ostrel/Foundation/Corvale.h"
 #include "Ostrel/Panels/GridItemSizeClass.h"
 #include "Ostrel/Panels/MacGridItemSizeVC.h"
+#include "Ostrel/Style/LineEditButtonNames.h"
 #include "Ostrel/Style/MacInspectorWrapper.h"
 #include "Ostrel/Style/SearchInteraction.h"
 #include "Ostrel/Style/SymbolIcons.h"
@@ -178,13 +179,7 @@ void MacMainView::buildToolbar()
     m_searchField->setFixedWidth(240);
     QAction* searchIcon = m_searchField->addAction(ostrel::SymbolIcons::icon(QStringLiteral("magnifyingglass")), QLineEdit::LeadingPosition);
     searchIcon->setText(ostrel::localized(QStringLiteral("search")));
-    // The field's icon buttons are named for a screen reader like the toolbar's own buttons.
-    for (auto* button : m_searchField->findChildren<QToolButton*>()) {
-        QAction* action = button->defaultAction();
-        if (action == searchIcon) button->setAccessibleName(searchIcon->text());
-        else if (action && action->objectName() == QLatin1String("_q_qlineeditclearaction"))
-            button->setAccessibleName(ostrel::localized(QStringLiteral("clear_search")));
-    }
+    ostrel::nameLineEditButtons(*m_searchField);
     m_searchField->installEventFilter(this);
     toolbar->addWidget(m_searchField);
     connect(m_searchField, &QLineEdit::textEdited, m_navigation, &MacNavigationVC::setSearchFieldValue);
