@@ -7,6 +7,7 @@
 #include "Ostrel/Foundation/Corvale.h"
 #include "Ostrel/Panels/GridItemSizeClass.h"
 #include "Ostrel/Panels/MacGridItemSizeVC.h"
+#include "Ostrel/Style/LineEditButtonNames.h"
 #include "Ostrel/Style/MacInspectorWrapper.h"
 #include "Ostrel/Style/SearchInteraction.h"
 #include "Ostrel/Style/SymbolIcons.h"
@@ -176,7 +177,9 @@ void MacMainView::buildToolbar()
     m_searchField->setObjectName(QString::fromLatin1(ostrel::toolbarSearchFieldName));
     m_searchField->setClearButtonEnabled(true);
     m_searchField->setFixedWidth(240);
-    m_searchField->addAction(ostrel::SymbolIcons::icon(QStringLiteral("magnifyingglass")), QLineEdit::LeadingPosition);
+    QAction* searchIcon = m_searchField->addAction(ostrel::SymbolIcons::icon(QStringLiteral("magnifyingglass")), QLineEdit::LeadingPosition);
+    searchIcon->setText(ostrel::localized(QStringLiteral("search")));
+    ostrel::nameLineEditButtons(*m_searchField);
     m_searchField->installEventFilter(this);
     toolbar->addWidget(m_searchField);
     connect(m_searchField, &QLineEdit::textEdited, m_navigation, &MacNavigationVC::setSearchFieldValue);

@@ -107,6 +107,8 @@ MacInspectorView::MacInspectorView(BrowserEnvironment environment, QWidget* pare
     overlayLayout->setContentsMargins(8, 8, 8, 8);
     m_flatSegment = symbolButton(m_overlay, QStringLiteral("previewModeFlat"), QStringLiteral("view.2d"));
     m_threeDSegment = symbolButton(m_overlay, QStringLiteral("previewMode3D"), QStringLiteral("view.3d"));
+    m_flatSegment->setAccessibleName(ostrel::localized(QStringLiteral("preview_mode_flat")));
+    m_threeDSegment->setAccessibleName(ostrel::localized(QStringLiteral("preview_mode_3d")));
     for (auto* segment : {m_flatSegment, m_threeDSegment}) {
         segment->setCheckable(true);
         segment->setAccessibleDescription(ostrel::localized(QStringLiteral("preview_mode")));
@@ -116,6 +118,7 @@ MacInspectorView::MacInspectorView(BrowserEnvironment environment, QWidget* pare
     segments->addButton(m_flatSegment);
     segments->addButton(m_threeDSegment);
     m_editorButton = symbolButton(m_overlay, QStringLiteral("arkit"), QStringLiteral("arkit"));
+    m_editorButton->setAccessibleName(ostrel::localized(QStringLiteral("show_3d_editor")));
     overlayLayout->addWidget(m_flatSegment);
     overlayLayout->addWidget(m_threeDSegment);
     overlayLayout->addStretch();

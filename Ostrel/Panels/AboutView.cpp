@@ -237,6 +237,7 @@ AboutView::AboutView(std::optional<QImage> appIcon, std::optional<QImage> appIco
         m_titleButton->setIconSize(QSize(16, 16));
         m_titleButton->setFixedSize(16 + 10, 16 + 10);
         m_titleButton->setToolTip(titleBarButtonConfig->title);
+        m_titleButton->setAccessibleName(titleBarButtonConfig->title);
         m_titleButton->setAttribute(Qt::WA_Hover);
         auto* opacity = new QGraphicsOpacityEffect(m_titleButton);
         opacity->setOpacity(0.64);

@@ -8,6 +8,7 @@
 #include "Ostrel/Panels/MacSettingsListItemBackground.h"
 #include "Ostrel/Panels/MacSettingsSectionFootnote.h"
 #include "Ostrel/Style/HelpButton.h"
+#include "Ostrel/Style/LineEditButtonNames.h"
 #include "Ostrel/Style/SymbolIcons.h"
 #include "Platform/UrlOpener.h"
 
@@ -79,6 +80,7 @@ MacCollectionsSettingsView::MacCollectionsSettingsView(SettingsEnvironment envir
     m_filter->setPlaceholderText(ostrel::localized(QStringLiteral("filter_collections")));
     m_filter->setAccessibleName(m_filter->placeholderText());
     m_filter->setClearButtonEnabled(true);
+    ostrel::nameLineEditButtons(*m_filter);
     m_filter->setMaximumWidth(220);
     header->addWidget(m_filter);
     layout->addLayout(header);

@@ -44,5 +44,6 @@
     <message><source>mac_app_store</source><translation>Software-Store</translation></message>
     <message><source>more_apps_by_quennel</source><translation>Weitere Apps des Herstellers</translation></message>
     <message><source>terms</source><translation>Rechtliches</translation></message>
+    <message><source>clear_search</source><translation>Suche löschen</translation></message>
 </context>
 </TS>

@@ -44,5 +44,6 @@
     <message><source>mac_app_store</source><translation>Software Store</translation></message>
     <message><source>more_apps_by_quennel</source><translation>More Apps by the Maker</translation></message>
     <message><source>terms</source><translation>Legal</translation></message>
+    <message><source>clear_search</source><translation>Clear Search</translation></message>
 </context>
 </TS>

@@ -49,5 +49,8 @@
     <message><source>export_failed_message</source><translation>The 3D model could not be saved to “%1”: %2</translation></message>
     <message><source>export_no_model</source><translation>There is no 3D model to export.</translation></message>
     <message><source>close</source><translation>Close</translation></message>
+    <message><source>preview_mode_flat</source><translation>Flat</translation></message>
+    <message><source>preview_mode_3d</source><translation>3D</translation></message>
+    <message><source>show_3d_editor</source><translation>3D Editor</translation></message>
 </context>
 </TS>

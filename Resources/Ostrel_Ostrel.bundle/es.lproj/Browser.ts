@@ -44,5 +44,6 @@
     <message><source>mac_app_store</source><translation>Tienda de software</translation></message>
     <message><source>more_apps_by_quennel</source><translation>Más aplicaciones del creador</translation></message>
     <message><source>terms</source><translation>Aviso legal</translation></message>
+    <message><source>clear_search</source><translation>Borrar búsqueda</translation></message>
 </context>
 </TS>

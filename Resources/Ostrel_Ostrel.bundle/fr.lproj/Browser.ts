@@ -44,5 +44,6 @@
     <message><source>mac_app_store</source><translation>Boutique de logiciels</translation></message>
     <message><source>more_apps_by_quennel</source><translation>Autres applications du créateur</translation></message>
     <message><source>terms</source><translation>Mentions légales</translation></message>
+    <message><source>clear_search</source><translation>Effacer la recherche</translation></message>
 </context>
 </TS>

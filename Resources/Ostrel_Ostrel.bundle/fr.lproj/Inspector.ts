@@ -49,5 +49,8 @@
     <message><source>export_failed_message</source><translation>Le modèle 3D n’a pas pu être enregistré dans « %1 » : %2</translation></message>
     <message><source>export_no_model</source><translation>Il n’y a aucun modèle 3D à exporter.</translation></message>
     <message><source>close</source><translation>Fermer</translation></message>
+    <message><source>preview_mode_flat</source><translation>À plat</translation></message>
+    <message><source>preview_mode_3d</source><translation>3D</translation></message>
+    <message><source>show_3d_editor</source><translation>Éditeur 3D</translation></message>
 </context>
 </TS>

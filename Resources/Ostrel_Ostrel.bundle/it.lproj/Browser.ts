@@ -44,5 +44,6 @@
     <message><source>mac_app_store</source><translation>Negozio di software</translation></message>
     <message><source>more_apps_by_quennel</source><translation>Altre app dello sviluppatore</translation></message>
     <message><source>terms</source><translation>Note legali</translation></message>
+    <message><source>clear_search</source><translation>Cancella ricerca</translation></message>
 </context>
 </TS>

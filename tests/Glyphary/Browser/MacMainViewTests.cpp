@@ -208,6 +208,39 @@ TEST(MacMainView, DragCarriesTheGlyphAndCellsAreNamedForScreenReaders)
     EXPECT_FALSE(window.view->searchField().accessibleName().isEmpty());
 }
 
+namespace {
+
+// Visible buttons of the accessible tree below `node` that a screen reader would announce without a name.
+void collectUnnamedButtons(QAccessibleInterface* node, QStringList& unnamed)
+{
+    if (!node || node->state().invisible) return;
+    const QAccessible::Role role = node->role();
+    if ((role == QAccessible::Button || role == QAccessible::CheckBox || role == QAccessible::RadioButton)
+        && node->text(QAccessible::Name).trimmed().isEmpty()) {
+        const QObject* object = node->object();
+        unnamed << (object ? object->objectName() + "(" + object->metaObject()->className() + ")" : QStringLiteral("?"));
+    }
+    if (role == QAccessible::List || role == QAccessible::Table || role == QAccessible::Tree) return;
+    for (int i = 0; i < node->childCount(); ++i) collectUnnamedButtons(node->child(i), unnamed);
+}
+
+} // namespace
+
+TEST(MacMainView, EveryVisibleButtonHasAnAccessibleName)
+{
+    Window window;
+    window.view->navigation().setSelectedGroup(EntityGroup::glypharyEmojis);
+    window.view->searchField().setText("grin");
+    window.view->navigation().searchQueuer().flush();
+    window.view->detail().resultsView()->setFocus();
+    QTest::keyClick(window.view->detail().resultsView(), Qt::Key_Down);
+    testsupport::spin(20);
+    ASSERT_TRUE(window.view->navigation().itemSelected());
+    QStringList unnamed;
+    collectUnnamedButtons(QAccessible::queryAccessibleInterface(window.view.get()), unnamed);
+    EXPECT_TRUE(unnamed.isEmpty()) << unnamed.join(", ").toStdString();
+}
+
 TEST(MacMainView, TheLastClosedWindowsLayoutStartsTheNext)
 {
     {

@@ -83,6 +83,8 @@ TEST(AboutView, WidthHeaderAndButtonsInOrder)
     EXPECT_EQ(ran, 1);
     ASSERT_NE(view.titleBarButton(), nullptr);
     EXPECT_EQ(view.titleBarButton()->toolTip(), "Rate");
+    // A screen reader announces the icon-only button by the same title.
+    EXPECT_EQ(view.titleBarButton()->accessibleName(), "Rate");
     EXPECT_EQ(view.titleBarButton()->geometry().right(), 341);
     EXPECT_EQ(AboutView::footerLine(), QString(QChar(0x2013)));
     EXPECT_FALSE(WindowConfig::isRestorable(view.window()));

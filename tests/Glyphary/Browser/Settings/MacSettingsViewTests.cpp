@@ -97,10 +97,11 @@ TEST(MacSettingsView, FourPanesInOrderWithTheApplicationsName)
     // Every control a screen reader reaches has a name, and takes the keyboard.
     for (QWidget* control : s.view.findChildren<QWidget*>()) {
         if (!qobject_cast<QAbstractButton*>(control) && !qobject_cast<QComboBox*>(control) && !qobject_cast<QLineEdit*>(control)) continue;
-        // Qt's own parts of a line edit or a tab bar (clear button, scroll arrows) have their own names.
-        if (control->objectName().startsWith("qt_") || qobject_cast<QLineEdit*>(control->parentWidget()) || qobject_cast<QTabBar*>(control->parentWidget()))
-            continue;
+        // A tab bar's scroll arrows are Qt's own and named by it.
+        if (control->objectName().startsWith("qt_") || qobject_cast<QTabBar*>(control->parentWidget())) continue;
         EXPECT_FALSE(control->accessibleName().isEmpty()) << control->metaObject()->className() << " " << control->objectName().toStdString();
+        // A line edit's clear button is reached by Escape, not by Tab.
+        if (qobject_cast<QLineEdit*>(control->parentWidget())) continue;
         EXPECT_NE(control->focusPolicy() & Qt::TabFocus, 0) << control->objectName().toStdString();
     }
 }
