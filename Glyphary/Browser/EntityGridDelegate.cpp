@@ -176,7 +176,7 @@ void EntityGridDelegate::paint(QPainter* painter, const QStyleOptionViewItem& op
     Border::paint(*painter, cell, rest, pulse, pulsing ? qSin(M_PI * m_pulseProgress) : 0.0, environment);
 
     // Favourite heart: filled and always shown for favourites, an outline on hover.
-    const bool favorite = m_model.data(index, EntityItemsModel::IsFavoriteRole).toBool();
+    const bool favorite = m_model.data(m_model.index(index.row(), 0), EntityItemsModel::IsFavoriteRole).toBool();
     if (favorite || hovered) {
         const QRectF heart = heartRect(option.rect);
         paintHeart(painter, heart.adjusted(2, 2, -2, -2), favorite, favorite ? QColor(0xff, 0x3b, 0x5c) : secondary);

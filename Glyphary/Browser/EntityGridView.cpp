@@ -19,10 +19,16 @@ const platform::Logger& log()
 }
 } // namespace
 
+int FirstColumnModel::columnCount(const QModelIndex& parent) const
+{
+    return parent.isValid() || !sourceModel() ? 0 : std::min(1, sourceModel()->columnCount());
+}
+
 EntityGridView::EntityGridView(EntityItemsModel& model, QWidget* parent) : QListView(parent), m_model(model), m_delegate(new EntityGridDelegate(model, this))
 {
     setObjectName(QStringLiteral("entityGrid"));
-    setModel(&model);
+    m_firstColumn.setSourceModel(&model);
+    setModel(&m_firstColumn);
     setItemDelegate(m_delegate);
     setViewMode(QListView::ListMode);
     setFlow(QListView::LeftToRight);
@@ -43,7 +49,7 @@ EntityGridView::EntityGridView(EntityItemsModel& model, QWidget* parent) : QList
     m_pulse.setDuration(260);
     connect(&m_pulse, &QVariantAnimation::valueChanged, this, [this](const QVariant& value) {
         m_delegate->setPulse(m_pulseRow, value.toReal());
-        if (m_pulseRow >= 0) viewport()->update(visualRect(m_model.index(m_pulseRow, 0)).adjusted(-8, -8, 8, 8));
+        if (m_pulseRow >= 0) viewport()->update(visualRect(this->model()->index(m_pulseRow, 0)).adjusted(-8, -8, 8, 8));
     });
     connect(&m_pulse, &QVariantAnimation::finished, this, [this] {
         m_delegate->setPulse(-1, 0);
@@ -128,7 +134,7 @@ void EntityGridView::paintEvent(QPaintEvent* event)
 void EntityGridView::startDrag(Qt::DropActions)
 {
     const QModelIndex index = currentIndex();
-    QMimeData* data = m_model.mimeData({index});
+    QMimeData* data = m_model.mimeData({m_firstColumn.mapToSource(index)});
     if (!data) return;
     auto* drag = new QDrag(this);
     drag->setMimeData(data);

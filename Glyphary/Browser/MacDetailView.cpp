@@ -159,7 +159,7 @@ void MacDetailView::selectItemInViews()
             view->selectionModel()->clear();
             continue;
         }
-        const QModelIndex index = m_items.index(row, 0);
+        const QModelIndex index = view->model()->index(row, 0);
         // A view may already have the row as its current index without selecting it (a fresh model).
         if (view->currentIndex().row() != row || !view->selectionModel()->isRowSelected(row, QModelIndex()))
             view->selectionModel()->setCurrentIndex(index, QItemSelectionModel::ClearAndSelect | QItemSelectionModel::Rows);
@@ -186,7 +186,7 @@ void MacDetailView::setDisplayMode(DisplayMode mode)
     if (hadFocus && resultsView()) resultsView()->setFocus();
     if (const auto& selected = m_navigation.itemSelected(); selected && resultsView()) {
         const int row = m_items.row(selected->id());
-        if (row >= 0) resultsView()->scrollTo(m_items.index(row, 0));
+        if (row >= 0) resultsView()->scrollTo(resultsView()->model()->index(row, 0));
     }
     emit displayModeChanged();
 }
@@ -205,7 +205,7 @@ void MacDetailView::focusResults()
     if (!view) return;
     view->setFocus(Qt::TabFocusReason);
     if (m_items.rowCount() == 0) return;
-    const QModelIndex current = view->currentIndex().isValid() ? view->currentIndex() : m_items.index(0, 0);
+    const QModelIndex current = view->currentIndex().isValid() ? view->currentIndex() : view->model()->index(0, 0);
     if (!view->selectionModel()->isRowSelected(current.row(), QModelIndex()))
         view->selectionModel()->setCurrentIndex(current, QItemSelectionModel::ClearAndSelect | QItemSelectionModel::Rows);
 }
@@ -240,7 +240,7 @@ void MacDetailView::contextMenuEvent(QContextMenuEvent* event)
     if (!index.isValid() && event->reason() == QContextMenuEvent::Keyboard) index = view->currentIndex();
     if (!index.isValid()) return;
     const EntityItem entity = m_items.entity(index.row());
-    view->selectionModel()->setCurrentIndex(m_items.index(index.row(), 0), QItemSelectionModel::ClearAndSelect | QItemSelectionModel::Rows);
+    view->selectionModel()->setCurrentIndex(view->model()->index(index.row(), 0), QItemSelectionModel::ClearAndSelect | QItemSelectionModel::Rows);
 
     QMenu menu(this);
     menu.setObjectName(QStringLiteral("entityContextMenu"));

@@ -130,7 +130,7 @@ TEST(MacMainView, FavouritesFromTheHeartTheTableAndTheirGroup)
     Window window;
     window.view->navigation().setSelectedGroup(EntityGroup::glypharyEmojis);
     ASSERT_EQ(window.joined(0), "U+0023 U+FE0F U+20E3");
-    const QRect slot = window.grid().visualRect(window.view->detail().items().index(0, 0));
+    const QRect slot = window.grid().visualRect(window.grid().model()->index(0, 0));
     const QPoint heart = window.grid().delegate().heartRect(slot).center().toPoint();
     QTest::mouseClick(window.grid().viewport(), Qt::LeftButton, {}, heart);
     EXPECT_EQ(window.model->favoriteItems(), QStringList{"U+0023 U+FE0F U+20E3"});
@@ -193,6 +193,9 @@ TEST(MacMainView, DragCarriesTheGlyphAndCellsAreNamedForScreenReaders)
     for (int i = 0; i < grid->childCount(); ++i)
         if (QAccessibleInterface* cell = grid->child(i)) names << cell->text(QAccessible::Name);
     EXPECT_TRUE(names.contains("Grinning Face, U+1F600")) << names.join(" | ").toStdString();
+    // One item per cell: the table's other columns are not read out as cells of the grid.
+    EXPECT_EQ(names.count("Grinning Face, U+1F600"), 1) << names.join(" | ").toStdString();
+    EXPECT_EQ(grid->childCount(), items.rowCount());
     QAccessibleInterface* sidebar = QAccessible::queryAccessibleInterface(&window.view->sidebar());
     ASSERT_TRUE(sidebar);
     QStringList rows;
