@@ -3,7 +3,7 @@
 // device-independent pixel, also at fractional sizes), a weight, a design and
 // the typographic variants. The desktop's text styles map to the sizes of
 // the platform the framework was drawn for. Qt 6.4 has no font-feature API:
-// monospaced digits are carried in the font spec and applied where the font
+// monospaced digits are carried in the FontSpec and applied where the font
 // offers them through its family (none is forced).
 #include <QFont>
 #include <QString>

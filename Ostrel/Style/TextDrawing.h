@@ -12,7 +12,7 @@ class QPainter;
 
 namespace ostrel {
 
-// The font of a font spec with this much extra space between letters, in points.
+// The font of a FontSpec with this much extra space between letters, in points.
 QFont kernedFont(const FontSpec& fontSpec, double kerning);
 // The text as it fits on one line of the width (an ellipsis replaces what does not).
 QString elidedLine(const QFont& font, const QString& text, double width);
