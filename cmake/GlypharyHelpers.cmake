@@ -20,6 +20,7 @@ function(glyphary_test name)
   target_include_directories(${name} PRIVATE ${CMAKE_SOURCE_DIR})
   target_compile_definitions(${name} PRIVATE GLYPHARY_SOURCE_DIR="${CMAKE_SOURCE_DIR}" GLYPHARY_BINARY_DIR="${CMAKE_BINARY_DIR}")
   add_test(NAME ${name} COMMAND ${name})
+  add_dependencies(${name} glyphary_modules)
   # Every program needs the framework's string tables in the build's bundle.
   foreach(bundle ostrel_bundle Glyphary_resources Lumbra_Lumbra_bundle_resources Virelo_Virelo_bundle_resources)
     if(TARGET ${bundle})
@@ -90,4 +91,23 @@ function(glyphary_bundle target source destination)
     list(APPEND outputs ${out})
   endforeach()
   add_custom_target(${target} ALL DEPENDS ${outputs})
+endfunction()
+
+# glyphary_loadable_module(<target> SOURCES ... DEPENDS ...)
+# A shared module loaded on first use (Platform/ModuleLoader.h): a Qt plugin in
+# lib/glyphary/lib<target>.so beside bin/, in the build tree and when installed.
+# Its symbols stay hidden but for the plugin's entry points. The targets
+# glyphary_modules depends on are built with every program that may load one.
+function(glyphary_loadable_module target)
+  cmake_parse_arguments(ARG "" "" "SOURCES;DEPENDS" ${ARGN})
+  add_library(${target} MODULE ${ARG_SOURCES})
+  target_include_directories(${target} PRIVATE ${CMAKE_SOURCE_DIR})
+  target_link_libraries(${target} PRIVATE ${ARG_DEPENDS})
+  set_target_properties(${target} PROPERTIES
+    PREFIX "lib"
+    LIBRARY_OUTPUT_DIRECTORY ${CMAKE_BINARY_DIR}/lib/glyphary
+    CXX_VISIBILITY_PRESET hidden
+    VISIBILITY_INLINES_HIDDEN ON)
+  install(TARGETS ${target} LIBRARY DESTINATION lib/glyphary)
+  add_dependencies(glyphary_modules ${target})
 endfunction()
