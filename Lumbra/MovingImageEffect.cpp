@@ -7,6 +7,8 @@
 #include <QPainter>
 #include <QVariantAnimation>
 
+#include <algorithm>
+
 namespace lumbra {
 
 MovingImageEffect::MovingImageEffect(double rotation, QWidget* parent)
@@ -74,39 +76,38 @@ void MovingImageEffect::changeEvent(QEvent* event)
 {
     QWidget::changeEvent(event);
     if (event->type() == QEvent::ActivationChange) activationChanged();
-    else if (event->type() == QEvent::PaletteChange) m_tiles = {};
+    else if (event->type() == QEvent::PaletteChange) m_tileColor = {};
 }
 
-void MovingImageEffect::resizeEvent(QResizeEvent*) { m_tiles = {}; }
-
-void MovingImageEffect::buildTiles()
+void MovingImageEffect::buildTile()
 {
     const QColor color = LumbraStyle::primary(this);
-    const QImage tile = LumbraStyle::tinted(LumbraStyle::image(QStringLiteral("MovingDotsPattern")), color);
-    const int side = int(std::max(width(), height()) * 2.2) + 1;
-    m_tiles = QImage(side, side + int(std::ceil(slide * 2)), QImage::Format_ARGB32_Premultiplied);
-    m_tiles.fill(Qt::transparent);
-    if (!tile.isNull()) {
-        QPainter painter(&m_tiles);
-        painter.fillRect(m_tiles.rect(), QBrush(tile));
-    }
-    m_tilesColor = color;
+    m_tile = LumbraStyle::tinted(LumbraStyle::image(QStringLiteral("MovingDotsPattern")), color);
+    m_tileColor = color;
 }
 
 void MovingImageEffect::paintEvent(QPaintEvent*)
 {
     if (width() <= 0 || height() <= 0) return;
-    if (m_tiles.isNull() || m_tilesColor != LumbraStyle::primary(this)) buildTiles();
-    QImage layer(size() * devicePixelRatioF(), QImage::Format_ARGB32_Premultiplied);
-    layer.setDevicePixelRatio(devicePixelRatioF());
-    layer.fill(Qt::transparent);
+    if (m_tileColor != LumbraStyle::primary(this) || !m_tileColor.isValid()) buildTile();
+    const QSize layerSize = size() * devicePixelRatioF();
+    if (m_layer.size() != layerSize) m_layer = QImage(layerSize, QImage::Format_ARGB32_Premultiplied);
+    m_layer.setDevicePixelRatio(devicePixelRatioF());
+    m_layer.fill(Qt::transparent);
     {
-        QPainter painter(&layer);
+        QPainter painter(&m_layer);
         painter.setRenderHint(QPainter::SmoothPixmapTransform);
-        const int side = m_tiles.width();
+        // The pattern covers a square well beyond the widget, so the tilt never shows its edge;
+        // it is filled with the tile as a brush rather than drawn from a prepared image of that
+        // size, which would hold several megabytes for as long as the assistant is open.
+        const int side = int(std::max(width(), height()) * 2.2) + 1;
         const QRectF target((width() - side) / 2.0, (height() - side) / 2.0, side, side);
         painter.setTransform(platform::rotation3D(target, m_rotation, platform::RotationAxis::horizontal, 1.0));
-        painter.drawImage(target, m_tiles, QRectF(0, -m_offset, side, side));
+        if (!m_tile.isNull()) {
+            QBrush pattern(m_tile);
+            pattern.setTransform(QTransform::fromTranslate(target.left(), target.top() + m_offset));
+            painter.fillRect(target, pattern);
+        }
         if (!m_mask.isEmpty()) {
             painter.resetTransform();
             painter.setCompositionMode(QPainter::CompositionMode_DestinationIn);
@@ -114,7 +115,7 @@ void MovingImageEffect::paintEvent(QPaintEvent*)
         }
     }
     QPainter painter(this);
-    painter.drawImage(rect(), layer);
+    painter.drawImage(rect(), m_layer);
 }
 
 } // namespace lumbra

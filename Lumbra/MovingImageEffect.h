@@ -33,21 +33,21 @@ protected:
     void paintEvent(QPaintEvent* event) override;
     void showEvent(QShowEvent* event) override;
     void changeEvent(QEvent* event) override;
-    void resizeEvent(QResizeEvent* event) override;
     bool eventFilter(QObject* watched, QEvent* event) override;
 
 private:
     void startIfAllowed();
     void stop();
-    void buildTiles();
+    void buildTile();
     void activationChanged();
     QPointer<QWidget> m_watchedWindow;
 
     double m_rotation;
     double m_offset = 0;
     QList<QColor> m_mask;
-    QImage m_tiles;
-    QColor m_tilesColor;
+    QImage m_tile;
+    QColor m_tileColor;
+    QImage m_layer;
     QVariantAnimation* m_animation;
 };
 
