@@ -1,5 +1,7 @@
 #include "Platform/AtomicFileWriter.h"
 
+#include "Platform/FolderListing.h"
+
 #include <QDateTime>
 #include <QDir>
 #include <QFile>
@@ -121,8 +123,9 @@ int AtomicFileWriter::removeStaleCopies(const QString& path)
     const QString prefix = temporaryPrefix(target);
     const QDateTime oldest = QDateTime::currentDateTimeUtc().addSecs(-600);
     int removed = 0;
-    const QFileInfoList copies = QDir(info.absolutePath()).entryInfoList({prefix + QLatin1Char('*')}, QDir::Files | QDir::Hidden | QDir::System);
-    for (const QFileInfo& copy : copies) {
+    const QDir folder(info.absolutePath());
+    for (const QString& name : entryNames(folder, prefix, {}, QDir::Files | QDir::Hidden | QDir::System)) {
+        const QFileInfo copy(folder.filePath(name));
         // "<file>.saving-<pid>-XXXXXX"
         const QString rest = copy.fileName().mid(prefix.size());
         bool isNumber = false;

@@ -1,5 +1,6 @@
 #include "Platform/StringTables.h"
 
+#include "Platform/FolderListing.h"
 #include "Platform/Log.h"
 
 #include <QDir>
@@ -29,7 +30,7 @@ const Translators& translatorsIn(const QString& folder)
     if (auto it = cache.find(folder); it != cache.end()) return **it;
     auto loaded = std::make_shared<Translators>();
     const QDir dir(folder);
-    for (const QString& file : dir.entryList({QStringLiteral("*.qm")}, QDir::Files, QDir::Name)) {
+    for (const QString& file : entryNames(dir, {}, u".qm")) {
         auto translator = std::make_unique<QTranslator>();
         if (translator->load(dir.filePath(file))) loaded->push_back(std::move(translator));
         else logger().error(fmt("Unable to load string table '%s'", dir.filePath(file)));

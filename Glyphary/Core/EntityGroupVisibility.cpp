@@ -3,7 +3,6 @@
 #include <QJsonArray>
 #include <QJsonDocument>
 #include <QJsonObject>
-#include <QRegularExpression>
 #include <cmath>
 
 namespace glyphary {
@@ -51,11 +50,22 @@ std::optional<QList<EntityGroupVisibility>> EntityGroupVisibility::decode(const 
 
 std::optional<QString> EntityGroupVisibility::region(const QString& localeIdentifier)
 {
-    // language[_TERRITORY][.codeset][@modifier]
-    static const QRegularExpression pattern(QStringLiteral("^[A-Za-z]{2,3}[_-]([A-Za-z]{2}|[0-9]{3})(?:[.@].*)?$"));
-    const auto match = pattern.match(localeIdentifier);
-    if (!match.hasMatch()) return std::nullopt;
-    return match.captured(1).toUpper();
+    // language[_TERRITORY][.codeset][@modifier]: two or three letters, "_" or "-", then two
+    // letters or three digits, then the end or a codeset or modifier.
+    const auto isLetter = [](QChar c) { return (c >= u'a' && c <= u'z') || (c >= u'A' && c <= u'Z'); };
+    const auto isDigit = [](QChar c) { return c >= u'0' && c <= u'9'; };
+    qsizetype language = 0;
+    while (language < localeIdentifier.size() && isLetter(localeIdentifier.at(language))) ++language;
+    if (language < 2 || language > 3 || language == localeIdentifier.size()) return std::nullopt;
+    const QChar separator = localeIdentifier.at(language);
+    if (separator != u'_' && separator != u'-') return std::nullopt;
+    const QStringView rest = QStringView(localeIdentifier).mid(language + 1);
+    qsizetype length = 0;
+    if (rest.size() >= 2 && isLetter(rest.at(0)) && isLetter(rest.at(1))) length = 2;
+    else if (rest.size() >= 3 && isDigit(rest.at(0)) && isDigit(rest.at(1)) && isDigit(rest.at(2))) length = 3;
+    else return std::nullopt;
+    if (rest.size() > length && rest.at(length) != u'.' && rest.at(length) != u'@') return std::nullopt;
+    return rest.left(length).toString().toUpper();
 }
 
 QString EntityGroupVisibility::currentLocaleIdentifier()

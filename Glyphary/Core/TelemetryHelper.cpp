@@ -84,8 +84,9 @@ QMap<QString, QString> TelemetryHelper::payload()
 void TelemetryHelper::sendSignal(bool allowed, lumbra::TelemetrySignal signal)
 {
     const QString name = lumbra::rawValue(signal);
-    // Without a configured client and an endpoint the signal goes nowhere: say so.
-    if (!allowed || !m_manager || !m_manager->send(name, payload())) {
+    // Without a configured client and an endpoint the signal goes nowhere: say so. The payload
+    // is made only for a signal that leaves (naming the language loads the locale data).
+    if (!allowed || !m_manager || !m_manager->canSend() || !m_manager->send(name, payload())) {
         logger().debug(platform::fmt("didNotSend signal '%s'", name));
         return;
     }

@@ -1,6 +1,7 @@
 #include "Ostrel/Style/ColorAssets.h"
 
 #include "Ostrel/Foundation/Corvale.h"
+#include "Platform/FolderListing.h"
 #include "Platform/Log.h"
 
 #include <QDir>
@@ -39,7 +40,7 @@ ColorAssets ColorAssets::load(const QString& resourcePath)
 {
     ColorAssets assets;
     const QDir dir(resourcePath + QStringLiteral("/Colors"));
-    for (const QString& file : dir.entryList({QStringLiteral("*.json")}, QDir::Files, QDir::Name)) {
+    for (const QString& file : platform::entryNames(dir, {}, u".json")) {
         QFile f(dir.filePath(file));
         if (!f.open(QIODevice::ReadOnly)) {
             logger().error(platform::fmt("Unable to read colour assets '%s'", f.fileName()));

@@ -128,6 +128,20 @@ TEST(KeyValueFile, StaleTemporaryCopiesAreRemovedAtStart)
     EXPECT_TRUE(capture.contains("Removed 3 temporary copies"));
 }
 
+TEST(KeyValueFile, StaleCopiesAreFoundWhateverCharactersTheFileNameHolds)
+{
+    // Wildcard characters in a name are matched as they stand.
+    QTemporaryDir dir;
+    const QString path = dir.filePath("notes[1]*.json");
+    const QString prefix = dir.filePath(AtomicFileWriter::temporaryPrefix(path));
+    const QString stale = prefix + "2147483646-a1b2c3";
+    const QString lookalike = dir.filePath(AtomicFileWriter::temporaryPrefix(dir.filePath("notes1x.json"))) + "2147483646-d4e5f6";
+    for (const QString& copy : {stale, lookalike}) writeFile(copy, "{");
+    KeyValueFile file(path);
+    EXPECT_FALSE(QFile::exists(stale));
+    EXPECT_TRUE(QFile::exists(lookalike)) << "another file's copy";
+}
+
 TEST(KeyValueFile, AnUnreadableFileIsLoggedWithItsReasonAndNeverReplaced)
 {
     QTemporaryDir dir;

@@ -21,6 +21,16 @@ TEST(EntityGroupVisibility, RegionalDefaultLists)
     EXPECT_EQ(EntityGroupVisibility::encode({list.first()}), QByteArray(R"([{"groupRawValue":74,"isDisplayed":true}])"));
 }
 
+TEST(EntityGroupVisibility, TheRegionIsReadFromTheLocaleIdentifier)
+{
+    struct Case { const char* locale; std::optional<QString> region; };
+    const Case cases[] = {{"de_DE.UTF-8", "DE"}, {"en_us", "US"}, {"es-419", "419"}, {"fr_CA@euro", "CA"}, {"ast_ES.UTF-8", "ES"},
+        {"de", std::nullopt}, {"d_DE", std::nullopt}, {"deut_DE", std::nullopt}, {"de_DEU", std::nullopt}, {"de_D", std::nullopt},
+        {"de_12", std::nullopt}, {"de_DE_x", std::nullopt}, {"de DE", std::nullopt}, {"C.UTF-8", std::nullopt}, {"", std::nullopt},
+        {"de_DE.", "DE"}, {"1e_DE", std::nullopt}};
+    for (const auto& c : cases) EXPECT_EQ(EntityGroupVisibility::region(c.locale), c.region) << c.locale;
+}
+
 TEST(EntityGroupVisibility, DecodingIsStrictAboutEveryEntry)
 {
     EXPECT_EQ(EntityGroupVisibility::decode(R"([{"isDisplayed":false,"groupRawValue":-4,"x":1}])"), (QList<EntityGroupVisibility>{{-4, false}}));
