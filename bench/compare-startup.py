@@ -4,9 +4,14 @@
 Run on an X server (xvfb-run -a -s "-screen 0 1280x1024x24" bench/compare-startup.py [build dir]).
 Each program starts once to warm the caches, then five measured times: from the
 process start to its first visible window (for Glyphary also to the first painted
-cells), and the resident memory two seconds after the window shows. Prints the
-medians and Glyphary's ratios. Installs kcharselect and gucharmap from Debian when
-they are missing (they are measured here only, not used by the build).
+cells), and the resident memory (RSS, and PSS, which shares each shared page among
+the processes mapping it) two seconds after the window shows. Glyphary is measured
+twice: as on every later start (the launch assistant finished) and with the launch
+assistant open over the window, as on the first start. Prints the medians and
+Glyphary's ratios, from the later start. An empty Qt window of the same size
+(bench/EmptyWindow.cpp) shows what the toolkit alone costs. Installs kcharselect
+and gucharmap from Debian when they are missing (they are measured here only, not
+used by the build).
 """
 import os, shutil, statistics, subprocess, sys, tempfile, time
 
@@ -25,12 +30,16 @@ def visible_window(pid):
     out = subprocess.run(["xdotool", "search", "--onlyvisible", "--pid", str(pid)], capture_output=True, text=True).stdout
     return out.strip() != ""
 
-def rss_mb(pid):
-    with open(f"/proc/{pid}/status") as status:
-        for line in status:
-            if line.startswith("VmRSS:"):
-                return int(line.split()[1]) / 1024
-    return 0.0
+def memory_mb(pid):
+    """(RSS, PSS) in MB."""
+    rss = pss = 0
+    with open(f"/proc/{pid}/smaps_rollup") as rollup:
+        for line in rollup:
+            if line.startswith("Rss:"):
+                rss = int(line.split()[1])
+            elif line.startswith("Pss:"):
+                pss = int(line.split()[1])
+    return rss / 1024, pss / 1024
 
 def measure(command, env, painted_marker=None, timeout=30):
     start = time.monotonic()
@@ -52,7 +61,7 @@ def measure(command, env, painted_marker=None, timeout=30):
             break
         time.sleep(0.005)
     time.sleep(2)
-    memory = rss_mb(process.pid)
+    memory = memory_mb(process.pid)
     process.terminate()
     try:
         process.wait(5)
@@ -60,41 +69,59 @@ def measure(command, env, painted_marker=None, timeout=30):
         process.kill()
     return shown, painted, memory
 
+def environment(base, home):
+    env = dict(base)
+    for name in ("XDG_CONFIG_HOME", "XDG_DATA_HOME", "XDG_CACHE_HOME"):
+        env[name] = os.path.join(home, name.lower())
+        os.makedirs(env[name], exist_ok=True)
+    return env
+
 def main():
     build = os.path.abspath(sys.argv[1] if len(sys.argv) > 1 else "build")
     if not os.environ.get("DISPLAY"):
         sys.exit("needs an X server (run under xvfb-run)")
-    home = tempfile.mkdtemp(prefix="glyphary-bench-")
-    env = dict(os.environ)
-    for name in ("XDG_CONFIG_HOME", "XDG_DATA_HOME", "XDG_CACHE_HOME"):
-        env[name] = os.path.join(home, name.lower())
-        os.makedirs(env[name], exist_ok=True)
-    env.pop("QT_QPA_PLATFORM", None)
+    base = dict(os.environ)
+    base.pop("QT_QPA_PLATFORM", None)
     # A region gives Glyphary its default groups, so its first window opens on Basic Latin.
-    env["LANG"] = env["LC_ALL"] = "en_US.UTF-8"
-    glyphary_env = dict(env, QT_LOGGING_RULES="io.glyphary.app.EntityGridView.debug=true")
-    programs = [("Glyphary", [os.path.join(build, "bin", "glyphary")], glyphary_env, "First cells painted")]
+    base["LANG"] = base["LC_ALL"] = "en_US.UTF-8"
+    homes = [tempfile.mkdtemp(prefix="glyphary-bench-") for _ in range(4)]
+    glyphary = [os.path.join(build, "bin", "glyphary")]
+    painted = "First cells painted"
+    later = environment(base, homes[0])
+    later["QT_LOGGING_RULES"] = "io.glyphary.app.EntityGridView.debug=true"
+    # A user who finished the launch assistant once: the terms were agreed to.
+    os.makedirs(os.path.join(later["XDG_CONFIG_HOME"], "glyphary"), exist_ok=True)
+    with open(os.path.join(later["XDG_CONFIG_HOME"], "glyphary", "glyphary.json"), "w") as settings:
+        settings.write('{"app.terms.consent": {"bool": true}, "app.present.assistant": {"bool": false}}\n')
+    first = environment(base, homes[1])
+    first["QT_LOGGING_RULES"] = later["QT_LOGGING_RULES"]
+    programs = [("Glyphary", glyphary, later, painted), ("  assistant open", glyphary, first, painted)]
+    empty = os.path.join(build, "bin", "qt_empty_window")
+    if os.path.exists(empty):
+        programs.append(("  empty Qt window", [empty], environment(base, homes[1]), None))
     if ensure("kcharselect", "kcharselect"):
-        programs.append(("KCharSelect", ["kcharselect"], env, None))
+        programs.append(("KCharSelect", ["kcharselect"], environment(base, homes[2]), None))
     if ensure("gucharmap", "gucharmap"):
-        programs.append(("gucharmap", ["gucharmap"], env, None))
+        programs.append(("gucharmap", ["gucharmap"], environment(base, homes[3]), None))
     results = {}
     for name, command, program_env, marker in programs:
         measure(command, program_env, marker)  # warm caches
         runs = [measure(command, program_env, marker) for _ in range(RUNS)]
         shown = statistics.median(r[0] for r in runs if r[0] is not None)
-        painted = statistics.median(r[1] for r in runs if r[1] is not None) if marker else None
-        memory = statistics.median(r[2] for r in runs)
-        results[name] = (shown, painted, memory)
-        extra = f", cells painted {painted * 1000:.0f} ms" if painted is not None else ""
-        print(f"{name:12s} window {shown * 1000:.0f} ms{extra}, RSS {memory:.1f} MB (medians of {RUNS})")
-    glyphary = results["Glyphary"]
-    content = glyphary[1] if glyphary[1] is not None else glyphary[0]
+        painted_at = statistics.median(r[1] for r in runs if r[1] is not None) if marker else None
+        rss = statistics.median(r[2][0] for r in runs)
+        pss = statistics.median(r[2][1] for r in runs)
+        results[name] = (shown, painted_at, rss)
+        extra = f", cells painted {painted_at * 1000:.0f} ms" if painted_at is not None else ""
+        print(f"{name:16s} window {shown * 1000:.0f} ms{extra}, RSS {rss:.1f} MB, PSS {pss:.1f} MB (medians of {RUNS})")
+    ours = results["Glyphary"]
+    content = ours[1] if ours[1] is not None else ours[0]
     if "KCharSelect" in results:
         print(f"first window with content / KCharSelect window: {content / results['KCharSelect'][0]:.2f} (goal <= 0.6)")
     if "gucharmap" in results:
-        print(f"RSS / gucharmap RSS: {glyphary[2] / results['gucharmap'][2]:.2f} (goal <= 1.0)")
-    shutil.rmtree(home, ignore_errors=True)
+        print(f"RSS / gucharmap RSS: {ours[2] / results['gucharmap'][2]:.2f} (goal <= 1.0)")
+    for home in homes:
+        shutil.rmtree(home, ignore_errors=True)
 
 if __name__ == "__main__":
     main()
