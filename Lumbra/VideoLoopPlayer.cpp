@@ -2,14 +2,13 @@
 
 #include "Lumbra/Module.h"
 #include "Platform/Log.h"
+#include "Platform/MediaModule.h"
+#include "Platform/ModuleLoader.h"
 
 #include <QEasingCurve>
-#include <QMediaPlayer>
 #include <QPainter>
 #include <QShowEvent>
 #include <QVariantAnimation>
-#include <QVideoFrame>
-#include <QVideoSink>
 
 namespace lumbra {
 namespace {
@@ -43,24 +42,20 @@ QUrl VideoLoopPlayer::videoUrl() const
 void VideoLoopPlayer::showEvent(QShowEvent* event)
 {
     QWidget::showEvent(event);
-    if (!m_player) start();
+    if (!m_started) start();
 }
 
 void VideoLoopPlayer::start()
 {
+    m_started = true;
     const QUrl url = videoUrl();
     logger().debug(platform::fmt("videoURL: '%s'", url.toString()));
-    m_player = new QMediaPlayer(this);
-    // No audio output: the video is always silent.
-    m_sink = new QVideoSink(this);
-    m_player->setVideoSink(m_sink);
-    m_player->setLoops(QMediaPlayer::Infinite);
-    connect(m_sink, &QVideoSink::videoFrameChanged, this, [this](const QVideoFrame& frame) {
-        m_frame = frame.toImage();
+    auto* media = platform::moduleInterface<platform::MediaModule>(platform::mediaModuleName);
+    if (!media) return;
+    m_player = media->playVideoLoop(url, this, [this](const QImage& frame) {
+        m_frame = frame;
         update();
     });
-    if (!url.toLocalFile().isEmpty()) m_player->setSource(url);
-    m_player->play();
     if (m_fadeInAnimation) {
         m_fade = new QVariantAnimation(this);
         QEasingCurve curve(QEasingCurve::BezierSpline);

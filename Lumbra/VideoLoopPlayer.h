@@ -1,8 +1,9 @@
 #pragma once
 // A muted video that loops without end, filling its bounds (aspect kept, the
-// overflow cropped), optionally fading in over one second. Nothing of Qt
-// Multimedia is touched before the view is first shown: the file is resolved
-// and the player made then, so a host that never shows a video never loads it.
+// overflow cropped), optionally fading in over one second. The video plays
+// through the Qt Multimedia module (platform::MediaModule), which is loaded
+// when the view is first shown, so a host that never shows a video never maps
+// it; without the module the view stays empty.
 #include "Platform/Bundle.h"
 
 #include <QImage>
@@ -10,9 +11,7 @@
 #include <QWidget>
 #include <optional>
 
-class QMediaPlayer;
 class QVariantAnimation;
-class QVideoSink;
 
 namespace lumbra {
 
@@ -25,7 +24,8 @@ public:
 
     // The video's file, or an empty file URL when the bundle has none.
     QUrl videoUrl() const;
-    QMediaPlayer* player() const { return m_player; }
+    // The module's player once the view has been shown; nullptr before, or without the module.
+    QObject* player() const { return m_player; }
     double opacity() const { return m_opacity; }
     bool fadesIn() const { return m_fadeInAnimation; }
 
@@ -40,8 +40,8 @@ private:
     QString m_fileExtension;
     std::optional<platform::Bundle> m_bundle;
     bool m_fadeInAnimation;
-    QMediaPlayer* m_player = nullptr;
-    QVideoSink* m_sink = nullptr;
+    bool m_started = false;
+    QObject* m_player = nullptr;
     QVariantAnimation* m_fade = nullptr;
     QImage m_frame;
     double m_opacity = 1;

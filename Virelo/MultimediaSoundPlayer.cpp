@@ -1,41 +1,30 @@
 #include "Virelo/MultimediaSoundPlayer.h"
 
 #include "Platform/Log.h"
+#include "Platform/MediaModule.h"
+#include "Platform/ModuleLoader.h"
 #include "Virelo/CafFile.h"
 
-#include <QAudioOutput>
-#include <QCoreApplication>
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
-#include <QMediaPlayer>
 #include <QSaveFile>
-#include <QSoundEffect>
 #include <QStandardPaths>
-#include <QTimer>
-#include <QUrl>
 
 namespace virelo {
 namespace {
-// Without an audio device a sound may never report its end; the package's
-// sounds last well under this.
-constexpr int kLongestSoundMs = 10000;
-
 const platform::Logger& logger()
 {
     static const platform::Logger log(platform::subsystem::sound, "MultimediaSoundPlayer");
     return log;
 }
 
-bool isSuffix(const QString& path, const char* suffix)
-{
-    return QFileInfo(path).suffix().compare(QLatin1String(suffix), Qt::CaseInsensitive) == 0;
-}
+bool isCaf(const QString& path) { return QFileInfo(path).suffix().compare(QLatin1String("caf"), Qt::CaseInsensitive) == 0; }
 } // namespace
 
 QString MultimediaSoundPlayer::playablePath(const QString& path)
 {
-    if (!isSuffix(path, "caf")) return path;
+    if (!isCaf(path)) return path;
     QFile file(path);
     if (!file.open(QIODevice::ReadOnly)) {
         logger().error(platform::fmt("Unable to read sound '%s': '%s'", path, file.errorString()));
@@ -60,40 +49,11 @@ QString MultimediaSoundPlayer::playablePath(const QString& path)
     return copy;
 }
 
-void MultimediaSoundPlayer::play(const QString& soundPath, float volume)
+void MultimediaSoundPlayer::play(const QString& path, float volume)
 {
-    const QString path = playablePath(soundPath);
-    const QUrl source = QUrl::fromLocalFile(path);
-    const float level = qBound(0.0f, volume, 1.0f);
-    QObject* owner = QCoreApplication::instance();
-
-    if (isSuffix(path, "wav")) {
-        auto* effect = new QSoundEffect(owner);
-        effect->setVolume(level);
-        QObject::connect(effect, &QSoundEffect::statusChanged, effect, [effect] {
-            if (effect->status() == QSoundEffect::Ready && !effect->isPlaying()) effect->play();
-            else if (effect->status() == QSoundEffect::Error) effect->deleteLater();
-        });
-        QObject::connect(effect, &QSoundEffect::playingChanged, effect, [effect] {
-            if (!effect->isPlaying()) effect->deleteLater();
-        });
-        QTimer::singleShot(kLongestSoundMs, effect, &QObject::deleteLater);
-        effect->setSource(source);
-        if (effect->status() == QSoundEffect::Ready) effect->play();
-        return;
-    }
-
-    auto* player = new QMediaPlayer(owner);
-    auto* output = new QAudioOutput(player);
-    output->setVolume(level);
-    player->setAudioOutput(output);
-    QObject::connect(player, &QMediaPlayer::mediaStatusChanged, player, [player](QMediaPlayer::MediaStatus status) {
-        if (status == QMediaPlayer::EndOfMedia || status == QMediaPlayer::InvalidMedia) player->deleteLater();
-    });
-    QObject::connect(player, &QMediaPlayer::errorOccurred, player, [player] { player->deleteLater(); });
-    QTimer::singleShot(kLongestSoundMs, player, &QObject::deleteLater);
-    player->setSource(source);
-    player->play();
+    auto* media = platform::moduleInterface<platform::MediaModule>(platform::mediaModuleName);
+    if (!media) return;
+    media->playSound(playablePath(path), volume);
 }
 
 } // namespace virelo

@@ -1,8 +1,8 @@
 #pragma once
-// Sounds through Qt Multimedia: WAV files with a QSoundEffect (low latency),
-// M4A with a QMediaPlayer. A CAF file, which no GStreamer plugin reads, plays
-// from a WAV copy in the cache. Each call makes its own player, which deletes
-// itself when the sound has ended or could not be opened (after 10 s at the latest).
+// Sounds through the Qt Multimedia module (platform::MediaModule), loaded when
+// the first sound plays; without the module every sound is skipped (its load
+// failure is logged once). A CAF file, which no GStreamer plugin reads, plays
+// from a WAV copy in the cache.
 #include "Virelo/SoundPlayer.h"
 
 #include <QString>

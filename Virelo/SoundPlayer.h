@@ -1,7 +1,8 @@
 #pragma once
 // Plays a sound file at a volume (0 to 1) without waiting for it to end; calls
-// may overlap. The process-wide player plays through Qt Multimedia; tests
-// install one that records what would have played.
+// may overlap. The process-wide player plays through the Qt Multimedia module,
+// loaded when the first sound plays; tests install one that records what would
+// have played.
 #include <QString>
 #include <memory>
 

@@ -178,11 +178,36 @@ TEST_F(LumbraEffects, VideoIsMadeOnlyWhenShownMutedAndLooping)
     EXPECT_EQ(video.opacity(), 0);
     video.resize(100, 100);
     video.show();
-    ASSERT_NE(video.player(), nullptr);
-    EXPECT_EQ(video.player()->loops(), int(QMediaPlayer::Infinite));
-    EXPECT_EQ(video.player()->audioOutput(), nullptr) << "silent";
+    // The module's player, loaded through the module loader as the application does.
+    auto* player = qobject_cast<QMediaPlayer*>(video.player());
+    ASSERT_NE(player, nullptr);
+    EXPECT_EQ(player->parent(), &video);
+    EXPECT_EQ(player->loops(), int(QMediaPlayer::Infinite));
+    EXPECT_EQ(player->audioOutput(), nullptr) << "silent";
+    EXPECT_NE(player->videoSink(), nullptr);
     EXPECT_TRUE(video.videoUrl().toLocalFile().isEmpty());
     EXPECT_TRUE(log.contains("videoURL: ''"));
+}
+
+TEST_F(LumbraEffects, WithoutTheModuleTheVideoStaysEmpty)
+{
+    // A process of its own: a module, loaded or missing, is remembered for the life of the process.
+    GTEST_FLAG_SET(death_test_style, "threadsafe");
+    EXPECT_EXIT(
+        {
+            QTemporaryDir empty;
+            qputenv("GLYPHARY_MODULE_PATH", empty.path().toUtf8());
+            testsupport::LogCapture log;
+            lumbra::VideoLoopPlayer video("missing", "mov", std::nullopt, false);
+            video.resize(100, 100);
+            video.show();
+            video.hide();
+            video.show();
+            video.repaint();
+            const bool reported = log.lines("io.glyphary.platform.ModuleLoader", "error").size() == 1;
+            std::_Exit(reported && !video.player() && video.findChildren<QObject*>().isEmpty() ? 7 : 1);
+        },
+        ::testing::ExitedWithCode(7), "");
 }
 
 TEST_F(LumbraEffects, AnAppearanceChangeRebuildsTheIconAndKeepsTheButtonState)

@@ -1,50 +1,74 @@
-// Every sound of the bundle opens in Qt Multimedia through the shipped
-// GStreamer plugins: no "missing a plug-in", no error.
+// Every sound of the bundle plays through the multimedia module, loaded as the
+// application loads it, with the shipped GStreamer plugins: no "missing a
+// plug-in", no error.
+#include "Platform/MediaModule.h"
+#include "Platform/ModuleLoader.h"
 #include "TestSupport.h"
 #include "Virelo/Module.h"
 #include "Virelo/MultimediaSoundPlayer.h"
 #include "Virelo/SoundEffect.h"
 
-#include <QAudioOutput>
 #include <QDateTime>
 #include <QFile>
 #include <QFileInfo>
 #include <QMediaPlayer>
+#include <QPointer>
 #include <QSoundEffect>
 #include <QStandardPaths>
 #include <QTemporaryDir>
-#include <QUrl>
 #include <gtest/gtest.h>
 
-TEST(SoundLoading, EverySoundOpensWithoutAnError)
+namespace {
+// The player a play made: the application's one direct child of that type that was not there before.
+template <class Player>
+Player* newPlayer(const QList<Player*>& before)
 {
+    for (Player* player : qApp->findChildren<Player*>(Qt::FindDirectChildrenOnly))
+        if (!before.contains(player)) return player;
+    return nullptr;
+}
+} // namespace
+
+TEST(SoundLoading, EverySoundPlaysThroughTheModuleWithoutAnError)
+{
+    QObject* root = platform::loadModule(platform::mediaModuleName);
+    auto* media = qobject_cast<platform::MediaModule*>(root);
+    ASSERT_NE(media, nullptr) << "the module implements the media interface";
+
+    testsupport::LogCapture log;
     const platform::Bundle& bundle = virelo::module();
     for (const virelo::SoundEffect effect : virelo::allSoundEffects()) {
         const QString name = virelo::rawValue(effect);
         const QString path = virelo::MultimediaSoundPlayer::playablePath(bundle.pathForResource(name, QString()));
-        const QUrl source = QUrl::fromLocalFile(path);
+        const auto effectsBefore = qApp->findChildren<QSoundEffect*>(Qt::FindDirectChildrenOnly);
+        const auto playersBefore = qApp->findChildren<QMediaPlayer*>(Qt::FindDirectChildrenOnly);
+        media->playSound(path, 0.0f);
 
-        // As the player opens them: with an audio output (a sink that nothing feeds would stop the stream).
-        QMediaPlayer player;
-        QAudioOutput output;
-        player.setAudioOutput(&output);
-        QString error;
-        QObject::connect(&player, &QMediaPlayer::errorOccurred, [&](QMediaPlayer::Error, const QString& text) { error = text; });
-        player.setSource(source);
-        EXPECT_TRUE(testsupport::waitUntil([&] {
-            return player.mediaStatus() == QMediaPlayer::LoadedMedia || player.mediaStatus() == QMediaPlayer::InvalidMedia || !error.isEmpty();
-        }, 10000)) << name.toStdString();
-        EXPECT_EQ(player.mediaStatus(), QMediaPlayer::LoadedMedia) << name.toStdString() << ": " << error.toStdString();
-        EXPECT_EQ(player.error(), QMediaPlayer::NoError) << name.toStdString() << ": " << error.toStdString();
-        EXPECT_GT(player.duration(), 0) << name.toStdString();
-
-        if (!path.endsWith(".wav")) continue;
-        // The player plays WAV files through a sound effect.
-        QSoundEffect sound;
-        sound.setSource(source);
-        EXPECT_TRUE(testsupport::waitUntil([&] { return sound.status() == QSoundEffect::Ready || sound.status() == QSoundEffect::Error; }, 10000));
-        EXPECT_EQ(sound.status(), QSoundEffect::Ready) << name.toStdString();
+        if (path.endsWith(".wav")) {
+            // WAV files play through a sound effect, which is ready once the file is read.
+            QPointer<QSoundEffect> sound = newPlayer(effectsBefore);
+            ASSERT_NE(sound, nullptr) << name.toStdString();
+            bool ready = sound->status() == QSoundEffect::Ready;
+            bool failed = false;
+            QObject::connect(sound, &QSoundEffect::statusChanged, [&, sound] {
+                ready = ready || sound->status() == QSoundEffect::Ready;
+                failed = failed || sound->status() == QSoundEffect::Error;
+            });
+            EXPECT_TRUE(testsupport::waitUntil([&] { return ready || failed || !sound; }, 10000)) << name.toStdString();
+            EXPECT_TRUE(ready && !failed) << name.toStdString();
+            continue;
+        }
+        QPointer<QMediaPlayer> player = newPlayer(playersBefore);
+        ASSERT_NE(player, nullptr) << name.toStdString();
+        QString error = player->errorString();
+        qint64 duration = player->duration();
+        QObject::connect(player, &QMediaPlayer::errorOccurred, [&](QMediaPlayer::Error, const QString& text) { error = text; });
+        QObject::connect(player, &QMediaPlayer::durationChanged, [&](qint64 value) { duration = qMax(duration, value); });
+        EXPECT_TRUE(testsupport::waitUntil([&] { return duration > 0 || !error.isEmpty() || !player; }, 10000)) << name.toStdString();
+        EXPECT_GT(duration, 0) << name.toStdString() << ": " << error.toStdString();
+        EXPECT_TRUE(error.isEmpty()) << name.toStdString() << ": " << error.toStdString();
     }
+    EXPECT_EQ(log.lines("io.glyphary.platform.ModuleLoader", "error"), QStringList());
 }
 
 TEST(SoundLoading, ACafSoundPlaysFromItsWavCopyInTheCache)

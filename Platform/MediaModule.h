@@ -1,0 +1,34 @@
+#pragma once
+// Sound and video playback, the interface of the module "glyphary_multimedia"
+// (platform::moduleInterface<MediaModule>): only that module links Qt
+// Multimedia, so neither it nor GStreamer or the sound server's client is
+// mapped before the first sound plays or the first video starts.
+#include <QImage>
+#include <QObject>
+#include <QString>
+#include <QUrl>
+#include <functional>
+
+namespace platform {
+
+inline constexpr const char* mediaModuleName = "glyphary_multimedia";
+
+class MediaModule {
+public:
+    virtual ~MediaModule() = default;
+
+    // Starts playing a sound file at a volume from 0 to 1 and returns at once;
+    // plays may overlap. Each play makes its own player, a child of the
+    // application object, which deletes itself when the sound has ended or
+    // could not be opened (after 10 s at the latest).
+    virtual void playSound(const QString& path, float volume) = 0;
+
+    // Starts a muted video that loops without end and hands each new frame to
+    // onFrame. Returns the player, a child of owner; deleting it stops the video.
+    virtual QObject* playVideoLoop(const QUrl& source, QObject* owner, std::function<void(const QImage&)> onFrame) = 0;
+};
+
+} // namespace platform
+
+#define GLYPHARY_MEDIA_MODULE_IID "io.glyphary.platform.MediaModule/1"
+Q_DECLARE_INTERFACE(platform::MediaModule, GLYPHARY_MEDIA_MODULE_IID)
