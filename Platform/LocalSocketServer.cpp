@@ -5,6 +5,7 @@
 #include <QFile>
 #include <QPointer>
 #include <QSocketNotifier>
+#include <QTimer>
 #include <cerrno>
 #include <fcntl.h>
 #include <utility>
@@ -13,6 +14,10 @@
 #include <unistd.h>
 
 namespace platform {
+
+namespace {
+constexpr std::chrono::milliseconds retryAfterRunningOutOfDescriptors{100};
+} // namespace
 
 LocalSocketServer::LocalSocketServer(QObject* parent) : QObject(parent) {}
 
@@ -86,7 +91,14 @@ void LocalSocketServer::accept()
         const int fd = ::accept4(m_fd, nullptr, nullptr, SOCK_NONBLOCK | SOCK_CLOEXEC);
         if (fd < 0) {
             if (errno == EINTR || errno == ECONNABORTED) continue;
-            return; // none left (EAGAIN), or out of descriptors until one closes
+            if (errno == EMFILE || errno == ENFILE) {
+                // The waiting connection stays queued; trying again at once would spin until a descriptor is free.
+                m_notifier->setEnabled(false);
+                QTimer::singleShot(retryAfterRunningOutOfDescriptors, m_notifier, [this, notifier = m_notifier] {
+                    if (m_notifier == notifier) notifier->setEnabled(true);
+                });
+            }
+            return; // none left (EAGAIN)
         }
         if (!localsocket::peerIsCurrentUser(fd)) {
             ::close(fd);

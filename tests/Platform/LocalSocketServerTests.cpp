@@ -1,10 +1,14 @@
+#include "Platform/LocalSocket.h"
 #include "Platform/LocalSocketClient.h"
 #include "Platform/LocalSocketServer.h"
 #include "TestSupport.h"
 
 #include <QFile>
 #include <QTemporaryDir>
+#include <sys/socket.h>
 #include <sys/stat.h>
+#include <sys/wait.h>
+#include <unistd.h>
 #include <gtest/gtest.h>
 
 using platform::LocalSocketClient;
@@ -106,4 +110,41 @@ TEST(LocalSocketClient, TalksOnlyToAListeningSocketOfThisUser)
     if (chown(QFile::encodeName(path).constData(), 65534, 65534) == 0) {
         EXPECT_FALSE(client.connectToServer(path, 200)) << "another user's socket";
     }
+}
+
+TEST(LocalSocketServer, RefusesProcessesOfOtherUsersEvenWhenTheFileLetsThemIn)
+{
+    if (geteuid() != 0) GTEST_SKIP() << "needs to run as root to connect as another user";
+    QTemporaryDir dir;
+    ASSERT_EQ(chmod(QFile::encodeName(dir.path()).constData(), 0755), 0);
+    const QString path = dir.filePath("socket");
+    LocalSocketServer server;
+    ASSERT_TRUE(server.listen(path));
+    ASSERT_EQ(chmod(QFile::encodeName(path).constData(), 0666), 0);
+    int connections = 0;
+    QObject::connect(&server, &LocalSocketServer::newConnection, [&] {
+        ++connections;
+        delete server.nextPendingConnection();
+    });
+
+    const auto address = platform::localsocket::address(path, nullptr);
+    const pid_t child = fork();
+    if (child == 0) {
+        // Only system calls between fork and _exit.
+        if (setgid(65534) != 0 || setuid(65534) != 0) _exit(2);
+        const int fd = socket(AF_UNIX, SOCK_STREAM, 0);
+        const bool connected = ::connect(fd, reinterpret_cast<const sockaddr*>(&*address), sizeof(*address)) == 0;
+        char byte;
+        const bool closedByServer = connected && read(fd, &byte, 1) == 0;
+        _exit(closedByServer ? 0 : 1);
+    }
+    ASSERT_GT(child, 0);
+    int status = -1;
+    ASSERT_TRUE(testsupport::waitUntil([&] { return waitpid(child, &status, WNOHANG) == child; }));
+    EXPECT_EQ(WEXITSTATUS(status), 0) << "connected, and closed at once by the server";
+    EXPECT_EQ(connections, 0);
+
+    LocalSocketClient own;
+    ASSERT_TRUE(own.connectToServer(path, 1000));
+    EXPECT_TRUE(testsupport::waitUntil([&] { return connections == 1; })) << "the user's own processes still get through";
 }
