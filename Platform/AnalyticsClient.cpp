@@ -1,13 +1,13 @@
 #include "Platform/AnalyticsClient.h"
 
 #include "Platform/Log.h"
+#include "Platform/NetworkTransfers.h"
 #include "Platform/UserDefaults.h"
 
 #include <QDateTime>
 #include <QJsonArray>
 #include <QJsonDocument>
 #include <QJsonObject>
-#include <QNetworkReply>
 #include <QUuid>
 
 namespace platform {
@@ -49,16 +49,16 @@ bool AnalyticsClient::send(const QString& signalType, const QMap<QString, QStrin
         {"payload", payloadObject},
         {"receivedAt", QDateTime::currentDateTimeUtc().toString(Qt::ISODateWithMs)},
     };
-    QNetworkRequest request(m_configuration.endpoint);
-    request.setHeader(QNetworkRequest::ContentTypeHeader, QStringLiteral("application/json"));
-    request.setTransferTimeout(30000);
-    QNetworkReply* reply = m_network.post(request, QJsonDocument(QJsonArray{signal}).toJson(QJsonDocument::Compact));
-    connect(reply, &QNetworkReply::finished, this, [this, reply, signalType] {
-        const bool delivered = reply->error() == QNetworkReply::NoError;
-        if (!delivered) logger().error(fmt("Unable to deliver signal '%s': %s", signalType, reply->errorString()));
-        reply->deleteLater();
-        emit finished(signalType, delivered);
-    });
+    NetworkTransfers* network = networkTransfers();
+    if (!network) {
+        logger().error(fmt("Unable to deliver signal '%s': networking is not available", signalType));
+        return false;
+    }
+    network->post(m_configuration.endpoint, "application/json", QJsonDocument(QJsonArray{signal}).toJson(QJsonDocument::Compact),
+        std::chrono::seconds(30), this, [this, signalType](const NetworkTransfers::Outcome& outcome) {
+            if (!outcome.succeeded) logger().error(fmt("Unable to deliver signal '%s': %s", signalType, outcome.errorString));
+            emit finished(signalType, outcome.succeeded);
+        });
     return true;
 }
 

@@ -1,9 +1,9 @@
 #pragma once
 // The usage-analytics client: posts each signal with its payload as JSON to
 // the endpoint named in the settings ("analytics.endpoint", an http or https
-// address). No endpoint means nothing leaves the machine.
+// address). No endpoint means nothing leaves the machine, and the network
+// module is loaded only once there is a signal to post.
 #include <QMap>
-#include <QNetworkAccessManager>
 #include <QObject>
 #include <QString>
 #include <QUrl>
@@ -30,7 +30,7 @@ public:
     bool canSend() const { return m_configuration.endpoint.isValid() && !m_configuration.appID.isEmpty(); }
     QString sessionID() const { return m_sessionID; }
 
-    // Posts the signal; false when there is nowhere to send it.
+    // Posts the signal; false when there is nowhere to send it or no network module to send it with.
     bool send(const QString& signalType, const QMap<QString, QString>& payload);
 
 signals:
@@ -39,7 +39,6 @@ signals:
 private:
     Configuration m_configuration;
     QString m_sessionID;
-    QNetworkAccessManager m_network;
 };
 
 } // namespace platform

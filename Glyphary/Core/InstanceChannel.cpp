@@ -3,10 +3,10 @@
 #include "Glyphary/Core/AppLog.h"
 #include "Ostrel/Foundation/StringCoding.h"
 #include "Platform/Bundle.h"
+#include "Platform/LocalSocketClient.h"
 
 #include <QDir>
 #include <QFileInfo>
-#include <QLocalSocket>
 #include <QStandardPaths>
 #include <QTimer>
 #include <utility>
@@ -15,7 +15,7 @@ namespace glyphary {
 
 InstanceChannel::InstanceChannel(QString socketPath, QObject* parent) : QObject(parent), m_socketPath(std::move(socketPath))
 {
-    connect(&m_server, &QLocalServer::newConnection, this, &InstanceChannel::accept);
+    connect(&m_server, &platform::LocalSocketServer::newConnection, this, &InstanceChannel::accept);
 }
 
 InstanceChannel::~InstanceChannel() { m_server.close(); }
@@ -29,29 +29,25 @@ QString InstanceChannel::defaultSocketPath()
 
 bool InstanceChannel::sendToRunningInstance(const QStringList& urls, int timeoutMs) const
 {
-    QLocalSocket socket;
-    socket.connectToServer(m_socketPath);
-    if (!socket.waitForConnected(timeoutMs)) return false;
     const auto message = ostrel::data(urls);
     if (!message) return false;
-    socket.write(*message + '\n');
-    if (!socket.waitForBytesWritten(timeoutMs)) return false;
-    while (!socket.canReadLine()) {
-        if (!socket.waitForReadyRead(timeoutMs)) return false;
-    }
-    return socket.readLine().trimmed() == "ok";
+    platform::LocalSocketClient socket;
+    if (!socket.connectToServer(m_socketPath, timeoutMs)) return false;
+    if (!socket.write(*message + '\n', timeoutMs)) return false;
+    const auto answer = socket.readLine(timeoutMs);
+    return answer && answer->trimmed() == "ok";
 }
 
 bool InstanceChannel::listen()
 {
     // Never take the socket of an instance that still answers.
-    QLocalSocket probe;
-    probe.connectToServer(m_socketPath);
-    if (probe.waitForConnected(300)) return false;
+    platform::LocalSocketClient probe;
+    if (probe.connectToServer(m_socketPath, 300)) return false;
     // What is left is a socket file of an instance that ended without closing it.
-    QLocalServer::removeServer(m_socketPath);
-    if (m_server.listen(m_socketPath)) return true;
-    appLogger().error(platform::fmt("Unable to listen on '%s': %s", m_socketPath, m_server.errorString()));
+    QString error;
+    if (platform::LocalSocketServer::removeStaleSocket(m_socketPath, &error) && m_server.listen(m_socketPath)) return true;
+    if (error.isEmpty()) error = m_server.errorString();
+    appLogger().error(platform::fmt("Unable to listen on '%s': %s", m_socketPath, error));
     return false;
 }
 
@@ -62,7 +58,7 @@ std::optional<QStringList> InstanceChannel::urlsFromMessage(const QByteArray& li
 
 void InstanceChannel::accept()
 {
-    while (QLocalSocket* socket = m_server.nextPendingConnection()) {
+    while (platform::LocalSocketConnection* socket = m_server.nextPendingConnection()) {
         if (m_openConnections >= maximumOpenConnections) {
             if (!std::exchange(m_refusing, true))
                 appLogger().error(platform::fmt("Refused connections from other launches: %ld are open already", maximumOpenConnections));
@@ -74,7 +70,7 @@ void InstanceChannel::accept()
         connect(socket, &QObject::destroyed, this, [this] {
             if (--m_openConnections < maximumOpenConnections) m_refusing = false;
         });
-        connect(socket, &QLocalSocket::disconnected, socket, &QObject::deleteLater);
+        connect(socket, &platform::LocalSocketConnection::disconnected, socket, &QObject::deleteLater);
         auto* deadline = new QTimer(socket);
         deadline->setSingleShot(true);
         connect(deadline, &QTimer::timeout, socket, [socket] {
@@ -83,7 +79,7 @@ void InstanceChannel::accept()
             socket->deleteLater();
         });
         deadline->start(m_idleTimeoutMs);
-        connect(socket, &QLocalSocket::readyRead, this, [this, socket, deadline] {
+        connect(socket, &platform::LocalSocketConnection::readyRead, this, [this, socket, deadline] {
             if (socket->bytesAvailable() > maximumMessageSize) {
                 appLogger().error(QStringLiteral("Dropped an oversized message from another launch"));
                 socket->abort();
@@ -91,12 +87,11 @@ void InstanceChannel::accept()
             }
             if (!socket->canReadLine()) return;
             // One message per connection; the answer closes it.
-            disconnect(socket, &QLocalSocket::readyRead, this, nullptr);
+            disconnect(socket, &platform::LocalSocketConnection::readyRead, this, nullptr);
             deadline->stop();
             const auto urls = urlsFromMessage(socket->readLine());
             socket->write(urls ? "ok\n" : "error\n");
-            socket->flush();
-            socket->disconnectFromServer();
+            socket->disconnectFromPeer();
             if (!urls) {
                 appLogger().error(QStringLiteral("Dropped a malformed message from another launch"));
                 return;

@@ -1,10 +1,12 @@
 #pragma once
 // One running Glyphary per user. The first instance listens on a socket in
-// $XDG_RUNTIME_DIR (a folder only the user can enter); a later launch hands its URLs to it
+// $XDG_RUNTIME_DIR (a folder only the user can enter; the socket file itself is the user's
+// alone and only the user's processes are answered); a later launch hands its URLs to it
 // and exits. Messages are small JSON arrays of strings, answered with "ok". A connection
 // that has not sent its message within the idle timeout is closed, and only a few are
 // open at once, so that idle connections cannot use up the process's file descriptors.
-#include <QLocalServer>
+#include "Platform/LocalSocketServer.h"
+
 #include <QObject>
 #include <QStringList>
 #include <optional>
@@ -43,7 +45,7 @@ private:
     int m_idleTimeoutMs = defaultIdleTimeoutMs;
     int m_openConnections = 0;
     bool m_refusing = false; // logs a burst of refused connections once
-    QLocalServer m_server;
+    platform::LocalSocketServer m_server;
 };
 
 } // namespace glyphary

@@ -1,6 +1,7 @@
 #include "Ostrel/Monitors/MusicMonitorModel.h"
 
 #include "Platform/Log.h"
+#include "Platform/NetworkTransfers.h"
 
 #include <QTimer>
 
@@ -98,7 +99,7 @@ void MusicMonitorModel::update()
         return;
     }
     setPlayerProperties(std::nullopt);
-    if (m_artworkReply) m_artworkReply->abort();
+    cancelArtworkLoad();
     setCurrentArtwork(std::nullopt);
     setCurrentTrack(std::nullopt);
 }
@@ -116,7 +117,7 @@ void MusicMonitorModel::getCurrentAppleMusicTrack()
     setCurrentTrack(track);
     const auto artwork = AppleScriptHelper::run(AppleScriptHelper::Library::musicGetArtworkOfCurrentTrack());
     if (!artwork) {
-        if (m_artworkReply) m_artworkReply->abort();
+        cancelArtworkLoad();
         setCurrentArtwork(std::nullopt);
         return;
     }
@@ -153,30 +154,37 @@ void MusicMonitorModel::getCurrentSpotifyPlayerProperties()
     setPlayerProperties(result ? std::optional(GenericMusicPlayerProperties::fromSpotifyDescriptor(*result)) : std::nullopt);
 }
 
+void MusicMonitorModel::cancelArtworkLoad() { delete m_artworkLoad; }
+
 void MusicMonitorModel::loadArtwork(const QUrl& url, const GenericMusicTrackDescription& track)
 {
-    if (m_artworkReply) m_artworkReply->abort();
+    cancelArtworkLoad();
     if (!url.isValid() || url.isRelative()) {
         if (m_currentTrack == track) setCurrentArtwork(std::nullopt);
         return;
     }
-    QNetworkRequest request(url);
-    request.setAttribute(QNetworkRequest::RedirectPolicyAttribute, QNetworkRequest::NoLessSafeRedirectPolicy);
-    QNetworkReply* reply = m_network.get(request);
-    m_artworkReply = reply;
-    connect(reply, &QNetworkReply::finished, this, [this, reply, track] {
-        reply->deleteLater();
-        if (reply->error() == QNetworkReply::OperationCanceledError) return;
+    auto loaded = [this, track](const platform::NetworkTransfers::Outcome& outcome) {
         if (m_currentTrack != track) return; // a newer track took its place while it loaded
         std::optional<QImage> image;
-        if (reply->error() == QNetworkReply::NoError) {
-            const QImage decoded = QImage::fromData(reply->read(maximumArtworkBytes));
+        if (outcome.succeeded) {
+            const QImage decoded = QImage::fromData(outcome.body);
             if (!decoded.isNull()) image = decoded;
         } else {
-            logger().debug(platform::fmt("Unable to load artwork: '%s'", reply->errorString()));
+            logger().debug(platform::fmt("Unable to load artwork: '%s'", outcome.errorString));
         }
         if (track.spotifyArtworkURLString && !image) setCurrentArtwork(std::nullopt);
         else applyArtwork(image);
+    };
+    platform::NetworkTransfers* network = platform::networkTransfers();
+    if (!network) {
+        loaded({false, {}, QStringLiteral("networking is not available")});
+        return;
+    }
+    auto* load = new QObject(this);
+    m_artworkLoad = load;
+    network->get(url, maximumArtworkBytes, load, [load, loaded](const platform::NetworkTransfers::Outcome& outcome) {
+        load->deleteLater();
+        loaded(outcome);
     });
 }
 

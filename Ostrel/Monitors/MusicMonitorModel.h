@@ -3,16 +3,15 @@
 // track and artwork. The players' MPRIS property changes and their bus names
 // appearing or going schedule an update 0.5 s later, which asks the players
 // through the scripts of AppleScriptHelper; Music has precedence. Artwork is
-// loaded asynchronously and applied only while the track it was loaded for is
-// still the current one. Subscriptions and scheduled updates end with the monitor.
+// loaded asynchronously (through the network module, loaded on the first
+// artwork) and applied only while the track it was loaded for is still the
+// current one. Subscriptions and scheduled updates end with the monitor.
 #include "Ostrel/Monitors/GenericMusicPlayerProperties.h"
 #include "Ostrel/Monitors/GenericMusicTrackDescription.h"
 
 #include <QDBusMessage>
 #include <QDBusServiceWatcher>
 #include <QImage>
-#include <QNetworkAccessManager>
-#include <QNetworkReply>
 #include <QObject>
 #include <QPointer>
 #include <chrono>
@@ -65,6 +64,7 @@ private:
     bool playerIsRunning(const QString& script, const char* logFormat);
     // Loads the artwork and applies it if the track is still current; an empty URL clears it.
     void loadArtwork(const QUrl& url, const GenericMusicTrackDescription& track);
+    void cancelArtworkLoad();
     void applyArtwork(const std::optional<QImage>& image);
 
     std::chrono::milliseconds m_updateDelay;
@@ -72,8 +72,8 @@ private:
     std::optional<GenericMusicTrackDescription> m_currentTrack;
     std::optional<QImage> m_currentArtwork;
     QDBusServiceWatcher m_watcher;
-    QNetworkAccessManager m_network;
-    QPointer<QNetworkReply> m_artworkReply;
+    // The context of the artwork load in flight: deleting it cancels the load.
+    QPointer<QObject> m_artworkLoad;
 };
 
 } // namespace ostrel

@@ -2,14 +2,20 @@
 #include "Glyphary/Core/AppDelegate.h"
 #include "Glyphary/Core/InstanceChannel.h"
 #include "Glyphary/Core/UniversalLinkCoordinator.h"
+#include "Platform/LocalSocketClient.h"
 #include "TestSupport.h"
 
 #include <QFile>
-#include <QLocalSocket>
+#include <QFileInfo>
+#include <algorithm>
+#include <cstring>
 #include <memory>
 #include <vector>
 #include <QTemporaryDir>
 #include <thread>
+#include <sys/socket.h>
+#include <sys/un.h>
+#include <unistd.h>
 #include <gtest/gtest.h>
 
 using namespace glyphary;
@@ -82,36 +88,65 @@ TEST(InstanceChannel, ALaterLaunchHandsItsUrlsToTheRunningInstance)
     EXPECT_EQ(received, (QStringList{"glyphary-widget://U%2B0041", "glyphary://settingsWindow"}));
 }
 
+namespace {
+// What an instance that crashed leaves: a bound socket file nobody listens on.
+bool leaveStaleSocket(const QString& path)
+{
+    sockaddr_un address{};
+    address.sun_family = AF_UNIX;
+    const QByteArray encoded = QFile::encodeName(path);
+    memcpy(address.sun_path, encoded.constData(), size_t(encoded.size()));
+    const int fd = socket(AF_UNIX, SOCK_STREAM, 0);
+    const bool bound = bind(fd, reinterpret_cast<sockaddr*>(&address), sizeof(address)) == 0;
+    close(fd);
+    return bound;
+}
+} // namespace
+
 TEST(InstanceChannel, MalformedMessagesAreDroppedAndAStaleSocketIsReplaced)
+{
+    for (const bool plainFile : {false, true}) {
+        QTemporaryDir dir;
+        const QString path = dir.filePath("instance");
+        if (plainFile) {
+            QFile leftover(path);
+            ASSERT_TRUE(leftover.open(QIODevice::WriteOnly));
+        } else {
+            ASSERT_TRUE(leaveStaleSocket(path));
+        }
+        InstanceChannel running(path);
+        ASSERT_TRUE(running.listen()) << "plain file: " << plainFile;
+        int received = 0;
+        QObject::connect(&running, &InstanceChannel::urlsReceived, [&] { ++received; });
+        std::optional<QByteArray> answer;
+        std::thread sender([&] {
+            platform::LocalSocketClient socket;
+            if (!socket.connectToServer(path, 2000) || !socket.write("{\"not\":\"an array\"}\n", 2000)) answer = "";
+            else answer = socket.readLine(2000).value_or("");
+        });
+        ASSERT_TRUE(testsupport::waitUntil([&] { return answer.has_value(); }));
+        sender.join();
+        EXPECT_EQ(*answer, "error\n");
+        EXPECT_EQ(received, 0);
+    }
+}
+
+TEST(InstanceChannel, ASocketFileOfAnotherUserIsNeitherUsedNorRemoved)
 {
     QTemporaryDir dir;
     const QString path = dir.filePath("instance");
-    {
-        QLocalServer stale;
-        ASSERT_TRUE(stale.listen(path));
-        stale.close(); // leaves nothing; emulate a crash by making a plain file
-    }
-    QFile leftover(path);
-    ASSERT_TRUE(leftover.open(QIODevice::WriteOnly));
-    leftover.close();
+    QFile target(dir.filePath("target"));
+    ASSERT_TRUE(target.open(QIODevice::WriteOnly));
+    target.close();
+    ASSERT_EQ(symlink(QFile::encodeName(target.fileName()).constData(), QFile::encodeName(path).constData()), 0);
+    if (lchown(QFile::encodeName(path).constData(), 65534, 65534) != 0) GTEST_SKIP() << "needs to run as root to hand a file to another user";
+    testsupport::LogCapture capture;
     InstanceChannel running(path);
-    ASSERT_TRUE(running.listen());
-    int received = 0;
-    QObject::connect(&running, &InstanceChannel::urlsReceived, [&] { ++received; });
-    QByteArray answer;
-    std::thread sender([&] {
-        QLocalSocket socket;
-        socket.connectToServer(path);
-        if (!socket.waitForConnected(2000)) return;
-        socket.write("{\"not\":\"an array\"}\n");
-        socket.waitForBytesWritten(2000);
-        while (!socket.canReadLine() && socket.waitForReadyRead(2000)) {}
-        answer = socket.readLine();
-    });
-    ASSERT_TRUE(testsupport::waitUntil([&] { return !answer.isEmpty(); }));
-    sender.join();
-    EXPECT_EQ(answer, "error\n");
-    EXPECT_EQ(received, 0);
+    EXPECT_FALSE(running.listen());
+    EXPECT_FALSE(running.sendToRunningInstance({"glyphary://x"}, 200));
+    EXPECT_TRUE(capture.contains("is not a file of this user's"));
+    EXPECT_TRUE(QFileInfo(path).isSymLink()) << "another user's link stays";
+    EXPECT_TRUE(target.exists());
 }
 
 TEST(InstanceChannel, IdleConnectionsAreClosedAndBoundedSoThatALaterLaunchStillGetsThrough)
@@ -125,17 +160,16 @@ TEST(InstanceChannel, IdleConnectionsAreClosedAndBoundedSoThatALaterLaunchStillG
     QObject::connect(&running, &InstanceChannel::urlsReceived, [&](const QStringList& urls) { received = urls; });
 
     testsupport::LogCapture capture;
-    std::vector<std::unique_ptr<QLocalSocket>> idle;
+    std::vector<std::unique_ptr<platform::LocalSocketClient>> idle;
     for (int i = 0; i < InstanceChannel::maximumOpenConnections + 4; ++i) {
-        idle.push_back(std::make_unique<QLocalSocket>());
-        idle.back()->connectToServer(path);
-        ASSERT_TRUE(idle.back()->waitForConnected(1000));
+        idle.push_back(std::make_unique<platform::LocalSocketClient>());
+        ASSERT_TRUE(idle.back()->connectToServer(path, 1000));
     }
-    idle.front()->write("[\"glyphary://par"); // half a message, then nothing
+    ASSERT_TRUE(idle.front()->write("[\"glyphary://par", 1000)); // half a message, then nothing
     ASSERT_TRUE(testsupport::waitUntil([&] { return running.openConnections() == InstanceChannel::maximumOpenConnections; }));
     EXPECT_TRUE(testsupport::waitUntil([&] { return capture.contains("Refused connections from other launches"); }));
     EXPECT_TRUE(testsupport::waitUntil([&] {
-        return std::all_of(idle.begin(), idle.end(), [](const auto& s) { return s->state() == QLocalSocket::UnconnectedState; });
+        return std::none_of(idle.begin(), idle.end(), [](const auto& s) { return s->isConnected(); });
     })) << "every idle connection is closed";
     EXPECT_TRUE(testsupport::waitUntil([&] { return running.openConnections() == 0; }));
     EXPECT_TRUE(capture.contains("sent no message in time"));

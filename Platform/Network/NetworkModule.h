@@ -1,0 +1,28 @@
+#pragma once
+// The root object of the network module: NetworkTransfers on one
+// QNetworkAccessManager. Nothing outside this module includes Qt Network.
+#include "Platform/NetworkTransfers.h"
+
+#include <QNetworkAccessManager>
+#include <QObject>
+
+class QNetworkReply;
+
+namespace platform {
+
+class NetworkModule : public QObject, public NetworkTransfers {
+    Q_OBJECT
+    Q_PLUGIN_METADATA(IID PlatformNetworkTransfers_iid)
+    Q_INTERFACES(platform::NetworkTransfers)
+public:
+    void post(const QUrl& url, const QByteArray& contentType, const QByteArray& body, std::chrono::milliseconds timeout, QObject* context,
+        Completion completion) override;
+    void get(const QUrl& url, qint64 maximumBytes, QObject* context, Completion completion) override;
+
+private:
+    // maximumBytes < 0: the whole body.
+    void finish(QNetworkReply* reply, qint64 maximumBytes, QObject* context, Completion completion);
+    QNetworkAccessManager m_network;
+};
+
+} // namespace platform

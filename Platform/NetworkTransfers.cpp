@@ -1,0 +1,9 @@
+#include "Platform/NetworkTransfers.h"
+
+#include "Platform/ModuleLoader.h"
+
+namespace platform {
+
+NetworkTransfers* networkTransfers() { return moduleInterface<NetworkTransfers>(QStringLiteral("glyphary_network")); }
+
+} // namespace platform

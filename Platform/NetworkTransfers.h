@@ -1,0 +1,39 @@
+#pragma once
+// Sending and fetching over the network (HTTP, HTTPS, and files by URL). The
+// work is done by the network module (libglyphary_network), the only code that
+// links Qt Network: it is loaded the first time something is sent or fetched.
+#include <QByteArray>
+#include <QObject>
+#include <QString>
+#include <QUrl>
+#include <chrono>
+#include <functional>
+
+namespace platform {
+
+class NetworkTransfers {
+public:
+    struct Outcome {
+        bool succeeded = false;
+        QByteArray body;     // what the server answered, when it succeeded
+        QString errorString; // why it failed
+    };
+    using Completion = std::function<void(const Outcome&)>;
+
+    virtual ~NetworkTransfers() = default;
+
+    // Each transfer runs its completion once, on the main thread, unless `context` is
+    // destroyed first: that cancels the transfer and the completion never runs.
+    virtual void post(const QUrl& url, const QByteArray& contentType, const QByteArray& body, std::chrono::milliseconds timeout,
+        QObject* context, Completion completion) = 0;
+    // Fetches url, keeping at most maximumBytes of its body; a redirect may not lead to a less safe scheme.
+    virtual void get(const QUrl& url, qint64 maximumBytes, QObject* context, Completion completion) = 0;
+};
+
+// The network module's transfers, loading it on the first call; nullptr, with an error line, when it is missing.
+NetworkTransfers* networkTransfers();
+
+} // namespace platform
+
+#define PlatformNetworkTransfers_iid "io.glyphary.Glyphary.NetworkTransfers/1"
+Q_DECLARE_INTERFACE(platform::NetworkTransfers, PlatformNetworkTransfers_iid)

@@ -1,0 +1,115 @@
+#include "Platform/AnalyticsClient.h"
+#include "Platform/ModuleLoader.h"
+#include "Platform/NetworkTransfers.h"
+#include "TestSupport.h"
+
+#include <QFile>
+#include <QTcpServer>
+#include <QTcpSocket>
+#include <QTemporaryDir>
+#include <memory>
+#include <gtest/gtest.h>
+
+using platform::NetworkTransfers;
+using namespace std::chrono_literals;
+
+namespace {
+// An HTTP endpoint on 127.0.0.1 that keeps the first request it receives and answers it when told.
+class Endpoint {
+public:
+    Endpoint()
+    {
+        m_server.listen(QHostAddress::LocalHost, 0);
+        QObject::connect(&m_server, &QTcpServer::newConnection, [this] {
+            socket = m_server.nextPendingConnection();
+            QObject::connect(socket, &QTcpSocket::readyRead, [this] { request += socket->readAll(); });
+        });
+    }
+    QUrl url() const { return QUrl(QStringLiteral("http://127.0.0.1:%1/signals").arg(m_server.serverPort())); }
+    void answer(const QByteArray& status, const QByteArray& body)
+    {
+        socket->write("HTTP/1.1 " + status + "\r\nContent-Length: " + QByteArray::number(body.size()) + "\r\nConnection: close\r\n\r\n" + body);
+        socket->flush();
+    }
+    QTcpSocket* socket = nullptr;
+    QByteArray request;
+
+private:
+    QTcpServer m_server;
+};
+
+std::optional<NetworkTransfers::Outcome> waitFor(std::optional<NetworkTransfers::Outcome>& outcome)
+{
+    testsupport::waitUntil([&] { return outcome.has_value(); });
+    return outcome;
+}
+} // namespace
+
+TEST(NetworkTransfers, TheModulePostsAndFetchesAndReportsTheOutcome)
+{
+    NetworkTransfers* network = platform::networkTransfers();
+    ASSERT_NE(network, nullptr) << "libglyphary_network in " << platform::moduleDirectory().toStdString();
+    EXPECT_EQ(platform::loadModule("glyphary_network"), dynamic_cast<QObject*>(network)) << "loaded once";
+
+    QObject context;
+    Endpoint endpoint;
+    std::optional<NetworkTransfers::Outcome> outcome;
+    network->post(endpoint.url(), "application/json", "[{\"type\":\"app.launched\"}]", 30s, &context,
+        [&](const NetworkTransfers::Outcome& o) { outcome = o; });
+    ASSERT_TRUE(testsupport::waitUntil([&] { return endpoint.request.endsWith("[{\"type\":\"app.launched\"}]"); }));
+    EXPECT_TRUE(endpoint.request.startsWith("POST /signals HTTP/1.1\r\n"));
+    EXPECT_TRUE(endpoint.request.toLower().contains("content-type: application/json\r\n"));
+    endpoint.answer("200 OK", "thanks");
+    ASSERT_TRUE(waitFor(outcome));
+    EXPECT_TRUE(outcome->succeeded);
+    EXPECT_EQ(outcome->body, "thanks");
+
+    Endpoint refusing;
+    outcome.reset();
+    network->post(refusing.url(), "application/json", "[]", 30s, &context, [&](const NetworkTransfers::Outcome& o) { outcome = o; });
+    ASSERT_TRUE(testsupport::waitUntil([&] { return refusing.socket && refusing.request.endsWith("[]"); }));
+    refusing.answer("500 Internal Server Error", "");
+    ASSERT_TRUE(waitFor(outcome));
+    EXPECT_FALSE(outcome->succeeded);
+    EXPECT_FALSE(outcome->errorString.isEmpty());
+
+    QTemporaryDir dir;
+    QFile file(dir.filePath("cover.png"));
+    ASSERT_TRUE(file.open(QIODevice::WriteOnly));
+    file.write("0123456789");
+    file.close();
+    outcome.reset();
+    network->get(QUrl::fromLocalFile(file.fileName()), 4, &context, [&](const NetworkTransfers::Outcome& o) { outcome = o; });
+    ASSERT_TRUE(waitFor(outcome));
+    EXPECT_TRUE(outcome->succeeded);
+    EXPECT_EQ(outcome->body, "0123") << "no more than the maximum is kept";
+}
+
+TEST(NetworkTransfers, DestroyingTheContextCancelsWithoutACompletion)
+{
+    NetworkTransfers* network = platform::networkTransfers();
+    ASSERT_NE(network, nullptr);
+    Endpoint endpoint;
+    int completions = 0;
+    auto context = std::make_unique<QObject>();
+    network->get(endpoint.url(), 1024, context.get(), [&](const NetworkTransfers::Outcome&) { ++completions; });
+    ASSERT_TRUE(testsupport::waitUntil([&] { return endpoint.request.contains("\r\n\r\n"); }));
+    context.reset();
+    endpoint.answer("200 OK", "late");
+    testsupport::spin(100);
+    EXPECT_EQ(completions, 0);
+}
+
+// Run by the test "platform_tests_without_network_module", whose module folder is empty.
+TEST(WithoutNetworkModule, AnalyticsSendsNothingAndSaysWhy)
+{
+    if (!platform::moduleDirectory().endsWith("/no-modules")) GTEST_SKIP() << "runs without the modules only";
+    testsupport::LogCapture capture;
+    platform::AnalyticsClient client({"5A1C0F3E", "user", false, QUrl("http://127.0.0.1:9/")});
+    ASSERT_TRUE(client.canSend());
+    EXPECT_FALSE(client.send("app.launched", {}));
+    EXPECT_EQ(platform::networkTransfers(), nullptr);
+    EXPECT_EQ(capture.lines("io.glyphary.platform.ModuleLoader", "error").size(), 1) << "reported once";
+    EXPECT_EQ(capture.lines("io.glyphary.platform.AnalyticsClient", "error"),
+        QStringList{"Unable to deliver signal 'app.launched': networking is not available"});
+}
