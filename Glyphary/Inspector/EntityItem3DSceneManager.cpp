@@ -4,6 +4,7 @@
 #include "Ostrel/Foundation/StringCoding.h"
 #include "Ostrel/Style/HexColor.h"
 #include "Platform/Log.h"
+#include "Platform/Scene3D/Scene3DModule.h"
 #include "Platform/Scene3D/SceneView.h"
 #include "Platform/Scene3D/UsdzWriter.h"
 #include "Platform/UserDefaults.h"
@@ -80,6 +81,7 @@ platform::SceneView* EntityItem3DSceneManager::sceneView()
         m_sceneView = new platform::SceneView(8);
         m_sceneView->setObjectName(QStringLiteral("sceneView"));
         m_sceneView->setAllowsCameraControl(true);
+        m_sceneView->setUnavailableText(ostrel::localized(QStringLiteral("scene_view_unavailable")));
         m_sceneView->setNode(&m_node);
         updateView();
     }
@@ -156,7 +158,10 @@ bool EntityItem3DSceneManager::exportScene(const QString& path, QString* errorSt
     logger().debug(QStringLiteral("Now attempting to write scene @ '%1'").arg(path));
     QString error;
     bool ok = false;
-    if (!m_hasScene || m_geometry.mesh().isEmpty()) {
+    if (m_hasScene && !platform::Scene3DModule::instance()) {
+        error = ostrel::localized(QStringLiteral("export_3d_unavailable"));
+        logger().error(QStringLiteral("Error: %1").arg(error));
+    } else if (!m_hasScene || m_geometry.mesh().isEmpty()) {
         error = ostrel::localized(QStringLiteral("export_no_model"));
     } else {
         // The written points are the text's box centred on the origin at the export scale.

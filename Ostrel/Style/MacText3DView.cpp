@@ -1,5 +1,6 @@
 #include "Ostrel/Style/MacText3DView.h"
 
+#include "Ostrel/Foundation/Corvale.h"
 #include "Platform/Scene3D/SceneView.h"
 
 #include <QGuiApplication>
@@ -106,7 +107,7 @@ void MacText3DView::updateScene()
             m_spinningQueuer.queue([this] { resetRotation(); });
         }
     }
-    if (m_sceneView) m_sceneView->update();
+    if (m_sceneView) m_sceneView->redraw();
 }
 
 void MacText3DView::resetRotation()
@@ -119,7 +120,7 @@ void MacText3DView::startSpinning()
 {
     if (m_isDragging) return;
     m_node.runSpin(spinningDuration);
-    if (m_sceneView) m_sceneView->update();
+    if (m_sceneView) m_sceneView->redraw();
 }
 
 void MacText3DView::centerPivot()
@@ -134,6 +135,7 @@ void MacText3DView::showEvent(QShowEvent* event)
         m_sceneView->setNode(&m_node);
         m_sceneView->setMesh(m_geometry.mesh());
         m_sceneView->setMaterial(m_material);
+        m_sceneView->setUnavailableText(localized(QStringLiteral("scene_view_unavailable")));
         auto* layout = new QVBoxLayout(this);
         layout->setContentsMargins(0, 0, 0, 0);
         layout->addWidget(m_sceneView);

@@ -6,7 +6,8 @@
 // angles applied: zero angles animate back to rest and restart the slow idle
 // spin, other angles are held and reset to zero 3000 ms after the last such
 // write, which the host sees through the angles' change signals. The scene is
-// built at once; OpenGL only starts when the view is first shown. Intel
+// built at once (loading the 3D module); OpenGL only starts when the view is
+// first shown, and without it the view says that 3D is unavailable. Intel
 // machines get cheaper settings (2x multisampling, coarser outline, no chamfer).
 #include "Ostrel/Monitors/MacDevice.h"
 #include "Platform/Queuer.h"

@@ -5,7 +5,8 @@
 // side walls and an optional straight chamfer on both edges. The text is
 // `fontSize` units tall where the font is; the extrusion is centred on z = 0.
 // A string whose glyphs have no outline (colour-bitmap emoji) gives an empty
-// mesh. The mesh is built lazily and rebuilt after a change.
+// mesh. The mesh is built lazily and rebuilt after a change, by the 3D module
+// (Scene3DModule), which is loaded then; without the module the mesh is empty.
 #include "Platform/Scene3D/Mesh.h"
 
 #include <QFont>
@@ -37,6 +38,7 @@ public:
 
     // The outline in scene units (y up), before flattening.
     QPainterPath outline() const;
+    // The mesh of an outline, built by the 3D module; empty when it is missing.
     static Mesh build(const QPainterPath& outline, qreal depth, qreal flatness, qreal chamferRadius);
 
 private:

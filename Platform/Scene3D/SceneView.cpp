@@ -1,229 +1,95 @@
 #include "Platform/Scene3D/SceneView.h"
 
-#include "Platform/Log.h"
-#include "Platform/Scene3D/SceneNode.h"
+#include "Platform/Scene3D/Scene3DModule.h"
+#include "Platform/Scene3D/SceneRenderer.h"
 
-#include <QMouseEvent>
-#include <QSurfaceFormat>
-#include <QWheelEvent>
+#include <QLabel>
+#include <QVBoxLayout>
 #include <algorithm>
 
 namespace platform {
-namespace {
 
-const Logger& logger()
+SceneView::SceneView(int samples, QWidget* parent) : QWidget(parent), m_samples(std::max(samples, 0))
 {
-    static const Logger instance(subsystem::platformLayer, "SceneView");
-    return instance;
-}
-
-const char* vertexShader = R"(
-attribute highp vec3 position;
-attribute highp vec3 normal;
-uniform highp mat4 model;
-uniform highp mat4 view;
-uniform highp mat4 projection;
-uniform highp mat3 normalMatrix;
-varying highp vec3 worldPosition;
-varying highp vec3 worldNormal;
-void main() {
-    vec4 world = model * vec4(position, 1.0);
-    worldPosition = world.xyz;
-    worldNormal = normalMatrix * normal;
-    gl_Position = projection * view * world;
-}
-)";
-
-// Cook-Torrance with a GGX distribution, Schlick's Fresnel and Smith's
-// geometry term; one light at the camera plus a soft ambient term.
-const char* fragmentShader = R"(
-varying highp vec3 worldPosition;
-varying highp vec3 worldNormal;
-uniform highp vec3 cameraPosition;
-uniform highp vec3 baseColor;
-uniform highp float metalness;
-uniform highp float roughness;
-const highp float PI = 3.14159265;
-void main() {
-    highp vec3 n = normalize(worldNormal);
-    highp vec3 v = normalize(cameraPosition - worldPosition);
-    if (dot(n, v) < 0.0) n = -n;
-    highp vec3 l = v;
-    highp vec3 h = normalize(l + v);
-    highp float a = max(roughness * roughness, 0.002);
-    highp float nh = max(dot(n, h), 0.0);
-    highp float nv = max(dot(n, v), 0.001);
-    highp float nl = max(dot(n, l), 0.0);
-    highp float q = nh * nh * (a * a - 1.0) + 1.0;
-    highp float d = a * a / (PI * q * q);
-    highp float k = (roughness + 1.0) * (roughness + 1.0) / 8.0;
-    highp float g = (nv / (nv * (1.0 - k) + k)) * (nl / (nl * (1.0 - k) + k));
-    highp vec3 f0 = mix(vec3(0.04), baseColor, metalness);
-    highp vec3 f = f0 + (1.0 - f0) * pow(clamp(1.0 - dot(h, v), 0.0, 1.0), 5.0);
-    highp vec3 specular = d * g * f / (4.0 * nv * max(nl, 0.001));
-    highp vec3 diffuse = (1.0 - f) * (1.0 - metalness) * baseColor / PI;
-    highp vec3 color = (diffuse + specular) * nl * PI + baseColor * 0.18;
-    color = color / (color + vec3(1.0));
-    color = pow(clamp(color * 1.6, 0.0, 1.0), vec3(1.0 / 2.2));
-    gl_FragColor = vec4(clamp(color, 0.0, 1.0), 1.0);
-}
-)";
-
-} // namespace
-
-SceneView::SceneView(int samples, QWidget* parent) : QOpenGLWidget(parent), m_samples(std::max(samples, 0))
-{
-    QSurfaceFormat format = QSurfaceFormat::defaultFormat();
-    format.setSamples(m_samples);
-    format.setAlphaBufferSize(8);
-    format.setDepthBufferSize(24);
-    setFormat(format);
-    setAttribute(Qt::WA_AlwaysStackOnTop);
     setAttribute(Qt::WA_TranslucentBackground);
-    m_frameTimer.setInterval(16);
-    connect(&m_frameTimer, &QTimer::timeout, this, [this] { update(); });
+    auto* layout = new QVBoxLayout(this);
+    layout->setContentsMargins(0, 0, 0, 0);
 }
 
 SceneView::~SceneView()
 {
-    if (!m_program) return;
-    makeCurrent();
-    m_vertices.destroy();
-    m_indices.destroy();
-    m_program.reset();
-    doneCurrent();
+    if (m_renderer) m_renderer->setNode(nullptr);
 }
 
 void SceneView::setNode(const SceneNode* node)
 {
     m_node = node;
-    update();
+    if (m_renderer) m_renderer->setNode(node);
 }
 
 void SceneView::setMesh(const Mesh& mesh)
 {
-    m_mesh = mesh;
-    m_meshChanged = true;
-    update();
+    // The surface keeps its own copy once it exists.
+    if (m_renderer) m_renderer->setMesh(mesh);
+    else m_mesh = mesh;
 }
 
 void SceneView::setMaterial(const PbrMaterial& material)
 {
     m_material = material;
-    update();
+    if (m_renderer) m_renderer->setMaterial(material);
 }
 
-void SceneView::initializeGL()
+void SceneView::setAllowsCameraControl(bool allows)
 {
-    initializeOpenGLFunctions();
-    m_program = std::make_unique<QOpenGLShaderProgram>();
-    const bool ok = m_program->addShaderFromSourceCode(QOpenGLShader::Vertex, vertexShader)
-        && m_program->addShaderFromSourceCode(QOpenGLShader::Fragment, fragmentShader)
-        && (m_program->bindAttributeLocation("position", 0), m_program->bindAttributeLocation("normal", 1), m_program->link());
-    if (!ok) {
-        logger().error(QStringLiteral("Shader build failed: %1").arg(m_program->log()));
-        m_program.reset();
+    m_allowsCameraControl = allows;
+    if (m_renderer) m_renderer->setAllowsCameraControl(allows);
+}
+
+void SceneView::setUnavailableText(const QString& text)
+{
+    m_unavailableText = text;
+    if (m_unavailableLabel) m_unavailableLabel->setText(text);
+}
+
+void SceneView::redraw()
+{
+    if (m_renderer) m_renderer->redraw();
+}
+
+QImage SceneView::grabFramebuffer() { return m_renderer ? m_renderer->grabFramebuffer() : QImage(); }
+
+void SceneView::showEvent(QShowEvent* event)
+{
+    if (!m_started) start();
+    QWidget::showEvent(event);
+}
+
+void SceneView::start()
+{
+    m_started = true;
+    Scene3DModule* module = Scene3DModule::instance();
+    m_renderer = module ? module->createRenderer(m_samples, this) : nullptr;
+    if (m_renderer) {
+        m_renderer->setNode(m_node);
+        m_renderer->setMesh(m_mesh);
+        m_renderer->setMaterial(m_material);
+        m_renderer->setAllowsCameraControl(m_allowsCameraControl);
+        m_mesh = {};
+        layout()->addWidget(m_renderer->widget());
+        m_renderer->widget()->show();
+        layout()->activate();
         return;
     }
-    m_vertices.create();
-    m_indices.create();
-    m_meshChanged = true;
-}
-
-void SceneView::upload()
-{
-    std::vector<float> interleaved;
-    interleaved.reserve(m_mesh.points.size() * 6);
-    for (std::size_t i = 0; i < m_mesh.points.size(); ++i) {
-        const QVector3D& p = m_mesh.points[i];
-        const QVector3D& n = m_mesh.normals[i];
-        interleaved.insert(interleaved.end(), {p.x(), p.y(), p.z(), n.x(), n.y(), n.z()});
-    }
-    m_vertices.bind();
-    m_vertices.allocate(interleaved.data(), int(interleaved.size() * sizeof(float)));
-    m_indices.bind();
-    m_indices.allocate(m_mesh.indices.data(), int(m_mesh.indices.size() * sizeof(std::uint32_t)));
-    m_indexCount = int(m_mesh.indices.size());
-    m_meshChanged = false;
-}
-
-QMatrix4x4 SceneView::viewMatrix() const
-{
-    QMatrix4x4 view;
-    if (!m_node || (m_orbitYaw == 0 && m_orbitPitch == 0 && m_orbitDistance == 0)) return view;
-    const QVector3D target = m_node->position();
-    view.translate(0, 0, -m_orbitDistance);
-    view.translate(target);
-    view.rotate(m_orbitPitch, 1, 0, 0);
-    view.rotate(m_orbitYaw, 0, 1, 0);
-    view.translate(-target);
-    return view;
-}
-
-void SceneView::paintGL()
-{
-    glClearColor(0, 0, 0, 0);
-    glClear(GL_COLOR_BUFFER_BIT | GL_DEPTH_BUFFER_BIT);
-    if (!m_program || !m_node) return;
-    if (m_meshChanged) upload();
-    if (m_indexCount == 0) return;
-    glEnable(GL_DEPTH_TEST);
-    glDisable(GL_CULL_FACE);
-
-    QMatrix4x4 projection;
-    projection.perspective(fieldOfView, float(std::max(width(), 1)) / float(std::max(height(), 1)), zNear, zFar);
-    const QMatrix4x4 view = viewMatrix();
-    const QMatrix4x4 model = m_node->transform();
-    m_program->bind();
-    m_program->setUniformValue("model", model);
-    m_program->setUniformValue("view", view);
-    m_program->setUniformValue("projection", projection);
-    m_program->setUniformValue("normalMatrix", model.normalMatrix());
-    m_program->setUniformValue("cameraPosition", view.inverted().map(QVector3D()));
-    const QColor base = m_material.diffuseValue();
-    m_program->setUniformValue("baseColor", QVector3D(base.redF(), base.greenF(), base.blueF()));
-    m_program->setUniformValue("metalness", float(m_material.metalness()));
-    m_program->setUniformValue("roughness", float(m_material.roughness()));
-
-    m_vertices.bind();
-    m_indices.bind();
-    m_program->enableAttributeArray(0);
-    m_program->enableAttributeArray(1);
-    m_program->setAttributeBuffer(0, GL_FLOAT, 0, 3, 6 * sizeof(float));
-    m_program->setAttributeBuffer(1, GL_FLOAT, 3 * sizeof(float), 3, 6 * sizeof(float));
-    glDrawElements(GL_TRIANGLES, m_indexCount, GL_UNSIGNED_INT, nullptr);
-    m_program->disableAttributeArray(0);
-    m_program->disableAttributeArray(1);
-    m_program->release();
-
-    if (m_node->isAnimating()) {
-        if (!m_frameTimer.isActive()) m_frameTimer.start();
-    } else {
-        m_frameTimer.stop();
-    }
-}
-
-void SceneView::mousePressEvent(QMouseEvent* event)
-{
-    m_lastPointer = event->position();
-    QOpenGLWidget::mousePressEvent(event);
-}
-
-void SceneView::mouseMoveEvent(QMouseEvent* event)
-{
-    if (!m_allowsCameraControl || !(event->buttons() & Qt::LeftButton)) return QOpenGLWidget::mouseMoveEvent(event);
-    const QPointF delta = event->position() - m_lastPointer;
-    m_lastPointer = event->position();
-    m_orbitYaw += float(delta.x()) * 0.5f;
-    m_orbitPitch = std::clamp(m_orbitPitch + float(delta.y()) * 0.5f, -89.0f, 89.0f);
-    update();
-}
-
-void SceneView::wheelEvent(QWheelEvent* event)
-{
-    if (!m_allowsCameraControl) return QOpenGLWidget::wheelEvent(event);
-    m_orbitDistance = std::clamp(m_orbitDistance - float(event->angleDelta().y()) / 40.0f, -20.0f, 60.0f);
-    update();
+    m_unavailableLabel = new QLabel(m_unavailableText, this);
+    m_unavailableLabel->setObjectName(QStringLiteral("sceneViewUnavailable"));
+    m_unavailableLabel->setTextFormat(Qt::PlainText);
+    m_unavailableLabel->setWordWrap(true);
+    m_unavailableLabel->setAlignment(Qt::AlignCenter);
+    m_unavailableLabel->setContentsMargins(12, 12, 12, 12);
+    layout()->addWidget(m_unavailableLabel);
+    m_unavailableLabel->show();
+    layout()->activate();
 }
 
 } // namespace platform

@@ -1,26 +1,26 @@
 #pragma once
-// Draws one mesh with a physically based material, lit by a light at the
+// Shows one mesh with a physically based material, lit by a light at the
 // camera, seen by a camera at the origin looking down -z (60 degree vertical
-// field of view), on a transparent background. OpenGL is only touched once the
-// widget is shown. While the node moves the view redraws each frame. With
-// camera control on, dragging orbits the camera about the node and the wheel
-// moves it closer or farther; it never translates.
+// field of view), on a transparent background. The drawing is done by the 3D
+// module's OpenGL surface, made when the view is first shown, so neither the
+// module nor OpenGL is touched before. When the module is missing or OpenGL
+// cannot start, the view shows the unavailable text instead. While the node
+// moves the view redraws each frame. With camera control on, dragging orbits
+// the camera about the node and the wheel moves it closer or farther.
 #include "Platform/Scene3D/Mesh.h"
 #include "Platform/Scene3D/PbrMaterial.h"
 
-#include <QOpenGLBuffer>
-#include <QOpenGLFunctions>
-#include <QOpenGLShaderProgram>
-#include <QOpenGLWidget>
-#include <QPointF>
-#include <QTimer>
-#include <memory>
+#include <QImage>
+#include <QWidget>
+
+class QLabel;
 
 namespace platform {
 
 class SceneNode;
+class SceneRenderer;
 
-class SceneView : public QOpenGLWidget, protected QOpenGLFunctions {
+class SceneView : public QWidget {
     Q_OBJECT
 public:
     explicit SceneView(int samples, QWidget* parent = nullptr);
@@ -32,36 +32,37 @@ public:
     void setMesh(const Mesh& mesh);
     void setMaterial(const PbrMaterial& material);
     PbrMaterial material() const { return m_material; }
-    void setAllowsCameraControl(bool allows) { m_allowsCameraControl = allows; }
+    void setAllowsCameraControl(bool allows);
+    // What the view says when it cannot draw (a localised sentence from the host).
+    void setUnavailableText(const QString& text);
+    QString unavailableText() const { return m_unavailableText; }
+
+    // Draws again, after the node moved.
+    void redraw();
+    // True once shown with a working OpenGL surface.
+    bool isDrawing() const { return m_renderer != nullptr; }
+    // The last frame drawn; a null image while the view does not draw.
+    QImage grabFramebuffer();
 
     static constexpr float fieldOfView = 60;
     static constexpr float zNear = 1;
     static constexpr float zFar = 100;
 
 protected:
-    void initializeGL() override;
-    void paintGL() override;
-    void mousePressEvent(QMouseEvent* event) override;
-    void mouseMoveEvent(QMouseEvent* event) override;
-    void wheelEvent(QWheelEvent* event) override;
+    void showEvent(QShowEvent* event) override;
 
 private:
-    void upload();
-    QMatrix4x4 viewMatrix() const;
+    void start();
 
     int m_samples;
     const SceneNode* m_node = nullptr;
     Mesh m_mesh;
-    bool m_meshChanged = true;
     PbrMaterial m_material;
-    std::unique_ptr<QOpenGLShaderProgram> m_program;
-    QOpenGLBuffer m_vertices{QOpenGLBuffer::VertexBuffer};
-    QOpenGLBuffer m_indices{QOpenGLBuffer::IndexBuffer};
-    int m_indexCount = 0;
-    QTimer m_frameTimer;
     bool m_allowsCameraControl = false;
-    QPointF m_lastPointer;
-    float m_orbitYaw = 0, m_orbitPitch = 0, m_orbitDistance = 0;
+    QString m_unavailableText;
+    bool m_started = false;
+    SceneRenderer* m_renderer = nullptr;
+    QLabel* m_unavailableLabel = nullptr;
 };
 
 } // namespace platform

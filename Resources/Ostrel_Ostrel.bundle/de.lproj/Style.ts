@@ -4,5 +4,6 @@
 <context>
     <name>CommonLocalizable</name>
     <message><source>alert_do_not_ask_again</source><translation>Nicht mehr fragen</translation></message>
+    <message><source>scene_view_unavailable</source><translation>3D-Ansicht nicht verfügbar: Die 3D-Komponente fehlt oder OpenGL konnte nicht starten.</translation></message>
 </context>
 </TS>

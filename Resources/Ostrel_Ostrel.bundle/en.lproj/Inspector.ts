@@ -48,6 +48,7 @@
     <message><source>export_failed</source><translation>Export Failed</translation></message>
     <message><source>export_failed_message</source><translation>The 3D model could not be saved to “%1”: %2</translation></message>
     <message><source>export_no_model</source><translation>There is no 3D model to export.</translation></message>
+    <message><source>export_3d_unavailable</source><translation>The 3D model could not be made: the 3D component of Glyphary is missing.</translation></message>
     <message><source>close</source><translation>Close</translation></message>
     <message><source>preview_mode_flat</source><translation>Flat</translation></message>
     <message><source>preview_mode_3d</source><translation>3D</translation></message>

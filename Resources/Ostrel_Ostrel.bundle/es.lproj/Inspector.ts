@@ -48,6 +48,7 @@
     <message><source>export_failed</source><translation>Error al exportar</translation></message>
     <message><source>export_failed_message</source><translation>No se pudo guardar el modelo 3D en «%1»: %2</translation></message>
     <message><source>export_no_model</source><translation>No hay ningún modelo 3D para exportar.</translation></message>
+    <message><source>export_3d_unavailable</source><translation>No se pudo crear el modelo 3D: falta el componente 3D de Glyphary.</translation></message>
     <message><source>close</source><translation>Cerrar</translation></message>
     <message><source>preview_mode_flat</source><translation>Plano</translation></message>
     <message><source>preview_mode_3d</source><translation>3D</translation></message>

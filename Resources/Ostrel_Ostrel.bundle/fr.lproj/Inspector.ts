@@ -48,6 +48,7 @@
     <message><source>export_failed</source><translation>Échec de l’exportation</translation></message>
     <message><source>export_failed_message</source><translation>Le modèle 3D n’a pas pu être enregistré dans « %1 » : %2</translation></message>
     <message><source>export_no_model</source><translation>Il n’y a aucun modèle 3D à exporter.</translation></message>
+    <message><source>export_3d_unavailable</source><translation>Le modèle 3D n’a pas pu être créé : le composant 3D de Glyphary est absent.</translation></message>
     <message><source>close</source><translation>Fermer</translation></message>
     <message><source>preview_mode_flat</source><translation>À plat</translation></message>
     <message><source>preview_mode_3d</source><translation>3D</translation></message>

@@ -60,6 +60,7 @@ TEST(InspectorScreenshots, ColumnForFourEntities)
     ASSERT_NE(preview->textView(), nullptr);
     platform::SceneView* scene = preview->textView()->sceneView();
     ASSERT_NE(scene, nullptr);
+    ASSERT_TRUE(scene->isDrawing()); // the 3D module's OpenGL surface
     const QImage frame = scene->grabFramebuffer();
     // Solid glyph pixels around the middle of the card (the "A" has its counter right at the centre).
     int opaque = 0;

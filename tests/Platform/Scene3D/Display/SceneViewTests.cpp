@@ -1,4 +1,7 @@
+// The view and the mesh come from the 3D module, loaded as the application loads it.
+#include "Platform/ModuleLoader.h"
 #include "Platform/Scene3D/ExtrudedTextGeometry.h"
+#include "Platform/Scene3D/Scene3DModule.h"
 #include "Platform/Scene3D/SceneNode.h"
 #include "Platform/Scene3D/SceneView.h"
 
@@ -12,6 +15,7 @@ using namespace platform;
 TEST(SceneView, DrawsTheGlyphOpaqueOnATransparentBackground)
 {
     if (QGuiApplication::platformName() != QLatin1String("xcb")) GTEST_SKIP() << "needs an X server with OpenGL";
+    ASSERT_NE(qobject_cast<Scene3DModule*>(loadModule(Scene3DModule::moduleName())), nullptr);
     ExtrudedTextGeometry geometry;
     QFont font(QStringLiteral("Noto Sans"));
     font.setPointSizeF(16);
@@ -32,6 +36,7 @@ TEST(SceneView, DrawsTheGlyphOpaqueOnATransparentBackground)
     view.setAttribute(Qt::WA_ShowWithoutActivating);
     view.show();
     ASSERT_TRUE(QTest::qWaitForWindowExposed(&view));
+    ASSERT_TRUE(view.isDrawing());
     const QImage image = view.grabFramebuffer();
     ASSERT_FALSE(image.isNull());
     image.save(QStringLiteral(GLYPHARY_BINARY_DIR "/scene-view-I.png"));

@@ -1,0 +1,35 @@
+#pragma once
+// What the 3D module ("glyphary_scene3d", Platform/Scene3D/OpenGL) offers: the
+// OpenGL drawing surface of a SceneView and the tessellated mesh of extruded
+// text. It holds all the code that uses Qt OpenGL and libGLU, so those are
+// mapped only once a 3D view shows or 3D geometry is first built.
+#include "Platform/Scene3D/Mesh.h"
+
+#include <QObject>
+#include <QPainterPath>
+
+class QWidget;
+
+namespace platform {
+
+class SceneRenderer;
+
+class Scene3DModule {
+public:
+    virtual ~Scene3DModule() = default;
+
+    // A drawing surface with this many samples per pixel, as a child widget of
+    // parent; nullptr, with a log line, when OpenGL cannot start.
+    virtual SceneRenderer* createRenderer(int samples, QWidget* parent) = 0;
+    // See ExtrudedTextGeometry.
+    virtual Mesh extrudedTextMesh(const QPainterPath& outline, qreal depth, qreal flatness, qreal chamferRadius) = 0;
+
+    static QString moduleName() { return QStringLiteral("glyphary_scene3d"); }
+    // The module, loaded on the first call; nullptr (logged once) when it is missing.
+    static Scene3DModule* instance();
+};
+
+} // namespace platform
+
+#define GlypharyScene3DModule_iid "io.glyphary.Scene3DModule/1"
+Q_DECLARE_INTERFACE(platform::Scene3DModule, GlypharyScene3DModule_iid)
