@@ -4,12 +4,10 @@
 #include "Ostrel/Style/MacGridItemCaption.h"
 #include "Ostrel/Style/TextDrawing.h"
 #include "Ostrel/Style/ViewEnvironment.h"
+#include "TextRecorder.h"
 
 #include <QFont>
-#include <QPaintDevice>
-#include <QPaintEngine>
 #include <QPainter>
-#include <QTextItem>
 #include <QWidget>
 #include <gtest/gtest.h>
 #include <memory>
@@ -36,69 +34,6 @@ TEST(EntityGridDelegate, OnlyGlyphsSomeFontCanDrawAreDrawn)
 }
 
 namespace {
-
-// A paint device that keeps every run of text drawn on it, with its font and where it lands.
-class TextRecorder : public QPaintDevice {
-public:
-    struct Run {
-        QString text;
-        QFont font;
-        QRectF bounds; // from the left of the first letter to the advance of the last, ascent to descent
-    };
-
-    explicit TextRecorder(QSize size) : m_size(size) {}
-    ~TextRecorder() override = default;
-    QPaintEngine* paintEngine() const override { return &m_engine; }
-    const QList<Run>& runs() const { return m_engine.runs; }
-
-protected:
-    int metric(PaintDeviceMetric metric) const override
-    {
-        switch (metric) {
-        case PdmWidth: return m_size.width();
-        case PdmHeight: return m_size.height();
-        case PdmWidthMM: return qRound(m_size.width() * 25.4 / 96);
-        case PdmHeightMM: return qRound(m_size.height() * 25.4 / 96);
-        case PdmNumColors: return INT_MAX;
-        case PdmDepth: return 32;
-        case PdmDpiX:
-        case PdmDpiY:
-        case PdmPhysicalDpiX:
-        case PdmPhysicalDpiY: return 96;
-        case PdmDevicePixelRatio: return 1;
-        case PdmDevicePixelRatioScaled: return int(devicePixelRatioFScale());
-        }
-        return 0;
-    }
-
-private:
-    class Engine : public QPaintEngine {
-    public:
-        Engine() : QPaintEngine(AllFeatures) {}
-        QList<Run> runs;
-        bool begin(QPaintDevice*) override { return true; }
-        bool end() override { return true; }
-        void updateState(const QPaintEngineState& state) override
-        {
-            if (state.state() & DirtyTransform) m_transform = state.transform();
-        }
-        void drawPixmap(const QRectF&, const QPixmap&, const QRectF&) override {}
-        void drawPath(const QPainterPath&) override {}
-        void drawPolygon(const QPointF*, int, PolygonDrawMode) override {}
-        void drawTextItem(const QPointF& p, const QTextItem& item) override
-        {
-            const QRectF local(p.x(), p.y() - item.ascent(), item.width(), item.ascent() + item.descent());
-            runs.append({item.text(), item.font(), m_transform.mapRect(local)});
-        }
-        Type type() const override { return User; }
-
-    private:
-        QTransform m_transform;
-    };
-
-    QSize m_size;
-    mutable Engine m_engine;
-};
 
 std::unique_ptr<glyphary::EntityItemsModel> captionModel(const QList<QStringList>& codePoints)
 {
@@ -147,7 +82,7 @@ TEST(EntityGridDelegate, CaptionsFitTheCellAtEverySizeClass)
                                      .arg(cellWidth)
                                      .arg(schemeWidget == &dark ? "dark" : "light")
                                      .toStdString());
-                    TextRecorder recorder(slot.size());
+                    browsertest::TextRecorder recorder(slot.size());
                     {
                         QPainter painter(&recorder);
                         QStyleOptionViewItem option;
@@ -156,11 +91,11 @@ TEST(EntityGridDelegate, CaptionsFitTheCellAtEverySizeClass)
                         option.state = QStyle::State_Enabled | (row == 1 ? QStyle::State_Selected : QStyle::State_None);
                         delegate.paint(&painter, option, model->index(row, 0));
                     }
-                    QList<TextRecorder::Run> captions;
+                    QList<browsertest::TextRecorder::Run> captions;
                     for (const auto& run : recorder.runs())
                         if (run.text.startsWith(QLatin1String("U+"))) captions << run;
                     ASSERT_EQ(captions.size(), 1);
-                    const TextRecorder::Run& caption = captions.first();
+                    const browsertest::TextRecorder::Run& caption = captions.first();
                     EXPECT_EQ(caption.text.toStdString(), labels[row].toStdString()) << "the whole label, no ellipsis";
                     // Inside the capsule, which keeps 6 points from each side of the cell.
                     const QRectF capsuleArea = cell.adjusted(6, 0, -6, 0);

@@ -13,6 +13,7 @@
 #include "Ostrel/Style/SmartBadge.h"
 #include "Statistics/Tamsel.h"
 #include "TestSupport.h"
+#include "TextRecorder.h"
 #include "Virelo/SoundPlayer.h"
 
 #include <QAccessible>
@@ -276,6 +277,50 @@ TEST(MacMainView, TheSidebarListsTheGroupsWithCountsAndSelectsThem)
     window.model->setDisplayedEntityGroups(list);
     EXPECT_EQ(sidebar.count(EntityGroup::arrows), 6);
     EXPECT_EQ(window.view->navigation().selectedGroup(), EntityGroup::glypharyEmojis);
+}
+
+// A title too long for its row ends in an ellipsis before the row's count instead of running under it.
+TEST(MacMainView, SidebarTitlesEndBeforeTheirCount)
+{
+    auto model = browsertest::fixtureModel({EntityGroup::basicLatin, EntityGroup::arrows, EntityGroup::glypharyEmojis});
+    glyphary::MacNavigationVC navigation(*model);
+    glyphary::MacSidebar sidebar(*model, navigation);
+    sidebar.setMinimumWidth(0);
+    sidebar.show();
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(&sidebar));
+    testsupport::spin(10);
+    const QList<EntityGroup> groups{EntityGroup::basicLatin, EntityGroup::arrows, EntityGroup::glypharyEmojis};
+    for (const int width : {110, 320}) {
+        SCOPED_TRACE(width);
+        sidebar.resize(width, 400);
+        testsupport::spin(10);
+        browsertest::TextRecorder recorder(sidebar.size());
+        sidebar.render(&recorder);
+        int cut = 0;
+        for (const EntityGroup group : groups) {
+            const QModelIndex index = sidebar.indexOf(group);
+            SCOPED_TRACE(glyphary::title(group).toStdString());
+            ASSERT_GT(sidebar.count(group), 0);
+            const QRect row = sidebar.visualRect(index).translated(sidebar.viewport()->mapTo(&sidebar, QPoint(0, 0)));
+            const QString count = ostrel::SmartBadge(sidebar.count(group)).formattedCount();
+            std::optional<browsertest::TextRecorder::Run> title, badge;
+            for (const auto& run : recorder.runs()) {
+                if (!row.contains(run.bounds.center().toPoint())) continue;
+                if (run.text == count) badge = run;
+                else title = run;
+            }
+            ASSERT_TRUE(title && badge);
+            const QString full = glyphary::title(group);
+            if (title->text != full) {
+                ++cut;
+                EXPECT_TRUE(title->text.endsWith(QChar(0x2026))) << title->text.toStdString();
+                EXPECT_TRUE(full.startsWith(title->text.chopped(1))) << title->text.toStdString();
+            }
+            // The badge's capsule reaches 6 points beyond its digits.
+            EXPECT_LE(title->bounds.right(), badge->bounds.left() - 6) << title->text.toStdString();
+        }
+        EXPECT_EQ(cut > 0, width < 200) << "a narrow sidebar cuts its longer titles, a wide one none";
+    }
 }
 
 TEST(MacMainView, FavouritesFromTheHeartTheTableAndTheirGroup)
