@@ -2,6 +2,7 @@
 
 #include "Glyphary/Browser/MacDetailFetch.h"
 #include "Glyphary/Browser/MacNavigationVC.h"
+#include "Glyphary/Browser/MacSidebarRowDelegate.h"
 #include "Glyphary/Core/Model.h"
 #include "Ostrel/Foundation/Corvale.h"
 #include "Ostrel/Style/SmartBadge.h"
@@ -41,6 +42,7 @@ MacSidebar::MacSidebar(Model& model, MacNavigationVC& navigation, QWidget* paren
     setEditTriggers(QAbstractItemView::NoEditTriggers);
     setSelectionMode(QAbstractItemView::SingleSelection);
     setMinimumWidth(200);
+    setItemDelegate(new MacSidebarRowDelegate(*this, this));
     for (QStandardItem* section : {m_library, m_collections}) {
         section->setFlags(Qt::ItemIsEnabled);
         section->setData(true, IsSectionRole);
@@ -169,15 +171,26 @@ void MacSidebar::selectCurrentGroup()
     if (currentIndex() != index) selectionModel()->setCurrentIndex(index, QItemSelectionModel::ClearAndSelect);
 }
 
+bool MacSidebar::showsBadge(const QModelIndex& index) const
+{
+    return index.data(CountRole).toInt() > 0 && m_model.groupListShowsItemCount() && !index.data(IsSectionRole).toBool();
+}
+
+QRectF MacSidebar::badgeRect(const QRectF& row, const QModelIndex& index, bool selected) const
+{
+    if (!showsBadge(index)) return {};
+    return ostrel::SmartBadge(index.data(CountRole).toInt())
+        .rect(row.adjusted(0, 0, -4, 0), ostrel::SmartBadge::look(selected, ostrel::resolveEnvironment(this)), layoutDirection());
+}
+
 void MacSidebar::drawRow(QPainter* painter, const QStyleOptionViewItem& option, const QModelIndex& index) const
 {
     QTreeView::drawRow(painter, option, index);
-    const int count = index.data(CountRole).toInt();
-    if (count <= 0 || !m_model.groupListShowsItemCount() || index.data(IsSectionRole).toBool()) return;
+    if (!showsBadge(index)) return;
     painter->save();
     painter->setRenderHint(QPainter::Antialiasing);
     const auto environment = ostrel::resolveEnvironment(this);
-    const ostrel::SmartBadge badge(count);
+    const ostrel::SmartBadge badge(index.data(CountRole).toInt());
     badge.paint(*painter, QRectF(option.rect).adjusted(0, 0, -4, 0), ostrel::SmartBadge::look(selectionModel()->isSelected(index), environment),
         environment, layoutDirection());
     painter->restore();

@@ -25,6 +25,8 @@ public:
     int count(EntityGroup group) const;
     // Shown from outside the sidebar's own queries: the search row counts the window's results.
     void setSearchCount(int count);
+    // Where a row's count badge is drawn (empty when the row shows none).
+    QRectF badgeRect(const QRectF& row, const QModelIndex& index, bool selected) const;
 
 protected:
     void drawRow(QPainter* painter, const QStyleOptionViewItem& option, const QModelIndex& index) const override;
@@ -37,6 +39,7 @@ private:
     void recountAll();
     void selectCurrentGroup();
     void setCount(QStandardItem* row, int count);
+    bool showsBadge(const QModelIndex& index) const;
 
     Model& m_model;
     MacNavigationVC& m_navigation;

@@ -2,6 +2,7 @@
 
 #include <QFontInfo>
 #include <QList>
+#include <QRawFont>
 #include <QStringList>
 #include <algorithm>
 
@@ -17,7 +18,21 @@ QFont withColorEmoji(QFont font, const QString& text)
 {
     if (!wantsColorEmoji(text)) return font;
     static const QString emojiFamily = QFontInfo(QFont(QStringLiteral("emoji"))).family();
-    if (!emojiFamily.isEmpty() && emojiFamily != font.family()) font.setFamilies({font.family(), emojiFamily});
+    if (emojiFamily.isEmpty() || emojiFamily == font.family()) return font;
+    // Qt picks a font for each character, and the emoji variation selector, which the colour font
+    // leaves out of its character map, goes to a text font: "#️⃣" or "🏳️‍🌈" would fall apart into pieces.
+    // A text the colour font has every character of is therefore drawn by that font alone.
+    static const QRawFont emojiFont = QRawFont::fromFont(QFont(emojiFamily));
+    const QList<uint> scalars = text.toUcs4();
+    const bool covered = emojiFont.isValid() && std::all_of(scalars.cbegin(), scalars.cend(), [](uint c) {
+        return c == 0xFE0F || emojiFont.supportsCharacter(c);
+    });
+    if (covered) {
+        font.setFamilies({emojiFamily});
+        font.setStyleStrategy(QFont::StyleStrategy(font.styleStrategy() | QFont::NoFontMerging));
+    } else {
+        font.setFamilies({font.family(), emojiFamily});
+    }
     return font;
 }
 

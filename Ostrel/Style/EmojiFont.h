@@ -1,8 +1,9 @@
 #pragma once
 // Emoji are drawn in colour: a text with a pictograph, an emoji variation
-// selector, a joiner or a keycap gets the desktop's colour-emoji family (the
-// fontconfig "emoji" alias) right behind its own family, so a sequence is
-// drawn whole by one font instead of being split among monochrome symbol fonts.
+// selector, a joiner or a keycap is drawn by the desktop's colour-emoji family
+// (the fontconfig "emoji" alias) alone when that font has all of it, otherwise
+// with that family right behind its own, so a sequence is drawn whole by one
+// font instead of being split among monochrome symbol fonts.
 #include <QFont>
 #include <QString>
 

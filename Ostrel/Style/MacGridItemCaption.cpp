@@ -13,6 +13,9 @@
 namespace ostrel {
 namespace {
 constexpr double kSystemFontSize = 13;
+// How far a label wider than its capsule may shrink before it is cut: at half size the widest
+// code-point label ("U+10FFFF+") still fits the narrowest grid cell.
+constexpr double kMinimumTextScale = 0.5;
 
 QFont captionFont(const MacGridItemCaption::Look& look) { return kernedFont(look.font, look.kerning); }
 
@@ -98,8 +101,8 @@ void MacGridItemCaption::paint(QPainter& painter, const QRectF& bounds, const Lo
         painter.restore();
     }
 
-    const QFont font = captionFont(look);
     const QRectF textRect = capsule.marginsRemoved(look.textPadding);
+    const QFont font = fittedFont(look.font, look.kerning, look.text, textRect.width(), kMinimumTextScale);
     const QString text = elidedLine(font, look.text, textRect.width());
     paintTextShadow(painter, textRect, font, text, look.textShadowColor.resolve(env), look.textShadowRadius);
     painter.save();

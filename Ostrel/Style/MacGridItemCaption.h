@@ -42,7 +42,8 @@ public:
     static Color fillColor(const ViewEnvironment& environment);
     static Look look(const QString& caption, double cornerRadius, bool isSelected, bool isHovering, const ViewEnvironment& environment);
     Look look() const;
-    // The capsule (backing and fill) of a look centred in the bounds; the text stays on one line.
+    // The capsule (backing and fill) of a look centred in the bounds; the text stays on one line. A text
+    // wider than the capsule is set smaller to fit (down to half size) rather than cut.
     static QRectF capsuleRect(const Look& look, const QRectF& bounds);
     static QSizeF sizeFor(const Look& look);
     static void paint(QPainter& painter, const QRectF& bounds, const Look& look, const ViewEnvironment& environment);

@@ -40,12 +40,18 @@ QSizeF SmartBadge::size(const Look& look) const
     return {std::max(look.height, std::ceil(text) + 2 * look.horizontalPadding), look.height};
 }
 
-QRectF SmartBadge::paint(QPainter& painter, const QRectF& row, const Look& look, const ViewEnvironment& env, Qt::LayoutDirection direction) const
+QRectF SmartBadge::rect(const QRectF& row, const Look& look, Qt::LayoutDirection direction) const
 {
     if (!isShown()) return {};
     const QSizeF s = size(look);
     const double x = direction == Qt::RightToLeft ? row.left() + look.trailingInset : row.right() - look.trailingInset - s.width();
-    const QRectF badge(x, row.center().y() - s.height() / 2, s.width(), s.height());
+    return QRectF(x, row.center().y() - s.height() / 2, s.width(), s.height());
+}
+
+QRectF SmartBadge::paint(QPainter& painter, const QRectF& row, const Look& look, const ViewEnvironment& env, Qt::LayoutDirection direction) const
+{
+    if (!isShown()) return {};
+    const QRectF badge = rect(row, look, direction);
     painter.save();
     painter.setRenderHint(QPainter::Antialiasing);
     painter.fillPath(roundedRectPath(badge, look.cornerRadius), look.background.resolve(env));

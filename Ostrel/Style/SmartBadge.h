@@ -36,6 +36,8 @@ public:
 
     static Look look(bool rowSelected, const ViewEnvironment& environment);
     QSizeF size(const Look& look) const;
+    // Where paint() puts the badge in the row (empty without a badge), so a row can keep its title clear of it.
+    QRectF rect(const QRectF& row, const Look& look, Qt::LayoutDirection direction = Qt::LeftToRight) const;
     // Draws the badge at the trailing end of the row; returns where it went (empty without a badge).
     QRectF paint(QPainter& painter, const QRectF& row, const Look& look, const ViewEnvironment& environment,
         Qt::LayoutDirection direction = Qt::LeftToRight) const;

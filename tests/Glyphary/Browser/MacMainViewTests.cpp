@@ -5,10 +5,16 @@
 #include "Glyphary/Browser/MacMainView.h"
 #include "Glyphary/Browser/MacNavigationVC.h"
 #include "Glyphary/Browser/MacSidebar.h"
+#include "Glyphary/Core/DisplayedEntityValuesModel.h"
+#include "Glyphary/Inspector/MacEntityItemContextMenus.h"
 #include "Ostrel/Foundation/Corvale.h"
+#include "Ostrel/Panels/CommandGroupItem.h"
 #include "Ostrel/Style/MacGridEmptyStateLabel.h"
 #include "Ostrel/Style/SmartBadge.h"
+#include "Statistics/Tamsel.h"
 #include "TestSupport.h"
+#include "TextRecorder.h"
+#include "Virelo/SoundPlayer.h"
 
 #include <QAccessible>
 #include <QApplication>
@@ -32,11 +38,15 @@ namespace {
 
 struct Window {
     std::unique_ptr<glyphary::Model> model = browsertest::fixtureModel();
+    // A real usage recorder on the test's fresh XDG folders (the defaults were just cleared with the model's stores).
+    tamsel::Tamsel tamsel{std::nullopt};
+    glyphary::DisplayedEntityValuesModel switches;
     std::unique_ptr<MacMainView> view;
 
-    Window()
+    // With copyMenus the context menu offers the copy entries of the value switches, as in the application.
+    explicit Window(bool copyMenus = false)
     {
-        view = std::make_unique<MacMainView>(glyphary::BrowserEnvironment{model.get()});
+        view = std::make_unique<MacMainView>(glyphary::BrowserEnvironment{model.get(), &tamsel, nullptr, copyMenus ? &switches : nullptr});
         view->setAttribute(Qt::WA_DeleteOnClose, false);
         view->show();
         view->activateWindow();
@@ -99,6 +109,150 @@ TEST(MacMainView, TheKeyboardSearchesMovesToTheResultsAndCopies)
     EXPECT_EQ(empty->caption(), glyphary::emptyStateTitle(EntityGroup::search));
 }
 
+namespace {
+
+// Keeps the sounds a test's clicks would play instead of playing them.
+class RecordingPlayer : public virelo::SoundPlayer {
+public:
+    void play(const QString&, float) override {}
+};
+
+// Opens the context menu on a grid cell, as a right-click does, and triggers the item the chooser picks.
+void chooseFromContextMenu(Window& window, const QModelIndex& cell, std::function<QAction*(QMenu&)> choose)
+{
+    struct Outcome {
+        bool opened = false;
+        bool chosen = false;
+    };
+    auto outcome = std::make_shared<Outcome>();
+    QTimer::singleShot(0, [outcome, choose] {
+        auto* menu = qobject_cast<QMenu*>(QApplication::activePopupWidget());
+        if (!menu) return;
+        outcome->opened = true;
+        if (QAction* action = choose(*menu)) {
+            outcome->chosen = true;
+            action->trigger();
+        }
+        menu->close();
+    });
+    QWidget* viewport = window.grid().viewport();
+    const QPoint position = window.grid().visualRect(cell).center();
+    QContextMenuEvent event(QContextMenuEvent::Mouse, position, viewport->mapToGlobal(position));
+    QApplication::sendEvent(viewport, &event);
+    EXPECT_TRUE(outcome->opened);
+    EXPECT_TRUE(outcome->chosen);
+}
+
+QAction* actionTitled(QMenu& menu, const QString& text)
+{
+    for (QAction* action : menu.actions())
+        if (action->text() == text) return action;
+    return nullptr;
+}
+
+// Runs the queued work the recorder counts on (its counters grow a moment after the call).
+void settle()
+{
+    QCoreApplication::sendPostedEvents();
+    QCoreApplication::processEvents();
+}
+
+} // namespace
+
+TEST(MacMainView, EveryCopyFromTheGridCountsOnePrimaryActionAndRecordsTheUseLater)
+{
+    virelo::SoundPlayer::setCurrent(std::make_shared<RecordingPlayer>());
+    const QString grinning = QStringLiteral("😀");
+    struct Path {
+        const char* name;
+        bool copyMenus;
+        std::function<void(Window&, const QModelIndex&)> copy;
+    };
+    const std::vector<Path> paths{
+        {"double-click", false,
+         [](Window& w, const QModelIndex& cell) { QTest::mouseDClick(w.grid().viewport(), Qt::LeftButton, {}, w.grid().visualRect(cell).center()); }},
+        {"Return", false, [](Window& w, const QModelIndex&) { QTest::keyClick(&w.grid(), Qt::Key_Return); }},
+        {"Ctrl+C", false, [](Window& w, const QModelIndex&) { QTest::keyClick(&w.grid(), Qt::Key_C, Qt::ControlModifier); }},
+        {"Edit > Copy", false, [](Window&, const QModelIndex&) { EXPECT_TRUE(ostrel::CommandGroupItem::sendAction("copy")); }},
+        {"context menu, plain Copy", false,
+         [](Window& w, const QModelIndex& cell) {
+             chooseFromContextMenu(w, cell, [](QMenu& menu) { return actionTitled(menu, ostrel::localized("copy")); });
+         }},
+        {"context menu, Copy Symbol", true, [](Window& w, const QModelIndex& cell) {
+             const auto entries = glyphary::MacEntityItemGeneralContextMenu::entries(*w.view->navigation().itemSelected(), w.switches);
+             ASSERT_FALSE(entries.isEmpty());
+             ASSERT_EQ(entries.first().copied, QStringLiteral("😀"));
+             const QString title = glyphary::menuText(entries.first().title + entries.first().shown);
+             chooseFromContextMenu(w, cell, [title](QMenu& menu) { return actionTitled(menu, title); });
+         }},
+    };
+    for (const Path& path : paths) {
+        SCOPED_TRACE(path.name);
+        Window window(path.copyMenus);
+        window.view->navigation().setSelectedGroup(EntityGroup::glypharyEmojis);
+        int row = 0;
+        while (row < window.view->detail().resultCount() && window.joined(row) != "U+1F600") ++row;
+        ASSERT_LT(row, window.view->detail().resultCount());
+        const QModelIndex cell = window.grid().model()->index(row, 0);
+        window.grid().setFocus();
+        window.grid().setCurrentIndex(cell);
+        settle();
+        const qint64 primary = window.tamsel.appPrimaryActions();
+        const qint64 secondary = window.tamsel.appSecondaryActions();
+        QApplication::clipboard()->clear();
+
+        path.copy(window, cell);
+        settle();
+        EXPECT_EQ(QApplication::clipboard()->text(), grinning);
+        EXPECT_EQ(window.tamsel.appPrimaryActions(), primary + 1) << "exactly one primary action";
+        EXPECT_EQ(window.tamsel.appSecondaryActions(), secondary);
+        // The use is recorded when the queuer's 1000 ms have passed, not before.
+        EXPECT_TRUE(window.model->frequentlyUsedItems().isEmpty());
+        EXPECT_TRUE(window.model->frequentlyUsedItemsQueuer().isPending());
+        EXPECT_EQ(window.model->frequentlyUsedItemsQueuer().delay(), std::chrono::milliseconds(1000));
+        window.model->frequentlyUsedItemsQueuer().flush();
+        EXPECT_EQ(window.model->frequentlyUsedItems(), (QList<glyphary::FrequentlyUsedItem>{{"U+1F600", 1}}));
+    }
+    virelo::SoundPlayer::setCurrent(nullptr);
+}
+
+TEST(MacMainView, TogglingAFavouriteCountsOneSecondaryAction)
+{
+    struct Path {
+        const char* name;
+        std::function<void(Window&, const QModelIndex&)> toggle;
+    };
+    const std::vector<Path> paths{
+        {"the heart", [](Window& w, const QModelIndex& cell) {
+             const QPoint heart = w.grid().delegate().heartRect(w.grid().visualRect(cell)).center().toPoint();
+             QTest::mouseClick(w.grid().viewport(), Qt::LeftButton, {}, heart);
+         }},
+        {"the context menu", [](Window& w, const QModelIndex& cell) {
+             const bool favorite = w.model->favoriteItems().contains(w.joined(0));
+             const QString title = ostrel::localized(favorite ? "remove_from_favorites" : "add_to_favorites");
+             chooseFromContextMenu(w, cell, [title](QMenu& menu) { return actionTitled(menu, title); });
+         }},
+    };
+    for (const Path& path : paths) {
+        SCOPED_TRACE(path.name);
+        Window window;
+        window.view->navigation().setSelectedGroup(EntityGroup::glypharyEmojis);
+        const QModelIndex cell = window.grid().model()->index(0, 0);
+        window.grid().setFocus();
+        window.grid().setCurrentIndex(cell);
+        settle();
+        for (const bool favorite : {true, false}) {
+            const qint64 primary = window.tamsel.appPrimaryActions();
+            const qint64 secondary = window.tamsel.appSecondaryActions();
+            path.toggle(window, cell);
+            settle();
+            EXPECT_EQ(window.model->favoriteItems().contains(window.joined(0)), favorite);
+            EXPECT_EQ(window.tamsel.appSecondaryActions(), secondary + 1);
+            EXPECT_EQ(window.tamsel.appPrimaryActions(), primary);
+        }
+    }
+}
+
 TEST(MacMainView, TheSidebarListsTheGroupsWithCountsAndSelectsThem)
 {
     Window window;
@@ -123,6 +277,50 @@ TEST(MacMainView, TheSidebarListsTheGroupsWithCountsAndSelectsThem)
     window.model->setDisplayedEntityGroups(list);
     EXPECT_EQ(sidebar.count(EntityGroup::arrows), 6);
     EXPECT_EQ(window.view->navigation().selectedGroup(), EntityGroup::glypharyEmojis);
+}
+
+// A title too long for its row ends in an ellipsis before the row's count instead of running under it.
+TEST(MacMainView, SidebarTitlesEndBeforeTheirCount)
+{
+    auto model = browsertest::fixtureModel({EntityGroup::basicLatin, EntityGroup::arrows, EntityGroup::glypharyEmojis});
+    glyphary::MacNavigationVC navigation(*model);
+    glyphary::MacSidebar sidebar(*model, navigation);
+    sidebar.setMinimumWidth(0);
+    sidebar.show();
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(&sidebar));
+    testsupport::spin(10);
+    const QList<EntityGroup> groups{EntityGroup::basicLatin, EntityGroup::arrows, EntityGroup::glypharyEmojis};
+    for (const int width : {110, 320}) {
+        SCOPED_TRACE(width);
+        sidebar.resize(width, 400);
+        testsupport::spin(10);
+        browsertest::TextRecorder recorder(sidebar.size());
+        sidebar.render(&recorder);
+        int cut = 0;
+        for (const EntityGroup group : groups) {
+            const QModelIndex index = sidebar.indexOf(group);
+            SCOPED_TRACE(glyphary::title(group).toStdString());
+            ASSERT_GT(sidebar.count(group), 0);
+            const QRect row = sidebar.visualRect(index).translated(sidebar.viewport()->mapTo(&sidebar, QPoint(0, 0)));
+            const QString count = ostrel::SmartBadge(sidebar.count(group)).formattedCount();
+            std::optional<browsertest::TextRecorder::Run> title, badge;
+            for (const auto& run : recorder.runs()) {
+                if (!row.contains(run.bounds.center().toPoint())) continue;
+                if (run.text == count) badge = run;
+                else title = run;
+            }
+            ASSERT_TRUE(title && badge);
+            const QString full = glyphary::title(group);
+            if (title->text != full) {
+                ++cut;
+                EXPECT_TRUE(title->text.endsWith(QChar(0x2026))) << title->text.toStdString();
+                EXPECT_TRUE(full.startsWith(title->text.chopped(1))) << title->text.toStdString();
+            }
+            // The badge's capsule reaches 6 points beyond its digits.
+            EXPECT_LE(title->bounds.right(), badge->bounds.left() - 6) << title->text.toStdString();
+        }
+        EXPECT_EQ(cut > 0, width < 200) << "a narrow sidebar cuts its longer titles, a wide one none";
+    }
 }
 
 TEST(MacMainView, FavouritesFromTheHeartTheTableAndTheirGroup)

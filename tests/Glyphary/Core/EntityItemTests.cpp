@@ -92,7 +92,7 @@ TEST(EntityItemTest, FontFollowsNeedsSerifs)
     EXPECT_EQ(serif.weight(), QFont::Normal);
 }
 
-TEST(EntityItemTest, EmojiGetTheColourEmojiFamilyBehindTheirOwn)
+TEST(EntityItemTest, EmojiGetTheColourEmojiFamily)
 {
     const QString emojiFamily = QFontInfo(QFont(QStringLiteral("emoji"))).family();
     struct Case {
@@ -105,7 +105,7 @@ TEST(EntityItemTest, EmojiGetTheColourEmojiFamilyBehindTheirOwn)
                           Case{"\u4E00", false}}) {
         const QFont font = item({{"symbol", QString::fromUtf8(c.symbol)}}).font(20);
         SCOPED_TRACE(c.symbol);
-        EXPECT_EQ(font.families().size() == 2 && font.families().last() == emojiFamily, c.colour && !emojiFamily.isEmpty());
+        EXPECT_EQ(font.families().contains(emojiFamily), c.colour && !emojiFamily.isEmpty());
         EXPECT_DOUBLE_EQ(font.pointSizeF(), 20);
     }
 }
