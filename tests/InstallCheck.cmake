@@ -8,7 +8,7 @@ if(NOT status EQUAL 0)
 endif()
 foreach(wanted bin/glyphary share/glyphary/Storage.sqlite share/applications/io.glyphary.Glyphary.desktop share/metainfo/io.glyphary.Glyphary.metainfo.xml
     lib/glyphary/libglyphary_multimedia.so
-    lib/glyphary/libglyphary_network.so
+    lib/glyphary/libglyphary_network.so lib/glyphary/libglyphary_scene3d.so
     bin/runewick bin/sigilwick bin/smilewick share/glyphary/Widgets_Shared.bundle/noise.png
     share/applications/io.glyphary.Glyphary.Runewick.desktop share/applications/io.glyphary.Glyphary.Sigilwick.desktop
     share/applications/io.glyphary.Glyphary.Smilewick.desktop)

@@ -157,6 +157,36 @@ QByteArray run(const QString& program, const QStringList& arguments, int timeout
 }
 } // namespace
 
+// The first window draws without the libraries of features used later: sound, 3D and the
+// network are loaded when first used, so none of them is mapped once the cells are painted.
+TEST(EndToEnd, TheFirstWindowStartsWithoutTheLibrariesOfLaterFeatures)
+{
+    FreshHome home;
+    // A later start: the launch assistant, whose welcome plays a sound, was finished before.
+    {
+        platform::KeyValueFile defaults(home.dir.path() + "/xdg_config_home/glyphary/glyphary.json");
+        defaults.setValue("app.terms.consent", true);
+        defaults.setValue("app.present.assistant", false);
+    }
+    // A region, so the window opens on a collection with cells (Basic Latin).
+    home.environment.remove("LC_ALL");
+    home.environment.remove("LC_MESSAGES");
+    home.environment.insert("LANG", "en_US.UTF-8");
+    QProcess app;
+    start(app, {}, &home);
+    ASSERT_TRUE(app.waitForStarted(5000));
+    QByteArray output;
+    ASSERT_TRUE(testsupport::waitUntil([&] { return (output += app.readAll()).contains("First cells painted"); }, 30000)) << output.constData();
+    testsupport::spin(500);
+    QFile maps(QStringLiteral("/proc/%1/maps").arg(app.processId()));
+    ASSERT_TRUE(maps.open(QIODevice::ReadOnly));
+    const QByteArray mapped = maps.readAll();
+    for (const char* library : {"libQt6Multimedia", "libpulse", "libgst", "libQt6Network", "libQt6OpenGL", "libGLU", "libglyphary_"})
+        EXPECT_FALSE(mapped.contains(library)) << library << " is mapped at start";
+    app.terminate();
+    if (!app.waitForFinished(5000)) app.kill();
+}
+
 // With the real catalogue on the X server: Ctrl+F, "grinning", Down, Return puts the
 // first result's glyph on the clipboard, where another process reads it.
 TEST(EndToEnd, TypingASearchAndReturnCopiesTheFirstResult)
