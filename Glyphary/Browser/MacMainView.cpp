@@ -51,7 +51,7 @@ MacMainView::MacMainView(BrowserEnvironment environment, QWidget* parent)
     , m_detail(new MacDetailView(environment, *m_navigation, this))
     , m_inspector(nullptr)
     , m_splitter(new QSplitter(Qt::Horizontal, this))
-    , m_gridItemSizeVC(new ostrel::MacGridItemSizeVC(ostrel::GridItemSizeClass::regular, this))
+    , m_gridItemSizeVC(new ostrel::MacGridItemSizeVC(ostrel::GridItemSizeClass::small, this))
 {
     setObjectName(QStringLiteral("mainWindow"));
     setAttribute(Qt::WA_DeleteOnClose);

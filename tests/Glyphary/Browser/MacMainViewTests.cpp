@@ -9,6 +9,9 @@
 #include "Glyphary/Inspector/MacEntityItemContextMenus.h"
 #include "Ostrel/Foundation/Corvale.h"
 #include "Ostrel/Panels/CommandGroupItem.h"
+#include "Ostrel/Panels/GridItemSizeClass.h"
+#include "Ostrel/Panels/MacGridItemSizeVC.h"
+#include "Platform/UserDefaults.h"
 #include "Ostrel/Style/MacGridEmptyStateLabel.h"
 #include "Ostrel/Style/SmartBadge.h"
 #include "Statistics/Tamsel.h"
@@ -24,6 +27,7 @@
 #include <QLineEdit>
 #include <QMenu>
 #include <QMimeData>
+#include <QSlider>
 #include <QTimer>
 #include <QTemporaryDir>
 #include <QTest>
@@ -518,4 +522,22 @@ TEST(MacMainView, AFailedFetchIsLoggedAndShowsTheEmptyState)
     auto* empty = view.findChild<ostrel::MacGridEmptyStateLabel*>("emptyStateLabel");
     ASSERT_TRUE(empty);
     EXPECT_TRUE(empty->isVisible());
+}
+
+// With nothing stored the window opens at the small size class; a stored class is restored.
+TEST(MacMainView, TheGridSizeStartsSmallOrAsStored)
+{
+    Window window; // its model starts on cleared defaults
+    struct Case { std::optional<qint64> stored; ostrel::GridItemSizeClass expected; };
+    const Case cases[] = {{std::nullopt, ostrel::GridItemSizeClass::small}, {2, ostrel::GridItemSizeClass::extraLarge},
+        {-2, ostrel::GridItemSizeClass::extraSmall}, {7, ostrel::GridItemSizeClass::small}};
+    for (const Case& c : cases) {
+        if (c.stored) platform::UserDefaults::standard().set(QStringLiteral("grid.item.size"), *c.stored);
+        MacMainView view(glyphary::BrowserEnvironment{window.model.get(), &window.tamsel, nullptr, nullptr});
+        const QString label = c.stored ? QString::number(*c.stored) : QStringLiteral("nothing stored");
+        EXPECT_EQ(view.gridItemSize().gridItem(), c.expected) << label.toStdString();
+        auto* slider = view.findChild<QSlider*>(QStringLiteral("gridSizeSlider"));
+        ASSERT_NE(slider, nullptr);
+        EXPECT_EQ(slider->value(), ostrel::rawValue(c.expected)) << label.toStdString();
+    }
 }
