@@ -5,13 +5,36 @@
 #include <QRawFont>
 #include <QStringList>
 #include <algorithm>
+#include <iterator>
+#include <utility>
 
 namespace ostrel {
+
+namespace {
+// The characters below U+1F000 that are emoji without a variation selector (the
+// Emoji_Presentation property of Unicode 15's emoji-data.txt): a watch or a coffee
+// cup is a pictograph wherever it stands.
+constexpr std::pair<uint, uint> emojiPresentationRanges[] = {
+    {0x231A, 0x231B}, {0x23E9, 0x23EC}, {0x23F0, 0x23F0}, {0x23F3, 0x23F3}, {0x25FD, 0x25FE}, {0x2614, 0x2615},
+    {0x2648, 0x2653}, {0x267F, 0x267F}, {0x2693, 0x2693}, {0x26A1, 0x26A1}, {0x26AA, 0x26AB}, {0x26BD, 0x26BE},
+    {0x26C4, 0x26C5}, {0x26CE, 0x26CE}, {0x26D4, 0x26D4}, {0x26EA, 0x26EA}, {0x26F2, 0x26F3}, {0x26F5, 0x26F5},
+    {0x26FA, 0x26FA}, {0x26FD, 0x26FD}, {0x2705, 0x2705}, {0x270A, 0x270B}, {0x2728, 0x2728}, {0x274C, 0x274C},
+    {0x274E, 0x274E}, {0x2753, 0x2755}, {0x2757, 0x2757}, {0x2795, 0x2797}, {0x27B0, 0x27B0}, {0x27BF, 0x27BF},
+    {0x2B1B, 0x2B1C}, {0x2B50, 0x2B50}, {0x2B55, 0x2B55},
+};
+
+bool isEmojiByDefault(uint c)
+{
+    return std::any_of(std::cbegin(emojiPresentationRanges), std::cend(emojiPresentationRanges),
+        [c](const std::pair<uint, uint>& range) { return c >= range.first && c <= range.second; });
+}
+} // namespace
 
 bool wantsColorEmoji(const QString& text)
 {
     const QList<uint> scalars = text.toUcs4();
-    return std::any_of(scalars.cbegin(), scalars.cend(), [](uint c) { return c >= 0x1F000 || c == 0xFE0F || c == 0x200D || c == 0x20E3; });
+    return std::any_of(scalars.cbegin(), scalars.cend(),
+        [](uint c) { return c >= 0x1F000 || c == 0xFE0F || c == 0x200D || c == 0x20E3 || isEmojiByDefault(c); });
 }
 
 QFont withColorEmoji(QFont font, const QString& text)

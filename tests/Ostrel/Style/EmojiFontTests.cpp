@@ -42,6 +42,12 @@ TEST(EmojiFont, SequencesAreDrawnWholeByTheColourEmojiFont)
         {"rainbow flag", QString::fromUcs4(U"\U0001F3F3\uFE0F\u200D\U0001F308"), true, true},
         {"family", QString::fromUcs4(U"\U0001F468\u200D\U0001F469\u200D\U0001F467"), true, true},
         {"grinning face", QString::fromUcs4(U"\U0001F600"), true, true},
+        // Below the pictograph planes, but emoji by default.
+        {"watch", QString::fromUcs4(U"\u231A"), true, true},
+        {"hot beverage", QString::fromUcs4(U"\u2615"), true, true},
+        {"white medium star", QString::fromUcs4(U"\u2B50"), true, true},
+        // A text symbol beside them, drawn as text.
+        {"white smiling face, text form", QString::fromUcs4(U"\u263A"), false, false},
         // Plane 1, but no emoji: its own symbol font draws it.
         {"squared latin capital A", QString::fromUcs4(U"\U0001F130"), true, false},
         {"copyright sign, text form", QString::fromUcs4(U"\u00A9"), false, false},
