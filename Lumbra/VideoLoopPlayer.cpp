@@ -50,7 +50,7 @@ void VideoLoopPlayer::start()
     m_started = true;
     const QUrl url = videoUrl();
     logger().debug(platform::fmt("videoURL: '%s'", url.toString()));
-    auto* media = platform::moduleInterface<platform::MediaModule>(platform::mediaModuleName);
+    auto* media = platform::mediaModule();
     if (!media) return;
     m_player = media->playVideoLoop(url, this, [this](const QImage& frame) {
         m_frame = frame;

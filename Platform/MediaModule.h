@@ -1,6 +1,6 @@
 #pragma once
 // Sound and video playback, the interface of the module "glyphary_multimedia"
-// (platform::moduleInterface<MediaModule>): only that module links Qt
+// (platform::mediaModule()): only that module links Qt
 // Multimedia, so neither it nor GStreamer or the sound server's client is
 // mapped before the first sound plays or the first video starts.
 #include <QImage>
@@ -27,6 +27,9 @@ public:
     // onFrame. Returns the player, a child of owner; deleting it stops the video.
     virtual QObject* playVideoLoop(const QUrl& source, QObject* owner, std::function<void(const QImage&)> onFrame) = 0;
 };
+
+// The media module, loaded on the first call; nullptr, with an error line, when it is missing.
+MediaModule* mediaModule();
 
 } // namespace platform
 

@@ -4,6 +4,6 @@
 
 namespace platform {
 
-NetworkTransfers* networkTransfers() { return moduleInterface<NetworkTransfers>(QStringLiteral("glyphary_network")); }
+NetworkTransfers* networkTransfers() { return moduleInterface<NetworkTransfers>(networkModuleName); }
 
 } // namespace platform

@@ -11,6 +11,8 @@
 
 namespace platform {
 
+inline constexpr const char* networkModuleName = "glyphary_network";
+
 class NetworkTransfers {
 public:
     struct Outcome {
@@ -35,5 +37,5 @@ NetworkTransfers* networkTransfers();
 
 } // namespace platform
 
-#define PlatformNetworkTransfers_iid "io.glyphary.Glyphary.NetworkTransfers/1"
-Q_DECLARE_INTERFACE(platform::NetworkTransfers, PlatformNetworkTransfers_iid)
+#define GLYPHARY_NETWORK_MODULE_IID "io.glyphary.platform.NetworkTransfers/1"
+Q_DECLARE_INTERFACE(platform::NetworkTransfers, GLYPHARY_NETWORK_MODULE_IID)

@@ -51,7 +51,7 @@ QString MultimediaSoundPlayer::playablePath(const QString& path)
 
 void MultimediaSoundPlayer::play(const QString& path, float volume)
 {
-    auto* media = platform::moduleInterface<platform::MediaModule>(platform::mediaModuleName);
+    auto* media = platform::mediaModule();
     if (!media) return;
     media->playSound(playablePath(path), volume);
 }

@@ -96,13 +96,15 @@ endfunction()
 # glyphary_loadable_module(<target> SOURCES ... DEPENDS ...)
 # A shared module loaded on first use (Platform/ModuleLoader.h): a Qt plugin in
 # lib/glyphary/lib<target>.so beside bin/, in the build tree and when installed.
-# Its symbols stay hidden but for the plugin's entry points. The targets
+# Its symbols stay hidden but for the plugin's entry points, the static code it
+# carries included (--exclude-libs). The targets
 # glyphary_modules depends on are built with every program that may load one.
 function(glyphary_loadable_module target)
   cmake_parse_arguments(ARG "" "" "SOURCES;DEPENDS" ${ARGN})
   add_library(${target} MODULE ${ARG_SOURCES})
   target_include_directories(${target} PRIVATE ${CMAKE_SOURCE_DIR})
   target_link_libraries(${target} PRIVATE ${ARG_DEPENDS})
+  target_link_options(${target} PRIVATE -Wl,--exclude-libs,ALL)
   set_target_properties(${target} PROPERTIES
     PREFIX "lib"
     LIBRARY_OUTPUT_DIRECTORY ${CMAKE_BINARY_DIR}/lib/glyphary

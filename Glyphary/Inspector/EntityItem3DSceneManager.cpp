@@ -158,7 +158,7 @@ bool EntityItem3DSceneManager::exportScene(const QString& path, QString* errorSt
     logger().debug(QStringLiteral("Now attempting to write scene @ '%1'").arg(path));
     QString error;
     bool ok = false;
-    if (m_hasScene && !platform::Scene3DModule::instance()) {
+    if (m_hasScene && !platform::scene3DModule()) {
         error = ostrel::localized(QStringLiteral("export_3d_unavailable"));
         logger().error(QStringLiteral("Error: %1").arg(error));
     } else if (!m_hasScene || m_geometry.mesh().isEmpty()) {

@@ -12,7 +12,7 @@ namespace platform {
 
 class NetworkModule : public QObject, public NetworkTransfers {
     Q_OBJECT
-    Q_PLUGIN_METADATA(IID PlatformNetworkTransfers_iid)
+    Q_PLUGIN_METADATA(IID GLYPHARY_NETWORK_MODULE_IID)
     Q_INTERFACES(platform::NetworkTransfers)
 public:
     void post(const QUrl& url, const QByteArray& contentType, const QByteArray& body, std::chrono::milliseconds timeout, QObject* context,

@@ -67,7 +67,7 @@ const Mesh& ExtrudedTextGeometry::mesh() const
 
 Mesh ExtrudedTextGeometry::build(const QPainterPath& outline, qreal depth, qreal flatness, qreal chamferRadius)
 {
-    Scene3DModule* module = Scene3DModule::instance();
+    Scene3DModule* module = scene3DModule();
     if (!module) return {};
     return module->extrudedTextMesh(outline, depth, flatness, chamferRadius);
 }

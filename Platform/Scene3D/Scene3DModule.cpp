@@ -4,6 +4,6 @@
 
 namespace platform {
 
-Scene3DModule* Scene3DModule::instance() { return moduleInterface<Scene3DModule>(moduleName()); }
+Scene3DModule* scene3DModule() { return moduleInterface<Scene3DModule>(scene3DModuleName); }
 
 } // namespace platform

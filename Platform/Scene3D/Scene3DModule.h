@@ -12,6 +12,8 @@ class QWidget;
 
 namespace platform {
 
+inline constexpr const char* scene3DModuleName = "glyphary_scene3d";
+
 class SceneRenderer;
 
 class Scene3DModule {
@@ -23,13 +25,12 @@ public:
     virtual SceneRenderer* createRenderer(int samples, QWidget* parent) = 0;
     // See ExtrudedTextGeometry.
     virtual Mesh extrudedTextMesh(const QPainterPath& outline, qreal depth, qreal flatness, qreal chamferRadius) = 0;
-
-    static QString moduleName() { return QStringLiteral("glyphary_scene3d"); }
-    // The module, loaded on the first call; nullptr (logged once) when it is missing.
-    static Scene3DModule* instance();
 };
+
+// The 3D module, loaded on the first call; nullptr, with an error line, when it is missing.
+Scene3DModule* scene3DModule();
 
 } // namespace platform
 
-#define GlypharyScene3DModule_iid "io.glyphary.Scene3DModule/1"
-Q_DECLARE_INTERFACE(platform::Scene3DModule, GlypharyScene3DModule_iid)
+#define GLYPHARY_SCENE3D_MODULE_IID "io.glyphary.platform.Scene3DModule/1"
+Q_DECLARE_INTERFACE(platform::Scene3DModule, GLYPHARY_SCENE3D_MODULE_IID)

@@ -68,7 +68,7 @@ void SceneView::showEvent(QShowEvent* event)
 void SceneView::start()
 {
     m_started = true;
-    Scene3DModule* module = Scene3DModule::instance();
+    Scene3DModule* module = scene3DModule();
     m_renderer = module ? module->createRenderer(m_samples, this) : nullptr;
     if (m_renderer) {
         m_renderer->setNode(m_node);

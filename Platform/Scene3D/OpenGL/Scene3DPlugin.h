@@ -10,7 +10,7 @@ namespace platform {
 
 class Scene3DPlugin : public QObject, public Scene3DModule {
     Q_OBJECT
-    Q_PLUGIN_METADATA(IID GlypharyScene3DModule_iid)
+    Q_PLUGIN_METADATA(IID GLYPHARY_SCENE3D_MODULE_IID)
     Q_INTERFACES(platform::Scene3DModule)
 public:
     SceneRenderer* createRenderer(int samples, QWidget* parent) override;

@@ -49,7 +49,7 @@ void expectUnavailableText(QWidget& host)
 TEST(Without3DModule, PreviewAndEditorSayThat3DIsUnavailable)
 {
     ASSERT_TRUE(noModules);
-    ASSERT_EQ(platform::Scene3DModule::instance(), nullptr);
+    ASSERT_EQ(platform::scene3DModule(), nullptr);
     EXPECT_FALSE(unavailable().contains(QStringLiteral("___not_localized")));
     platform::UserDefaults::standard().clear();
 

@@ -15,7 +15,7 @@ using namespace platform;
 TEST(SceneView, DrawsTheGlyphOpaqueOnATransparentBackground)
 {
     if (QGuiApplication::platformName() != QLatin1String("xcb")) GTEST_SKIP() << "needs an X server with OpenGL";
-    ASSERT_NE(qobject_cast<Scene3DModule*>(loadModule(Scene3DModule::moduleName())), nullptr);
+    ASSERT_NE(qobject_cast<Scene3DModule*>(loadModule(scene3DModuleName)), nullptr);
     ExtrudedTextGeometry geometry;
     QFont font(QStringLiteral("Noto Sans"));
     font.setPointSizeF(16);
