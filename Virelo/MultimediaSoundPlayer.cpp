@@ -2,12 +2,12 @@
 
 #include "Platform/Log.h"
 #include "Platform/MediaModule.h"
-#include "Platform/ModuleLoader.h"
 #include "Virelo/CafFile.h"
 
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
+#include <QHash>
 #include <QSaveFile>
 #include <QStandardPaths>
 
@@ -53,7 +53,13 @@ void MultimediaSoundPlayer::play(const QString& path, float volume)
 {
     auto* media = platform::mediaModule();
     if (!media) return;
-    media->playSound(playablePath(path), volume);
+    // A sound is converted and its copy checked once, not at every click (again only when
+    // the copy has gone, say with the cache folder).
+    static QHash<QString, QString> playable;
+    auto found = playable.find(path);
+    if (found == playable.end()) found = playable.insert(path, playablePath(path));
+    else if (!QFile::exists(found.value())) found.value() = playablePath(path);
+    media->playSound(found.value(), volume);
 }
 
 } // namespace virelo
