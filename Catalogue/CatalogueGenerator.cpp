@@ -50,6 +50,7 @@ CatalogueReport CatalogueGenerator::run(const CatalogueOptions& options)
     if (!entities.load(options.htmlEntities, &error)) return failure(1, error);
     SymbolList symbols;
     if (!options.symbols.isEmpty() && !symbols.load(options.symbols, &error)) return failure(1, error);
+    if (!options.symbolicIcons.isEmpty() && !symbols.loadIconTheme(options.symbolicIcons, &error)) return failure(1, error);
 
     CatalogueBuilder builder(database, emoji, annotations, entities, symbols);
     const std::vector<CatalogueRow> rows = builder.build();

@@ -50,7 +50,9 @@ QString CatalogueOptions::usage()
         "  --derived-core-properties FILE  --unihan-readings FILE (.bz2 or text)  --emoji-test FILE\n"
         "  --annotations FOLDER  --derived-annotations FOLDER\n"
         "  --html-entities FILE         lines 'name;<tab>U+XXXX'\n"
-        "  --symbols FILE               optional lines 'U+XXXXXX<tab>symbol.name[<tab>Display Name]'\n");
+        "  --symbols FILE               optional lines 'U+XXXXXX<tab>symbol.name[<tab>Display Name]'\n"
+        "  --symbolic-icons FOLDER      optional icon theme (/usr/share/icons/Adwaita): its *-symbolic icons\n"
+        "                               become the symbols, sorted by name from U+100000 on (not with --symbols)\n");
 }
 
 std::optional<CatalogueOptions> CatalogueOptions::parse(const QStringList& arguments, QString* error)
@@ -68,6 +70,7 @@ std::optional<CatalogueOptions> CatalogueOptions::parse(const QStringList& argum
         {QStringLiteral("--derived-annotations"), &CatalogueOptions::derivedAnnotationsFolder},
         {QStringLiteral("--html-entities"), &CatalogueOptions::htmlEntities},
         {QStringLiteral("--symbols"), &CatalogueOptions::symbols},
+        {QStringLiteral("--symbolic-icons"), &CatalogueOptions::symbolicIcons},
         {QStringLiteral("--output"), &CatalogueOptions::outputFolder},
     };
     // Folder options first, so that single-file options given anywhere override them.
@@ -92,6 +95,10 @@ std::optional<CatalogueOptions> CatalogueOptions::parse(const QStringList& argum
             *error = QStringLiteral("unknown option '%1'").arg(option);
             return std::nullopt;
         }
+    }
+    if (!options.symbols.isEmpty() && !options.symbolicIcons.isEmpty()) {
+        *error = QStringLiteral("give either a symbol list (--symbols) or an icon theme (--symbolic-icons), not both");
+        return std::nullopt;
     }
     if (options.htmlEntities.isEmpty()) {
         *error = QStringLiteral("no HTML entity table given (--html-entities)");

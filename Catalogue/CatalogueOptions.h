@@ -18,7 +18,8 @@ struct CatalogueOptions {
     QString annotationsFolder;         // holds en.xml, de.xml, fr.xml, it.xml, es.xml
     QString derivedAnnotationsFolder;  // the same for the derived annotations
     QString htmlEntities;
-    QString symbols;  // optional
+    QString symbols;        // optional
+    QString symbolicIcons;  // optional, an icon theme folder; not with `symbols`
     QString outputFolder;
 
     // Debian's files under /usr/share/unicode; the HTML table beside the generator's sources.

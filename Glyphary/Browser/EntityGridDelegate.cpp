@@ -4,6 +4,7 @@
 #include "Ostrel/Style/MacGridItemBackgroundMaterial.h"
 #include "Ostrel/Style/MacGridItemCaption.h"
 #include "Ostrel/Style/MacGridItemSelectionBorder.h"
+#include "Ostrel/Style/SymbolicIcon.h"
 #include "Ostrel/Style/ViewEnvironment.h"
 
 #include <QGlyphRun>
@@ -156,13 +157,19 @@ void EntityGridDelegate::paint(QPainter* painter, const QStyleOptionViewItem& op
     const QColor text = option.palette.color(QPalette::WindowText);
     QColor secondary = text;
     secondary.setAlphaF(0.45);
-    if (!item.isInvisible() && canDraw(symbol, glyphFont)) {
+    const qreal side = m_metrics.contentSize * 0.8;
+    const QRectF box(glyphArea.center().x() - side / 2, glyphArea.center().y() - side / 2, side, side);
+    // A symbol is the icon theme's drawing of its name, in the text colour.
+    const QString symbolName = item.sfSymbolName().value_or(QString());
+    const QPixmap icon = symbolName.isEmpty() ? QPixmap()
+        : ostrel::SymbolicIcon::tintedPixmap(symbolName, box.size().toSize(), text, painter->device() ? painter->device()->devicePixelRatioF() : 1.0);
+    if (!icon.isNull()) {
+        painter->drawPixmap(box.topLeft(), icon);
+    } else if (symbolName.isEmpty() && !item.isInvisible() && canDraw(symbol, glyphFont)) {
         painter->setFont(glyphFont);
         painter->setPen(text);
         painter->drawText(glyphArea, Qt::AlignCenter | Qt::TextSingleLine, symbol);
     } else {
-        const qreal side = m_metrics.contentSize * 0.8;
-        const QRectF box(glyphArea.center().x() - side / 2, glyphArea.center().y() - side / 2, side, side);
         painter->setPen(QPen(secondary, 1.2, Qt::DashLine));
         painter->setBrush(Qt::NoBrush);
         painter->drawRoundedRect(box, 4, 4);

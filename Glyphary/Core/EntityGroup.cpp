@@ -91,7 +91,7 @@ constexpr std::pair<EntityGroup, const char*> systemImageNames[] = {
     {EntityGroup::supplementalSymbolsAndPictographs, "face.smiling"},
     {EntityGroup::symbolsAndPictographsExtendedA, "face.smiling"},
     {EntityGroup::tags, "tag"},
-    {EntityGroup::supplementaryPrivateUseAreaB, "apple.logo"},
+    {EntityGroup::supplementaryPrivateUseAreaB, "triangle.circle.square"},
     {EntityGroup::glypharyEmojis, "face.smiling.inverse"},
 };
 

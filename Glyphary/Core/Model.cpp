@@ -8,6 +8,9 @@
 #include "Platform/EnumTable.h"
 #include "Platform/Log.h"
 #include "Platform/NotificationCenter.h"
+#include "Platform/Store/EntityItemTable.h"
+#include "Platform/Store/FetchRequest.h"
+#include "Platform/Store/Predicate.h"
 #include "Platform/TypedValue.h"
 #include "Platform/UserDefaults.h"
 #include "Statistics/Tamsel.h"
@@ -141,13 +144,26 @@ QList<EntityGroup> Model::displayedEntityGroupsSortedByTitle() const
     QList<EntityGroup> groups;
     for (const auto& visibility : m_displayedEntityGroups) {
         if (!visibility.isDisplayed) continue;
-        if (auto group = entityGroupFromRawValue(visibility.groupRawValue)) groups << *group;
+        if (auto group = entityGroupFromRawValue(visibility.groupRawValue); group && offersGroup(*group)) groups << *group;
     }
     // Plain comparison of the titles' scalars: UTF-16 order differs above U+FFFF.
     std::stable_sort(groups.begin(), groups.end(), [](EntityGroup a, EntityGroup b) {
         return title(a).toUcs4() < title(b).toUcs4();
     });
     return groups;
+}
+
+bool Model::offersGroup(EntityGroup group) const
+{
+    if (group != EntityGroup::supplementaryPrivateUseAreaB) return true;
+    if (!m_holdsSymbols) {
+        // The catalogue is read-only while the program runs: one look is enough.
+        platform::FetchRequest request(platform::entityItem::entityName);
+        request.predicate = platform::Predicate::equal(QStringLiteral("groupRawValue"), rawValue(group));
+        request.fetchLimit = 1;
+        m_holdsSymbols = m_storage->viewContext().count(request) > 0;
+    }
+    return *m_holdsSymbols;
 }
 
 void Model::setFavoriteItems(const QStringList& items)

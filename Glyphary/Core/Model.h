@@ -63,8 +63,13 @@ public:
     GlyphPreviewMode glyphPreviewMode() const { return m_glyphPreviewMode; }
     void setGlyphPreviewMode(GlyphPreviewMode value);
 
-    // The displayed collection groups, sorted by title in Unicode scalar order.
+    // The displayed collection groups, sorted by title in Unicode scalar order;
+    // a group the catalogue does not offer is left out.
     QList<EntityGroup> displayedEntityGroupsSortedByTitle() const;
+    // False for the symbol group when the catalogue holds none of it (it was
+    // built without an icon theme): the sidebar and the settings leave it out
+    // rather than show an empty collection. Every other group is offered.
+    bool offersGroup(EntityGroup group) const;
 
     QStringList favoriteItems() const { return m_favoriteItems; }
     void setFavoriteItems(const QStringList& items);
@@ -130,6 +135,7 @@ private:
     GlyphPreviewMode m_glyphPreviewMode = GlyphPreviewMode::flat;
     QStringList m_favoriteItems;
     QList<FrequentlyUsedItem> m_frequentlyUsedItems;
+    mutable std::optional<bool> m_holdsSymbols;
 };
 
 } // namespace glyphary

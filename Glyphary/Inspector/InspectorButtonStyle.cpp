@@ -4,7 +4,7 @@
 #include "Ostrel/Style/AppColors.h"
 #include "Ostrel/Style/FontSpec.h"
 #include "Ostrel/Style/StyledButton.h"
-#include "Ostrel/Style/SymbolIcons.h"
+#include "Ostrel/Style/SymbolicIcon.h"
 
 #include <QFontMetricsF>
 #include <QPainter>
@@ -65,7 +65,7 @@ void InspectorButtonStyle::paint(QPainter& painter, const ostrel::StyledButton& 
     const QRectF content = bounds.adjusted(horizontalPadding, verticalPadding, -horizontalPadding, -verticalPadding);
     if (!button.systemImageName().isEmpty()) {
         const int side = int(std::min(content.width(), content.height()));
-        const QPixmap pixmap = ostrel::SymbolIcons::tintedPixmap(button.systemImageName(), QSize(side, side), l.label, button.devicePixelRatioF());
+        const QPixmap pixmap = ostrel::SymbolicIcon::tintedPixmap(button.systemImageName(), QSize(side, side), l.label, button.devicePixelRatioF());
         painter.drawPixmap(QPointF(content.center().x() - side / 2.0, content.center().y() - side / 2.0), pixmap);
     } else {
         const QFont font = fontOf(button);

@@ -4,7 +4,7 @@
 #include "Ostrel/Foundation/Corvale.h"
 #include "Ostrel/Style/ColorAssets.h"
 #include "Ostrel/Style/FontSpec.h"
-#include "Ostrel/Style/SymbolIcons.h"
+#include "Ostrel/Style/SymbolicIcon.h"
 #include "Ostrel/Style/Color.h"
 #include "Ostrel/Style/ViewEnvironment.h"
 
@@ -141,7 +141,7 @@ void MacInspectorSymbolPreview::paintEvent(QPaintEvent*)
     if (const auto sf = m_item->sfSymbolName(); sf && !sf->isEmpty()) {
         const int side = int(m.fontSize);
         painter.drawPixmap(QPointF(box.center().x() - side / 2.0, box.center().y() - side / 2.0),
-                           ostrel::SymbolIcons::tintedPixmap(*sf, QSize(side, side), primary(this, 1), devicePixelRatioF()));
+                           ostrel::SymbolicIcon::tintedPixmap(*sf, QSize(side, side), primary(this, 1), devicePixelRatioF()));
     } else if (const auto symbol = m_item->symbol()) {
         painter.setFont(SymbolPreviewMetrics::atPixelSize(m_item->font(m.fontSize), m.fontSize));
         painter.setPen(primary(this, 1));

@@ -48,7 +48,7 @@ constexpr std::pair<const char*, const char*> kSymbols[] = {
     {"face.smiling", "face-smile"},
     {"car", ""},
     {"tag", ""},
-    {"apple.logo", ""},
+    {"triangle.circle.square", ""},
     {"face.smiling.inverse", "face-smile-big"},
     // appearance choices
     {"circle.righthalf.filled", ""},

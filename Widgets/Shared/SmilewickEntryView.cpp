@@ -3,7 +3,7 @@
 #include "Ostrel/Foundation/UrlCoding.h"
 #include "Ostrel/Style/EmojiFont.h"
 #include "Ostrel/Style/FontSpec.h"
-#include "Ostrel/Style/SymbolIcons.h"
+#include "Ostrel/Style/SymbolicIcon.h"
 #include "Platform/Store/EntityItemTable.h"
 #include "Widgets/Shared/RandomPick.h"
 #include "Widgets/Shared/WidgetShadows.h"
@@ -68,7 +68,7 @@ void SmilewickEntryView::render()
         m_glyph = m_picked->string(m_values.glyphAttribute).value_or(QString());
         if (m_values.glyph == DayWidgetValues::Glyph::symbolImage && !m_glyph.isEmpty()) {
             const int side = int(m_values.glyphPointSize);
-            m_symbol = ostrel::SymbolIcons::tintedPixmap(m_glyph, QSize(side, side), Qt::white, devicePixelRatioF());
+            m_symbol = ostrel::SymbolicIcon::tintedPixmap(m_glyph, QSize(side, side), Qt::white, devicePixelRatioF());
         }
         setToolTip(m_picked->string(QStringLiteral("name")).value_or(QString()));
         setWidgetURL(dayWidgetURL(m_picked->string(QStringLiteral("joinedUnicodes"))));

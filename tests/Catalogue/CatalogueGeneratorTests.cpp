@@ -132,6 +132,36 @@ TEST(CatalogueGenerator, BrokenAnnotationsOrSymbolsFailInProcess)
     EXPECT_TRUE(error.contains("--unknown"));
 }
 
+// The symbol group from an icon theme folder: its symbolic icons by name, from U+100000 on.
+TEST(CatalogueGenerator, SymbolsFromTheSymbolicIconsOfAThemeFolder)
+{
+    QTemporaryDir dir;
+    const QString fixture = catalogue_test::fixtureFolder();
+    QStringList arguments = fixtureArguments(fixture + "/unicode", dir.filePath("out"));
+    arguments.replace(arguments.indexOf("--symbols") + 1, fixture + "/icons/Adwaita");
+    arguments.replace(arguments.indexOf("--symbols"), "--symbolic-icons");
+    QString error;
+    const auto options = catalogue::CatalogueOptions::parse(arguments, &error);
+    ASSERT_TRUE(options) << qPrintable(error);
+    const auto report = catalogue::CatalogueGenerator::run(*options);
+    ASSERT_EQ(report.exitCode, 0) << qPrintable(report.error);
+    EXPECT_EQ(report.rowsPerGroup.value(258), 5);
+    catalogue_test::SqlReader sql(dir.filePath("out/Storage.sqlite"));
+    EXPECT_EQ(sql.rows("SELECT joinedUnicodes, sfSymbolName, name, symbol = char(1048580) FROM EntityItem WHERE groupRawValue = 258 ORDER BY rowid"),
+        QStringList({"U+100000|edit-copy-symbolic|Edit Copy|0", "U+100001|folder-symbolic|Folder|0", "U+100002|go-next-symbolic|Go Next|0",
+            "U+100003|printer-symbolic|Printer|0", "U+100004|starred-symbolic|Starred|1"}));
+    EXPECT_EQ(sql.value("SELECT count(*) FROM EntityItem WHERE instr(searchString, 'printer-symbolic') > 0"), "1");
+
+    // A folder without symbolic icons fails naming it; a list and a theme together are refused.
+    auto empty = *options;
+    empty.symbolicIcons = dir.filePath("no-theme");
+    const auto failed = catalogue::CatalogueGenerator::run(empty);
+    EXPECT_EQ(failed.exitCode, 1);
+    EXPECT_TRUE(failed.error.contains(dir.filePath("no-theme"))) << qPrintable(failed.error);
+    EXPECT_FALSE(catalogue::CatalogueOptions::parse(arguments + QStringList{"--symbols", fixture + "/symbols.tsv"}, &error));
+    EXPECT_TRUE(error.contains("not both")) << qPrintable(error);
+}
+
 TEST(CatalogueGenerator, SummaryOfTheFixture)
 {
     QTemporaryDir dir;

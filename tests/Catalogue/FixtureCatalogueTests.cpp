@@ -45,7 +45,7 @@ TEST_F(FixtureCatalogue, RowsPerGroup)
 {
     const QStringList expected = {
         "0|128", "1|102", "7|24", "68|7", "71|1", "74|6", "83|1", "84|2", "115|16", "141|16", "142|3", "146|16", "151|1",
-        "234|6", "243|2", "245|11", "246|16", "256|97", "258|3", "259|12",
+        "234|6", "243|2", "245|11", "246|16", "256|97", "258|5", "259|12",
     };
     EXPECT_EQ(sql.rows("SELECT groupRawValue, count(*) FROM EntityItem GROUP BY groupRawValue ORDER BY groupRawValue"), expected);
     // Unassigned code points of a block have no row.
@@ -70,7 +70,8 @@ TEST_F(FixtureCatalogue, Names)
         {"U+1F468 U+200D U+1F469 U+200D U+1F466", 259, "Family: Man, Woman, Boy"},
         {"U+1F44D U+1F3FD", 259, "Thumbs Up: Medium Skin Tone"},
         {"U+0023 U+FE0F U+20E3", 259, "Keycap: #"},
-        {"U+100001", 258, "Heart Fill"},
+        {"U+100001", 258, "Folder"},
+        {"U+100003", 258, "Printer"},
     };
     for (const auto& [joined, group, name] : cases) EXPECT_EQ(column("name", joined, group), QString::fromUtf8(name)) << joined;
 }
@@ -141,10 +142,14 @@ TEST_F(FixtureCatalogue, CommentsOnePerLanguageInOrder)
 
 TEST_F(FixtureCatalogue, SymbolsOnlyInTheirBlock)
 {
+    // The fixture theme's symbolic icons, by name: the mirrored variant, the icons that are no
+    // symbolic icons and the second "folder-symbolic" (under symbolic/) are left out.
     EXPECT_EQ(sql.rows("SELECT joinedUnicodes, sfSymbolName, name FROM EntityItem WHERE groupRawValue = 258 ORDER BY joinedUnicodes"),
-        QStringList({"U+100000|apple.logo|apple.logo", "U+100001|heart.fill|Heart Fill", "U+100002|star|star"}));
+        QStringList({"U+100000|edit-copy-symbolic|Edit Copy", "U+100001|folder-symbolic|Folder", "U+100002|go-next-symbolic|Go Next",
+            "U+100003|printer-symbolic|Printer", "U+100004|starred-symbolic|Starred"}));
     EXPECT_EQ(sql.value("SELECT count(*) FROM EntityItem WHERE sfSymbolName IS NOT NULL AND groupRawValue != 258"), "0");
-    EXPECT_EQ(column("searchString", "U+100001", 258), QString::fromUtf8("heart fill\nu+100001\n100001\n1048577\n\U00100001"));
+    const QStringList searchable = column("searchString", "U+100000", 258).split(u'\n');
+    for (const char* term : {"edit copy", "edit-copy-symbolic", "u+100000"}) EXPECT_TRUE(searchable.contains(term)) << term;
 }
 
 TEST_F(FixtureCatalogue, SearchStrings)

@@ -1,6 +1,7 @@
 #include "CatalogueTestSupport.h"
 
 #include "Platform/Store/EntityGroupTable.h"
+#include "Platform/SymbolicIconFolder.h"
 
 #include <gtest/gtest.h>
 
@@ -59,6 +60,8 @@ TEST(FullCatalogue, RowsPerGroupMatchTheCharacterDatabase)
         if (group.rawValue < 0) continue;
         int expected = 0;
         if (group.rawValue == groups::rawValueOf::glypharyEmojis) expected = fullyQualified;
+        // One row per symbolic icon of the theme the build found.
+        else if (group.rawValue == groups::rawValueOf::supplementaryPrivateUseAreaB) expected = int(platform::SymbolicIconFolder::icons(GLYPHARY_SYMBOLIC_ICON_THEME).size());
         else if (group.rawValue != groups::rawValueOf::supplementaryPrivateUseAreaB) {
             ASSERT_TRUE(blocks.contains(group.blockName)) << group.blockName;
             const auto [first, last] = blocks.value(group.blockName);
@@ -69,6 +72,10 @@ TEST(FullCatalogue, RowsPerGroupMatchTheCharacterDatabase)
     }
     EXPECT_EQ(sql.value("SELECT count(*) FROM EntityItem").toLongLong(), total);
     EXPECT_GT(fullyQualified, 3000);
+    if (QFileInfo::exists(GLYPHARY_SYMBOLIC_ICON_THEME "/index.theme")) {
+        EXPECT_GT(stored.value(groups::rawValueOf::supplementaryPrivateUseAreaB), 300);
+        EXPECT_EQ(sql.value("SELECT name || '|' || joinedUnicodes FROM EntityItem WHERE sfSymbolName = 'edit-copy-symbolic'").section('|', 0, 0), "Edit Copy");
+    }
     EXPECT_EQ(sql.value("SELECT name FROM EntityItem WHERE joinedUnicodes = 'U+9FFF'"), "CJK UNIFIED IDEOGRAPH-9FFF");
     EXPECT_EQ(sql.value("SELECT name FROM EntityItem WHERE joinedUnicodes = 'U+D7A3'"), "HANGUL SYLLABLE HIH");
     EXPECT_EQ(sql.value("SELECT count(*) FROM EntityItem WHERE instr(searchString, lower(joinedUnicodes)) = 0"), "0");

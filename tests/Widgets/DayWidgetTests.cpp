@@ -9,6 +9,7 @@
 #include "Widgets/SmilewickExtension/SmilewickValues.h"
 
 #include <QFileInfo>
+#include <QImage>
 #include <QSet>
 #include <gtest/gtest.h>
 
@@ -91,6 +92,26 @@ TEST(DayWidgets, ARenderingShowsTheGlyphTheNameAsTooltipAndTheLink)
     ASSERT_TRUE(sawNoGlyph);
     EXPECT_TRUE(runeView->glyph().isEmpty());
     EXPECT_EQ(runeView->widgetURL(), "glyphary-widget://U+00A0");
+}
+
+// Sigilwick draws the icon theme's symbolic icon of the picked name, in white.
+TEST(DayWidgets, SigilwickDrawsTheSymbolicIconOfItsPick)
+{
+    qputenv("XDG_DATA_DIRS", GLYPHARY_SOURCE_DIR "/tests/Catalogue/fixtures");
+    Container container;
+    ASSERT_TRUE(container.writeStore(catalogueRows()));
+    RuneWidget day(widgets::sigilwickValues(), container.environment());
+    std::unique_ptr<widgets::SmilewickEntryView> view(day.makeEntryView());
+    view->resize(170, 170);
+    view->render();
+    ASSERT_TRUE(view->picked());
+    EXPECT_EQ(view->glyph(), "starred-symbolic");
+    const QImage image = view->grab().toImage();
+    int white = 0;
+    for (int y = 45; y < 125; ++y)
+        for (int x = 45; x < 125; ++x) white += image.pixel(x, y) == qRgb(255, 255, 255);
+    // The star fills about a third of its 76-pixel square.
+    EXPECT_GT(white, 1000);
 }
 
 TEST(DayWidgets, TheLinkPercentEncodesTheCodePointsForTheQuery)

@@ -32,6 +32,7 @@ struct WidgetProgram {
         auto environment = QProcessEnvironment::systemEnvironment();
         environment.insert("XDG_DATA_HOME", home.path() + "/data");
         environment.insert("XDG_CONFIG_HOME", home.path() + "/config");
+        environment.insert("XDG_DATA_DIRS", GLYPHARY_SOURCE_DIR "/tests/Catalogue/fixtures"); // the fixture's icon theme
         environment.remove("QT_QPA_PLATFORM"); // a rendering picks the offscreen platform by itself
         process.setProcessEnvironment(environment);
         process.setProcessChannelMode(QProcess::MergedChannels);
@@ -50,6 +51,14 @@ int coloursInTheMiddle(const QImage& image)
         for (int x = 30; x < image.width() - 30; ++x) colours << image.pixel(x, y);
     return int(colours.size());
 }
+// Pure white pixels of the middle: a white glyph, never the gradient.
+int whitePixels(const QImage& image)
+{
+    int count = 0;
+    for (int y = 45; y < image.height() - 45; ++y)
+        for (int x = 45; x < image.width() - 45; ++x) count += image.pixel(x, y) == qRgb(255, 255, 255);
+    return count;
+}
 } // namespace
 
 TEST(DayWidgetRendering, EachProgramDrawsItsWidgetIntoAPNGOfTheSmallSize)
@@ -67,6 +76,10 @@ TEST(DayWidgetRendering, EachProgramDrawsItsWidgetIntoAPNGOfTheSmallSize)
             EXPECT_EQ(qAlpha(image.pixel(0, 0)), 0);
             EXPECT_EQ(qAlpha(image.pixel(85, 85)), 255);
             EXPECT_GT(coloursInTheMiddle(image), 100) << widget.toStdString();
+            // Sigilwick's one entity is the fixture theme's star, drawn white over the middle.
+            if (widget == "sigilwick") {
+                EXPECT_GT(whitePixels(image), 1000) << look.toStdString();
+            }
         }
     }
     // The programs read the store and leave the container as it was.

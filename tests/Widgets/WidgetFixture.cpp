@@ -33,8 +33,8 @@ std::vector<Row> catalogueRows()
         {"CJK Ideograph Extension A", "\u3400", "U+3400", 113},
         {"CJK Ideograph", "\u4E00", "U+4E00", 115},
         // Sigilwick: 258 only.
-        {"Heart Fill", QString::fromUcs4(U"\U00100001"), "U+100001", 258, false, false, "heart.fill"},
-        {"Star", QString::fromUcs4(U"\U00100002"), "U+100002", 258, true, false, "star"},
+        {"Starred", QString::fromUcs4(U"\U00100004"), "U+100004", 258, false, false, "starred-symbolic"},
+        {"Folder", QString::fromUcs4(U"\U00100001"), "U+100001", 258, true, false, "folder-symbolic"},
         // Smilewick: 259 without "Flag" and "Cross".
         {"Grinning Face", QString::fromUcs4(U"\U0001F600"), "U+1F600", 259},
         {"Flag: Germany", QString::fromUcs4(U"\U0001F1E9\U0001F1EA"), "U+1F1E9 U+1F1EA", 259},
@@ -50,7 +50,7 @@ QStringList expectedPicks(const QString& widget)
 {
     QStringList picks;
     if (widget == "runewick") picks = {"U+0041", "U+03B1", "U+00A0"};
-    if (widget == "sigilwick") picks = {"U+100001"};
+    if (widget == "sigilwick") picks = {"U+100004"};
     if (widget == "smilewick") picks = {"U+1F600", "U+26F3", "U+1F601", "-"};
     picks.sort();
     return picks;

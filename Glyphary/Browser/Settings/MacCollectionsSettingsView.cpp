@@ -90,6 +90,7 @@ MacCollectionsSettingsView::MacCollectionsSettingsView(SettingsEnvironment envir
     rows->setContentsMargins(0, 0, 0, 0);
     rows->setSpacing(0);
     for (EntityGroup group : entityGroupCollectionGroups()) {
+        if (!model.offersGroup(group)) continue;
         auto* background = new ostrel::MacSettingsListItemBackground(int(m_rows.size()), false, panel);
         background->setFixedHeight(28);
         auto* row = new QHBoxLayout(background);

@@ -52,7 +52,7 @@ TEST(MacDetailFetch, EveryGroupWithAndWithoutATerm)
         {"favourites: one row per identity, unknown ones dropped", EntityGroup::favorites, "", false, 3, {"U+0041", "U+1F44D", "U+1F600"}},
         {"favourites with a term", EntityGroup::favorites, "thumbs", false, 1, {"U+1F44D"}},
         {"frequently used", EntityGroup::frequentlyUsed, "", false, 2, {"U+0024", "U+1F600"}},
-        {"all: the whole catalogue, without a limit", EntityGroup::all, "", true, 470, {"U+0000"}},
+        {"all: the whole catalogue, without a limit", EntityGroup::all, "", true, 472, {"U+0000"}},
         {"all with a term is limited (others)", EntityGroup::all, "latin", false, 128, {}},
         {"all with a term is limited (intel)", EntityGroup::all, "latin", true, 64, {}},
         {"search with a term is limited (intel)", EntityGroup::search, "tag", true, 64, {}},

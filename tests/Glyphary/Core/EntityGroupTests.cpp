@@ -97,7 +97,7 @@ TEST(EntityGroup, Icons)
     for (EntityGroup group : glyphary::entityGroupAllCases())
         if (glyphary::systemImageName(group) == "folder") ++folders;
     EXPECT_EQ(folders, 216);
-    EXPECT_EQ(glyphary::systemImageName(EntityGroup::supplementaryPrivateUseAreaB), "apple.logo");
+    EXPECT_EQ(glyphary::systemImageName(EntityGroup::supplementaryPrivateUseAreaB), "triangle.circle.square");
     EXPECT_EQ(glyphary::systemImageName(EntityGroup::glypharyEmojis), "face.smiling.inverse");
     EXPECT_EQ(glyphary::systemImageName(EntityGroup::latinExtendedE), "textformat");
     EXPECT_EQ(glyphary::systemImageName(EntityGroup::frequentlyUsed), "clock.arrow.circlepath");

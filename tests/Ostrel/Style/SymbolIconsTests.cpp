@@ -39,7 +39,7 @@ TEST(SymbolIcons, TheImagesTheApplicationNamesAreAllInTheTable)
     const char* used[] = {"magnifyingglass", "clock.arrow.circlepath", "heart", "square.grid.2x2", "folder", "textformat",
         "textformat.superscript", "coloncurrencysign", "character.textbox", "x.squareroot", "arrow.left.arrow.right", "staroflife",
         "123.rectangle", "squareshape.split.2x2.dotted", "rectangle.3.group", "square.on.circle", "exclamationmark.shield",
-        "questionmark.diamond.fill", "music.note", "gamecontroller", "face.smiling", "car", "tag", "apple.logo", "face.smiling.inverse",
+        "questionmark.diamond.fill", "music.note", "gamecontroller", "face.smiling", "car", "tag", "triangle.circle.square", "face.smiling.inverse",
         "circle.righthalf.filled", "sun.max.fill", "moon.fill", "checkmark.seal.fill", "doc.plaintext", "gift.fill", "star.fill",
         "paperplane.fill", "ladybug.fill", "view.2d", "view.3d", "arkit"};
     for (const char* name : used) EXPECT_TRUE(SymbolIcons::isKnown(name)) << name;
