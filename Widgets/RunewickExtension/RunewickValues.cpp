@@ -20,6 +20,8 @@ const DayWidgetValues& runewickValues()
         v.propertiesToFetch = {QStringLiteral("symbol"), QStringLiteral("name")};
         v.glyphAttribute = QStringLiteral("symbol");
         v.glyph = DayWidgetValues::Glyph::text;
+        // Many code points of the catalogue have no installed face; their box would be the widget's glyph.
+        v.picksCoveredGlyphsOnly = true;
         v.glyphPointSize = 84;
         v.shadowOpacity = 0.12;
         v.failureText = [](int) { return widgetFailureText(); };

@@ -22,6 +22,9 @@ struct DayWidgetValues {
     QStringList propertiesToFetch;
     QString glyphAttribute;
     Glyph glyph = Glyph::text;
+    // Only glyphs the installed fonts can draw are picked (an entity without a
+    // glyph stays a candidate); otherwise every fetched entity may be.
+    bool picksCoveredGlyphsOnly = false;
     double glyphPointSize = 84;
     double shadowOpacity = 0.12;
     // The text shown when nothing can be drawn, given the number of fetched results.

@@ -1,5 +1,6 @@
 #include "Widgets/Shared/SmilewickEntryView.h"
 
+#include "Ostrel/Foundation/Fonts/Fontconfig.h"
 #include "Ostrel/Foundation/UrlCoding.h"
 #include "Ostrel/Style/EmojiFont.h"
 #include "Ostrel/Style/FontSpec.h"
@@ -53,14 +54,38 @@ platform::FetchRequest SmilewickEntryView::items() const
     return request;
 }
 
+bool SmilewickEntryView::canShow(const platform::StoreRow& row) const
+{
+    if (!m_values.picksCoveredGlyphsOnly) return true;
+    const auto glyph = row.string(m_values.glyphAttribute);
+    return !glyph || ostrel::fontconfig::installedFacesCover(*glyph);
+}
+
+std::optional<platform::StoreRow> SmilewickEntryView::pick(const platform::FetchedResults& results) const
+{
+    // Drawing again until a row can be shown keeps the pick uniform among those rows
+    // and reads a few rows only, as long as most of them can be shown.
+    constexpr int draws = 32;
+    for (int i = 0; i < draws; ++i) {
+        const auto index = randomIndex(*m_random, results.count());
+        if (!index) return std::nullopt;
+        const platform::StoreRow row = results.at(int(*index));
+        if (!row.isValid()) return std::nullopt;
+        if (canShow(row)) return row;
+    }
+    // Few rows can be shown: draw among exactly those.
+    QList<int> shown;
+    for (int i = 0; i < results.count(); ++i)
+        if (const platform::StoreRow row = results.at(i); row.isValid() && canShow(row)) shown << i;
+    const auto index = randomIndex(*m_random, shown.size());
+    if (!index) return std::nullopt;
+    return results.at(shown.at(int(*index)));
+}
+
 void SmilewickEntryView::render()
 {
     const platform::FetchedResults results = m_context.fetch(items());
-    m_picked.reset();
-    if (const auto index = randomIndex(*m_random, results.count())) {
-        const platform::StoreRow row = results.at(int(*index));
-        if (row.isValid()) m_picked = row;
-    }
+    m_picked = pick(results);
     m_background = SharedWidgetGradientBackgroundViewModifier::choose(*m_random);
     m_glyph.clear();
     m_symbol = QPixmap();

@@ -6,6 +6,7 @@
 // nothing to show it draws the widget's failure text instead, without a link.
 // The name of the entity is only its tooltip.
 #include "Platform/Store/FetchRequest.h"
+#include "Platform/Store/FetchedResults.h"
 #include "Platform/Store/ManagedObjectContext.h"
 #include "Platform/Store/StoreRow.h"
 #include "Platform/WidgetHost/WidgetEntryView.h"
@@ -46,6 +47,10 @@ protected:
     void paintEvent(QPaintEvent* event) override;
 
 private:
+    bool canShow(const platform::StoreRow& row) const;
+    // A row drawn uniformly among those the widget can show; nothing when none can be read or shown.
+    std::optional<platform::StoreRow> pick(const platform::FetchedResults& results) const;
+
     const DayWidgetValues& m_values;
     platform::ManagedObjectContext& m_context;
     QRandomGenerator* m_random;

@@ -48,7 +48,9 @@ TEST(DayWidgets, EachWidgetPicksOnlyFromItsOwnEntities)
         RuneWidget day(valuesOf(widget), container.environment());
         QRandomGenerator random(20260101);
         std::unique_ptr<widgets::SmilewickEntryView> view(day.makeEntryView(&random));
-        EXPECT_EQ(day.storage.container().viewContext().count(view->items()), expectedPicks(widget).size()) << widget.toStdString();
+        // Runewick fetches the two code points no font has, and never shows them.
+        const int uncovered = widget == "runewick" ? 2 : 0;
+        EXPECT_EQ(day.storage.container().viewContext().count(view->items()), expectedPicks(widget).size() + uncovered) << widget.toStdString();
         QStringList picks = picksOf(*view, 300).values();
         picks.sort();
         EXPECT_EQ(picks, expectedPicks(widget)) << widget.toStdString();
@@ -92,6 +94,32 @@ TEST(DayWidgets, ARenderingShowsTheGlyphTheNameAsTooltipAndTheLink)
     ASSERT_TRUE(sawNoGlyph);
     EXPECT_TRUE(runeView->glyph().isEmpty());
     EXPECT_EQ(runeView->widgetURL(), "glyphary-widget://U+00A0");
+}
+
+// Runewick picks among what the installed fonts draw; with nothing of that kind it says it cannot be displayed.
+TEST(DayWidgets, RunewickPicksOnlyCharactersAnInstalledFontHas)
+{
+    struct Case {
+        const char* label;
+        std::vector<Row> rows;
+        QStringList picks;
+    };
+    const Case cases[] = {
+        {"one of three covered", {{"Greek Hole 0378", "\u0378", "U+0378", 7}, {"Latin Capital Letter A", "A", "U+0041", 0},
+            {"Greek Hole 0379", "\u0379", "U+0379", 7}}, {"U+0041"}},
+        {"none covered", {{"Greek Hole 0378", "\u0378", "U+0378", 7}, {"Greek Hole 0379", "\u0379", "U+0379", 7}}, {"(failure)"}},
+    };
+    for (const Case& c : cases) {
+        Container container;
+        ASSERT_TRUE(container.writeStore(c.rows));
+        RuneWidget day(widgets::runewickValues(), container.environment());
+        QRandomGenerator random(5);
+        std::unique_ptr<widgets::SmilewickEntryView> view(day.makeEntryView(&random));
+        EXPECT_EQ(picksOf(*view, 40).values(), c.picks) << c.label;
+        if (c.picks == QStringList{"(failure)"}) {
+            EXPECT_EQ(view->failureText(), "Widget can not be displayed.");
+        }
+    }
 }
 
 // Sigilwick draws the icon theme's symbolic icon of the picked name, in white.

@@ -30,6 +30,9 @@ std::vector<Row> catalogueRows()
         {"No-Break Space", none, "U+00A0", 1},
         {"Latin Small Letter B", "b", "U+0062", 0, false, true},
         {"Latin Small Letter C", "c", "U+0063", 0, true, false},
+        // Code points no installed font has (unassigned in the Greek block): never picked.
+        {"Greek Hole 0378", "\u0378", "U+0378", 7},
+        {"Greek Hole 0379", "\u0379", "U+0379", 7},
         {"CJK Ideograph Extension A", "\u3400", "U+3400", 113},
         {"CJK Ideograph", "\u4E00", "U+4E00", 115},
         // Sigilwick: 258 only.

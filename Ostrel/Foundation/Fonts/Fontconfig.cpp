@@ -90,6 +90,27 @@ QList<Face> list(FcPattern* pattern)
     return faces;
 }
 
+// The characters of every installed face; never freed, it lives as long as the process.
+const FcCharSet* installedCharacters()
+{
+    static const FcCharSet* const characters = [] {
+        FcCharSet* all = FcCharSetCreate();
+        FcPattern* pattern = FcPatternCreate();
+        FcObjectSet* objects = FcObjectSetBuild(FC_CHARSET, nullptr);
+        if (FcFontSet* set = FcFontList(nullptr, pattern, objects)) {
+            for (int i = 0; i < set->nfont; ++i) {
+                FcCharSet* face = nullptr;
+                if (FcPatternGetCharSet(set->fonts[i], FC_CHARSET, 0, &face) == FcResultMatch) FcCharSetMerge(all, face, nullptr);
+            }
+            FcFontSetDestroy(set);
+        }
+        FcObjectSetDestroy(objects);
+        FcPatternDestroy(pattern);
+        return all;
+    }();
+    return characters;
+}
+
 QList<Face> facesOfFamily(const QString& family)
 {
     if (family.isEmpty()) return {};
@@ -162,6 +183,13 @@ std::optional<QString> familyContaining(const QString& word)
     if (families.isEmpty()) return std::nullopt;
     families.sort();
     return families.first();
+}
+
+bool installedFacesCover(const QString& text)
+{
+    const FcCharSet* characters = installedCharacters();
+    const auto scalars = text.toUcs4();
+    return std::all_of(scalars.cbegin(), scalars.cend(), [characters](char32_t c) { return FcCharSetHasChar(characters, c); });
 }
 
 QFont::Weight qtWeight(int managerWeight) { return stepForManager(managerWeight).qt; }

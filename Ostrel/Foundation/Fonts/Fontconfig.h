@@ -25,6 +25,11 @@ std::optional<Face> nearestFace(const QString& family, int weight, int traits);
 // The first installed family whose name holds the word, in name order.
 std::optional<QString> familyContaining(const QString& word);
 
+// Whether the installed faces together have a glyph for every character of
+// the text: fontconfig's character sets of all faces, joined once per process.
+// The empty text is covered.
+bool installedFacesCover(const QString& text);
+
 QFont::Weight qtWeight(int managerWeight);
 QFont font(const Face& face, double size);
 
