@@ -2,7 +2,7 @@
 // The symbol group's glyphs: the desktop icon theme's symbolic icons, found by
 // name ("edit-copy-symbolic") in the theme folders of the XDG data folders and
 // drawn in one colour, as the desktop recolours symbolic icons to the text
-// colour. A name the theme does not have gives a null pixmap.
+// colour. A name the theme does not have gives a null pixmap. GUI thread only.
 #include <QColor>
 #include <QPixmap>
 #include <QSize>
