@@ -2,6 +2,7 @@
 
 #include "Glyphary/Browser/EntityGridDelegate.h"
 #include "Glyphary/Browser/EntityItemsModel.h"
+#include "Ostrel/Style/SymbolicIcon.h"
 
 #include <QApplication>
 #include <QFontDatabase>
@@ -28,6 +29,14 @@ QFont cellFont(const QStyleOptionViewItem& option, const QModelIndex& index)
     return model ? EntityGridDelegate::glyphFont(model->entity(index.row()), qMax(14, option.rect.height() - 12)) : option.font;
 }
 
+// The icon-theme name a glyph cell draws instead of its text; empty for other cells.
+QString cellSymbolName(const QModelIndex& index)
+{
+    if (index.column() != EntityItemsModel::glyphColumn) return {};
+    const auto* model = qobject_cast<const EntityItemsModel*>(index.model());
+    return model ? model->entity(index.row()).sfSymbolName().value_or(QString()) : QString();
+}
+
 // The label as drawn: the cell's text, elided to the room the cell leaves.
 QString cellText(const QStyleOptionViewItem& option, const QModelIndex& index, const QFont& font)
 {
@@ -40,10 +49,11 @@ QString cellText(const QStyleOptionViewItem& option, const QModelIndex& index, c
 QRect MacTableCopyButtonStyle::buttonRect(const QStyleOptionViewItem& option, const QModelIndex& index) const
 {
     const QFont font = cellFont(option, index);
-    const QString text = cellText(option, index, font);
-    if (text.isEmpty()) return {};
     const QFontMetricsF metrics(font);
-    const int width = qCeil(metrics.horizontalAdvance(text)) + 11;
+    const bool isSymbol = !cellSymbolName(index).isEmpty();
+    const QString text = isSymbol ? QString() : cellText(option, index, font);
+    if (text.isEmpty() && !isSymbol) return {};
+    const int width = qCeil(isSymbol ? metrics.height() : metrics.horizontalAdvance(text)) + 11;
     const int height = qCeil(metrics.height()) + 4;
     return QRect(option.rect.left() + 4, option.rect.center().y() - height / 2, width, height);
 }
@@ -93,7 +103,14 @@ void MacTableCopyButtonStyle::paint(QPainter* painter, const QStyleOptionViewIte
     const bool selected = option.state & QStyle::State_Selected;
     QColor resting = index.column() == EntityItemsModel::glyphColumn ? option.palette.color(QPalette::Text) : secondary;
     painter->setPen(lit ? accent : (selected ? option.palette.color(QPalette::HighlightedText) : resting));
-    painter->drawText(plate.adjusted(5, 0, -5, 0), Qt::AlignVCenter | Qt::AlignLeft | Qt::TextSingleLine | Qt::TextDontClip, text);
+    if (const QString symbolName = cellSymbolName(index); !symbolName.isEmpty()) {
+        const int side = qRound(plate.height() * 0.7);
+        const QPixmap icon = ostrel::SymbolicIcon::tintedPixmap(symbolName, QSize(side, side), painter->pen().color(),
+                                                                painter->device() ? painter->device()->devicePixelRatioF() : 1.0);
+        painter->drawPixmap(QPointF(plate.center().x() - side / 2.0 + 0.5, plate.center().y() - side / 2.0 + 0.5), icon);
+    } else {
+        painter->drawText(plate.adjusted(5, 0, -5, 0), Qt::AlignVCenter | Qt::AlignLeft | Qt::TextSingleLine | Qt::TextDontClip, text);
+    }
     painter->restore();
 }
 

@@ -4,6 +4,8 @@
 #include "BrowserTestSupport.h"
 
 #include "Glyphary/Browser/EntityGridView.h"
+#include "Glyphary/Browser/EntityItemsModel.h"
+#include "Glyphary/Browser/EntityTableView.h"
 #include "Glyphary/Browser/MacMainView.h"
 #include "Glyphary/Browser/MacNavigationVC.h"
 #include "Glyphary/Browser/MacSidebar.h"
@@ -12,6 +14,7 @@
 #include "Platform/Bundle.h"
 #include "TestSupport.h"
 
+#include <QAction>
 #include <QApplication>
 #include <QCheckBox>
 #include <QClipboard>
@@ -178,4 +181,19 @@ TEST(SymbolGroup, ACellTheInspectorPreviewAndTheRowsShowTheIconAndCopyItsName)
     for (int y = 0; y < buttonImage.height(); ++y)
         for (int x = 0; x < buttonImage.width(); ++x) ink += buttonImage.pixel(x, y) != plate;
     EXPECT_GT(ink, 20);
+
+    // The table's glyph cell draws the icon in the text colour too.
+    auto* tableMode = view.findChild<QAction*>("displayModeTable");
+    ASSERT_TRUE(tableMode);
+    tableMode->trigger();
+    testsupport::spin(10);
+    auto* table = view.findChild<glyphary::EntityTableView*>("entityTable");
+    ASSERT_TRUE(table && table->isVisible());
+    const QModelIndex glyphCell = table->model()->index(0, glyphary::EntityItemsModel::glyphColumn);
+    const QRect glyphRect = table->visualRect(glyphCell);
+    // The row is selected: its glyph is drawn in the selection's text colour.
+    const QColor selectedText = table->palette().color(QPalette::HighlightedText);
+    const QColor restingText = table->palette().color(QPalette::Text);
+    const QImage tableImage = table->viewport()->grab().toImage();
+    EXPECT_GT(pixelsOf(tableImage, selectedText, glyphRect) + pixelsOf(tableImage, restingText, glyphRect), 40);
 }
