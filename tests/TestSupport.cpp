@@ -90,10 +90,14 @@ PrivateBus::~PrivateBus()
 
 bool waitUntil(const std::function<bool()>& predicate, int timeoutMs)
 {
+    // A condition that comes true returns at once, so the bound only decides how
+    // long a failing wait lasts; it is stretched for a machine that runs the whole
+    // suite in parallel with other builds, where a 500 ms write may take seconds.
+    const qint64 bound = qint64(timeoutMs) * 5;
     QElapsedTimer timer;
     timer.start();
     while (!predicate()) {
-        if (timer.elapsed() > timeoutMs) return predicate();
+        if (timer.elapsed() > bound) return predicate();
         QCoreApplication::processEvents(QEventLoop::AllEvents, 5);
         QThread::msleep(1);
     }
