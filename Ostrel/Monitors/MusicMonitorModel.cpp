@@ -17,7 +17,8 @@ const platform::Logger& logger()
 const QString playerPath = QStringLiteral("/org/mpris/MediaPlayer2");
 const QString propertiesInterface = QStringLiteral("org.freedesktop.DBus.Properties");
 const QString propertiesChanged = QStringLiteral("PropertiesChanged");
-constexpr qint64 maximumArtworkBytes = 32 * 1024 * 1024;
+// An artwork larger than 32 MiB, or one whose server stalls for 15 s or takes more than a minute, is none.
+constexpr platform::NetworkTransfers::Limits artworkLimits{32 * 1024 * 1024, std::chrono::seconds(15), std::chrono::seconds(60)};
 } // namespace
 
 MusicMonitorModel::MusicMonitorModel(QObject* parent, std::chrono::milliseconds updateDelay)
@@ -182,7 +183,7 @@ void MusicMonitorModel::loadArtwork(const QUrl& url, const GenericMusicTrackDesc
     }
     auto* load = new QObject(this);
     m_artworkLoad = load;
-    network->get(url, maximumArtworkBytes, load, [load, loaded](const platform::NetworkTransfers::Outcome& outcome) {
+    network->get(url, artworkLimits, load, [load, loaded](const platform::NetworkTransfers::Outcome& outcome) {
         load->deleteLater();
         loaded(outcome);
     });
