@@ -3,6 +3,7 @@
 #include "Platform/Log.h"
 #include "Platform/NetworkTransfers.h"
 
+#include <QDBusConnectionInterface>
 #include <QTimer>
 
 namespace ostrel {
@@ -24,18 +25,11 @@ constexpr platform::NetworkTransfers::Limits artworkLimits{32 * 1024 * 1024, std
 MusicMonitorModel::MusicMonitorModel(QObject* parent, std::chrono::milliseconds updateDelay)
     : QObject(parent), m_updateDelay(updateDelay)
 {
+    // Players appearing and going, and every player's property changes; Spotify's are told apart by its name's owner.
     QDBusConnection bus = AppleScriptHelper::connection();
-    m_watcher.setConnection(bus);
-    m_watcher.setWatchMode(QDBusServiceWatcher::WatchForOwnerChange);
-    m_watcher.setWatchedServices({AppleScriptHelper::musicBusName(), AppleScriptHelper::spotifyBusName()});
-    connect(&m_watcher, &QDBusServiceWatcher::serviceOwnerChanged, this, [this](const QString& service) {
-        if (service == AppleScriptHelper::spotifyBusName()) spotifyPlayerHasChanged();
-        else appleMusicPlayerHasChanged();
-    });
-    bus.connect(AppleScriptHelper::musicBusName(), playerPath, propertiesInterface, propertiesChanged, this,
-                SLOT(musicBusDidSignal(QDBusMessage)));
-    bus.connect(AppleScriptHelper::spotifyBusName(), playerPath, propertiesInterface, propertiesChanged, this,
-                SLOT(spotifyBusDidSignal(QDBusMessage)));
+    bus.connect(QStringLiteral("org.freedesktop.DBus"), QStringLiteral("/org/freedesktop/DBus"), QStringLiteral("org.freedesktop.DBus"),
+                QStringLiteral("NameOwnerChanged"), this, SLOT(busNameOwnerDidChange(QString,QString,QString)));
+    bus.connect(QString(), playerPath, propertiesInterface, propertiesChanged, this, SLOT(playerDidSignal(QDBusMessage)));
     performUpdate();
 }
 
@@ -57,8 +51,20 @@ void MusicMonitorModel::setCurrentArtwork(const std::optional<QImage>& artwork)
     emit currentArtworkChanged();
 }
 
-void MusicMonitorModel::musicBusDidSignal(const QDBusMessage&) { appleMusicPlayerHasChanged(); }
-void MusicMonitorModel::spotifyBusDidSignal(const QDBusMessage&) { spotifyPlayerHasChanged(); }
+void MusicMonitorModel::busNameOwnerDidChange(const QString& name, const QString&, const QString&)
+{
+    if (!AppleScriptHelper::isPlayerBusName(name)) return;
+    if (AppleScriptHelper::isSpotifyBusName(name)) spotifyPlayerHasChanged();
+    else appleMusicPlayerHasChanged();
+}
+
+void MusicMonitorModel::playerDidSignal(const QDBusMessage& message)
+{
+    const QDBusConnection bus = AppleScriptHelper::connection();
+    const QString spotifyOwner = bus.interface() ? bus.interface()->serviceOwner(AppleScriptHelper::spotifyBusName()).value() : QString();
+    if (!spotifyOwner.isEmpty() && message.service() == spotifyOwner) spotifyPlayerHasChanged();
+    else appleMusicPlayerHasChanged();
+}
 
 void MusicMonitorModel::appleMusicPlayerHasChanged()
 {
