@@ -1,3 +1,4 @@
+#include "MisbehavingHttpServer.h"
 #include "TestSupport.h"
 
 #include "Ostrel/Monitors/AppleScriptHelper.h"
@@ -446,6 +447,22 @@ TEST(MusicMonitorModel, ArtworkThatArrivesAfterTheTrackChangedIsDropped)
     request->flush();
     testsupport::spin(200);
     EXPECT_FALSE(monitor.currentArtwork()) << "applied only to the track it was loaded for";
+}
+
+TEST(MusicMonitorModel, ArtworkWithAnEndlessBodyIsCutOffAndLeftAbsent)
+{
+    PlayerBus players;
+    if (!players.start()) GTEST_SKIP() << "no dbus-daemon";
+    testsupport::MisbehavingHttpServer server(testsupport::MisbehavingHttpServer::Kind::endless);
+    players.music->edit([&](FakeMprisPlayerObject* p) { p->metadata = titled("endless", server.url().toString()); });
+    ASSERT_TRUE(players.music->start());
+    testsupport::LogCapture log;
+    ostrel::MusicMonitorModel monitor(nullptr, 5ms);
+    ASSERT_TRUE(testsupport::waitUntil([&] { return log.contains("Unable to load artwork: 'the answer is larger than 33554432 bytes'"); }, 10000));
+    EXPECT_TRUE(testsupport::waitUntil([&] { return server.closedByClient; }));
+    EXPECT_LT(server.sent, testsupport::MisbehavingHttpServer::maximumBytes);
+    EXPECT_EQ(titleOf(monitor), QString("endless"));
+    EXPECT_FALSE(monitor.currentArtwork());
 }
 
 TEST(MusicMonitorModel, NothingReachesAMonitorThatIsGone)
