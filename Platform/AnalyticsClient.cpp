@@ -17,6 +17,9 @@ const Logger& logger()
     static const Logger log(subsystem::platformLayer, "AnalyticsClient");
     return log;
 }
+
+// The answer is not read; a server that sends an endless one or stalls is cut off.
+constexpr NetworkTransfers::Limits answerLimits{64 * 1024, std::chrono::seconds(30), std::chrono::seconds(60)};
 } // namespace
 
 QUrl AnalyticsClient::endpointFromSettings()
@@ -55,7 +58,7 @@ bool AnalyticsClient::send(const QString& signalType, const QMap<QString, QStrin
         return false;
     }
     network->post(m_configuration.endpoint, "application/json", QJsonDocument(QJsonArray{signal}).toJson(QJsonDocument::Compact),
-        std::chrono::seconds(30), this, [this, signalType](const NetworkTransfers::Outcome& outcome) {
+        answerLimits, this, [this, signalType](const NetworkTransfers::Outcome& outcome) {
             if (!outcome.succeeded) logger().error(fmt("Unable to deliver signal '%s': %s", signalType, outcome.errorString));
             emit finished(signalType, outcome.succeeded);
         });

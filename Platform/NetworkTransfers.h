@@ -21,15 +21,22 @@ public:
         QString errorString; // why it failed
     };
     using Completion = std::function<void(const Outcome&)>;
+    // What a transfer may take. Passing any of them ends the transfer at once and it fails
+    // with the reason: the body is counted while it arrives, never only once it is whole.
+    struct Limits {
+        qint64 maximumBytes;                     // of the answer's body
+        std::chrono::milliseconds stallTimeout;  // with no byte sent or received
+        std::chrono::milliseconds totalTimeout;  // for the whole transfer
+    };
 
     virtual ~NetworkTransfers() = default;
 
     // Each transfer runs its completion once, on the main thread, unless `context` is
     // destroyed first: that cancels the transfer and the completion never runs.
-    virtual void post(const QUrl& url, const QByteArray& contentType, const QByteArray& body, std::chrono::milliseconds timeout,
-        QObject* context, Completion completion) = 0;
-    // Fetches url, keeping at most maximumBytes of its body; a redirect may not lead to a less safe scheme.
-    virtual void get(const QUrl& url, qint64 maximumBytes, QObject* context, Completion completion) = 0;
+    virtual void post(const QUrl& url, const QByteArray& contentType, const QByteArray& body, const Limits& limits, QObject* context,
+        Completion completion) = 0;
+    // Fetches url; a redirect may not lead to a less safe scheme.
+    virtual void get(const QUrl& url, const Limits& limits, QObject* context, Completion completion) = 0;
 };
 
 // The network module's transfers, loading it on the first call; nullptr, with an error line, when it is missing.
@@ -37,5 +44,5 @@ NetworkTransfers* networkTransfers();
 
 } // namespace platform
 
-#define GLYPHARY_NETWORK_MODULE_IID "io.glyphary.platform.NetworkTransfers/1"
+#define GLYPHARY_NETWORK_MODULE_IID "io.glyphary.platform.NetworkTransfers/2"
 Q_DECLARE_INTERFACE(platform::NetworkTransfers, GLYPHARY_NETWORK_MODULE_IID)

@@ -5,10 +5,12 @@
 #include "Platform/Bundle.h"
 #include "Platform/LocalSocketClient.h"
 
+#include <QDeadlineTimer>
 #include <QDir>
 #include <QFileInfo>
 #include <QStandardPaths>
 #include <QTimer>
+#include <algorithm>
 #include <utility>
 
 namespace glyphary {
@@ -31,11 +33,17 @@ bool InstanceChannel::sendToRunningInstance(const QStringList& urls, int timeout
 {
     const auto message = ostrel::data(urls);
     if (!message) return false;
-    platform::LocalSocketClient socket;
-    if (!socket.connectToServer(m_socketPath, timeoutMs)) return false;
-    if (!socket.write(*message + '\n', timeoutMs)) return false;
-    const auto answer = socket.readLine(timeoutMs);
-    return answer && answer->trimmed() == "ok";
+    const QDeadlineTimer deadline(timeoutMs);
+    for (int attempt = 1;; ++attempt) {
+        platform::LocalSocketClient socket;
+        if (!socket.connectToServer(m_socketPath, int(std::max<qint64>(deadline.remainingTime(), 1)))) return false;
+        if (socket.write(*message + '\n', int(deadline.remainingTime()))) {
+            if (const auto answer = socket.readLine(int(deadline.remainingTime()))) return answer->trimmed() == "ok";
+        }
+        // The instance closed the connection before it answered (it makes room for newer
+        // connections when it is full): connect again while there is time.
+        if (attempt == maximumSendAttempts || deadline.hasExpired()) return false;
+    }
 }
 
 bool InstanceChannel::listen()
@@ -56,19 +64,40 @@ std::optional<QStringList> InstanceChannel::urlsFromMessage(const QByteArray& li
     return ostrel::stringArrayFrom(line.trimmed());
 }
 
+platform::LocalSocketConnection* InstanceChannel::connectionToDrop() const
+{
+    // The oldest that has sent nothing, else the oldest that has not sent a whole message.
+    for (platform::LocalSocketConnection* socket : m_waiting)
+        if (socket->bytesAvailable() == 0) return socket;
+    return m_waiting.isEmpty() ? nullptr : m_waiting.first();
+}
+
 void InstanceChannel::accept()
 {
     while (platform::LocalSocketConnection* socket = m_server.nextPendingConnection()) {
         if (m_openConnections >= maximumOpenConnections) {
-            if (!std::exchange(m_refusing, true))
-                appLogger().error(platform::fmt("Refused connections from other launches: %ld are open already", maximumOpenConnections));
-            socket->abort();
-            socket->deleteLater();
-            continue;
+            // A later launch always gets through: an idle connection makes room for it.
+            platform::LocalSocketConnection* dropped = connectionToDrop();
+            if (!std::exchange(m_full, true))
+                appLogger().error(platform::fmt("Closed idle connections from other launches to take new ones: %ld are open already",
+                    maximumOpenConnections));
+            if (dropped) {
+                m_waiting.removeOne(dropped);
+                --m_openConnections;
+                dropped->disconnect(this);
+                dropped->abort();
+                dropped->deleteLater();
+            } else {
+                socket->abort(); // every open one is being answered; the launch connects again
+                socket->deleteLater();
+                continue;
+            }
         }
         ++m_openConnections;
-        connect(socket, &QObject::destroyed, this, [this] {
-            if (--m_openConnections < maximumOpenConnections) m_refusing = false;
+        m_waiting.append(socket);
+        connect(socket, &QObject::destroyed, this, [this, socket] {
+            m_waiting.removeOne(socket);
+            if (--m_openConnections < maximumOpenConnections) m_full = false;
         });
         connect(socket, &platform::LocalSocketConnection::disconnected, socket, &QObject::deleteLater);
         auto* deadline = new QTimer(socket);
@@ -88,6 +117,7 @@ void InstanceChannel::accept()
             if (!socket->canReadLine()) return;
             // One message per connection; the answer closes it.
             disconnect(socket, &platform::LocalSocketConnection::readyRead, this, nullptr);
+            m_waiting.removeOne(socket);
             deadline->stop();
             const auto urls = urlsFromMessage(socket->readLine());
             socket->write(urls ? "ok\n" : "error\n");

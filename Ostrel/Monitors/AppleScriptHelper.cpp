@@ -25,10 +25,12 @@ const QString playerPath = QStringLiteral("/org/mpris/MediaPlayer2");
 const QString playerInterface = QStringLiteral("org.mpris.MediaPlayer2.Player");
 constexpr int callTimeoutMs = 1000;
 
+const QString playerNamePrefix = QStringLiteral("org.mpris.MediaPlayer2.");
+// How long the choice of the Music player waits for one player's state.
+constexpr int statusTimeoutMs = 250;
+
 QMutex g_mutex;
 std::optional<QDBusConnection> g_connection;
-QString g_musicBusName = QStringLiteral("org.mpris.MediaPlayer2.Music");
-
 
 // The four property scripts: when the application runs, read the values in order
 // and return them as one list; otherwise a bare return.
@@ -79,6 +81,7 @@ QVariant unwrap(QVariant value)
 
 bool isRunning(const QString& busName)
 {
+    if (busName.isEmpty()) return false;
     const QDBusConnection bus = AppleScriptHelper::connection();
     if (!bus.isConnected() || !bus.interface()) return false;
     return bus.interface()->isServiceRegistered(busName).value();
@@ -179,8 +182,9 @@ Answer musicValue(std::function<QVariant(const QVariantMap&)> read)
 Answer playerList(std::function<QString()> busName, std::function<QVariantList(const QVariantMap&)> read)
 {
     return [busName, read] () -> std::optional<AppleScriptHelper::Descriptor> {
-        if (!isRunning(busName())) return value(QVariantList());
-        const auto properties = playerProperties(busName());
+        const QString name = busName();
+        if (!isRunning(name)) return value(QVariantList());
+        const auto properties = playerProperties(name);
         if (!properties) return std::nullopt;
         return value(read(*properties));
     };
@@ -306,16 +310,46 @@ void AppleScriptHelper::setConnection(const QDBusConnection& connection)
     g_connection = connection;
 }
 
-QString AppleScriptHelper::musicBusName()
+bool AppleScriptHelper::isPlayerBusName(const QString& name)
 {
-    QMutexLocker lock(&g_mutex);
-    return g_musicBusName;
+    return name.startsWith(playerNamePrefix) && name.size() > playerNamePrefix.size();
 }
 
-void AppleScriptHelper::setMusicBusName(const QString& name)
+bool AppleScriptHelper::isSpotifyBusName(const QString& name)
 {
-    QMutexLocker lock(&g_mutex);
-    g_musicBusName = name;
+    // A player run more than once adds ".instance<pid>" to its name.
+    const QString spotify = spotifyBusName();
+    return name == spotify || (name.startsWith(spotify) && name.at(spotify.size()) == u'.');
+}
+
+QString AppleScriptHelper::musicBusName()
+{
+    const QDBusConnection bus = connection();
+    if (!bus.isConnected() || !bus.interface()) return {};
+    QStringList players;
+    for (const QString& name : bus.interface()->registeredServiceNames().value())
+        if (isPlayerBusName(name) && !isSpotifyBusName(name)) players << name;
+    players.sort();
+    // Playing first, then paused, then any; among equals the first by name.
+    const auto rank = [&bus](const QString& name) {
+        QDBusMessage call = QDBusMessage::createMethodCall(name, playerPath, QStringLiteral("org.freedesktop.DBus.Properties"), QStringLiteral("Get"));
+        call << playerInterface << QStringLiteral("PlaybackStatus");
+        const QDBusMessage reply = bus.call(call, QDBus::Block, statusTimeoutMs);
+        const QString status = reply.type() == QDBusMessage::ReplyMessage && !reply.arguments().isEmpty()
+                                   ? unwrap(reply.arguments().first()).toString() : QString();
+        return status == QLatin1String("Playing") ? 0 : status == QLatin1String("Paused") ? 1 : 2;
+    };
+    QString chosen;
+    int best = 3;
+    for (const QString& name : players) {
+        const int r = rank(name);
+        if (r < best) {
+            best = r;
+            chosen = name;
+        }
+        if (best == 0) break;
+    }
+    return chosen;
 }
 
 QString AppleScriptHelper::spotifyBusName()

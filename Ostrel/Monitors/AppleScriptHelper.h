@@ -2,8 +2,9 @@
 // The player scripts and their runner. There is no script language for
 // applications on Linux: the runner knows the twelve texts of its Library and
 // answers each from the media player's MPRIS interface on the session bus
-// (the "Music" player under a configurable bus name, Spotify under
-// org.mpris.MediaPlayer2.spotify). Any other text gives nothing and an error line.
+// (Spotify under org.mpris.MediaPlayer2.spotify; "Music" is whichever other
+// MPRIS player is there, see musicBusName). Any other text gives nothing and an
+// error line.
 #include <QDBusConnection>
 #include <QString>
 #include <QVariant>
@@ -33,10 +34,14 @@ public:
     // The bus the players are asked on (the session bus unless a test puts another in).
     static QDBusConnection connection();
     static void setConnection(const QDBusConnection& connection);
-    // The bus name of the player that answers for "Music" (org.mpris.MediaPlayer2.Music by default).
+    // The bus name of the player that answers for "Music", asked at each call: of the MPRIS
+    // players on the bus other than Spotify the first (by name) that plays, else the first
+    // that is paused, else the first; empty when there is none.
     static QString musicBusName();
-    static void setMusicBusName(const QString& name);
     static QString spotifyBusName();
+    // Whether name is an MPRIS player's bus name (org.mpris.MediaPlayer2.<player>), and Spotify's.
+    static bool isPlayerBusName(const QString& name);
+    static bool isSpotifyBusName(const QString& name);
 
     struct Library {
         static const QString& musicGetArtworkOfCurrentTrack();

@@ -3,6 +3,7 @@
 #include "Platform/Log.h"
 #include "Platform/NetworkTransfers.h"
 
+#include <QDBusConnectionInterface>
 #include <QTimer>
 
 namespace ostrel {
@@ -17,24 +18,18 @@ const platform::Logger& logger()
 const QString playerPath = QStringLiteral("/org/mpris/MediaPlayer2");
 const QString propertiesInterface = QStringLiteral("org.freedesktop.DBus.Properties");
 const QString propertiesChanged = QStringLiteral("PropertiesChanged");
-constexpr qint64 maximumArtworkBytes = 32 * 1024 * 1024;
+// An artwork larger than 32 MiB, or one whose server stalls for 15 s or takes more than a minute, is none.
+constexpr platform::NetworkTransfers::Limits artworkLimits{32 * 1024 * 1024, std::chrono::seconds(15), std::chrono::seconds(60)};
 } // namespace
 
 MusicMonitorModel::MusicMonitorModel(QObject* parent, std::chrono::milliseconds updateDelay)
     : QObject(parent), m_updateDelay(updateDelay)
 {
+    // Players appearing and going, and every player's property changes; Spotify's are told apart by its name's owner.
     QDBusConnection bus = AppleScriptHelper::connection();
-    m_watcher.setConnection(bus);
-    m_watcher.setWatchMode(QDBusServiceWatcher::WatchForOwnerChange);
-    m_watcher.setWatchedServices({AppleScriptHelper::musicBusName(), AppleScriptHelper::spotifyBusName()});
-    connect(&m_watcher, &QDBusServiceWatcher::serviceOwnerChanged, this, [this](const QString& service) {
-        if (service == AppleScriptHelper::spotifyBusName()) spotifyPlayerHasChanged();
-        else appleMusicPlayerHasChanged();
-    });
-    bus.connect(AppleScriptHelper::musicBusName(), playerPath, propertiesInterface, propertiesChanged, this,
-                SLOT(musicBusDidSignal(QDBusMessage)));
-    bus.connect(AppleScriptHelper::spotifyBusName(), playerPath, propertiesInterface, propertiesChanged, this,
-                SLOT(spotifyBusDidSignal(QDBusMessage)));
+    bus.connect(QStringLiteral("org.freedesktop.DBus"), QStringLiteral("/org/freedesktop/DBus"), QStringLiteral("org.freedesktop.DBus"),
+                QStringLiteral("NameOwnerChanged"), this, SLOT(busNameOwnerDidChange(QString,QString,QString)));
+    bus.connect(QString(), playerPath, propertiesInterface, propertiesChanged, this, SLOT(playerDidSignal(QDBusMessage)));
     performUpdate();
 }
 
@@ -56,8 +51,20 @@ void MusicMonitorModel::setCurrentArtwork(const std::optional<QImage>& artwork)
     emit currentArtworkChanged();
 }
 
-void MusicMonitorModel::musicBusDidSignal(const QDBusMessage&) { appleMusicPlayerHasChanged(); }
-void MusicMonitorModel::spotifyBusDidSignal(const QDBusMessage&) { spotifyPlayerHasChanged(); }
+void MusicMonitorModel::busNameOwnerDidChange(const QString& name, const QString&, const QString&)
+{
+    if (!AppleScriptHelper::isPlayerBusName(name)) return;
+    if (AppleScriptHelper::isSpotifyBusName(name)) spotifyPlayerHasChanged();
+    else appleMusicPlayerHasChanged();
+}
+
+void MusicMonitorModel::playerDidSignal(const QDBusMessage& message)
+{
+    const QDBusConnection bus = AppleScriptHelper::connection();
+    const QString spotifyOwner = bus.interface() ? bus.interface()->serviceOwner(AppleScriptHelper::spotifyBusName()).value() : QString();
+    if (!spotifyOwner.isEmpty() && message.service() == spotifyOwner) spotifyPlayerHasChanged();
+    else appleMusicPlayerHasChanged();
+}
 
 void MusicMonitorModel::appleMusicPlayerHasChanged()
 {
@@ -182,7 +189,7 @@ void MusicMonitorModel::loadArtwork(const QUrl& url, const GenericMusicTrackDesc
     }
     auto* load = new QObject(this);
     m_artworkLoad = load;
-    network->get(url, maximumArtworkBytes, load, [load, loaded](const platform::NetworkTransfers::Outcome& outcome) {
+    network->get(url, artworkLimits, load, [load, loaded](const platform::NetworkTransfers::Outcome& outcome) {
         load->deleteLater();
         loaded(outcome);
     });

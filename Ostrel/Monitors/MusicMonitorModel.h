@@ -1,8 +1,9 @@
 #pragma once
 // What the media players Music and Spotify are playing: player state, current
-// track and artwork. The players' MPRIS property changes and their bus names
+// track and artwork. The MPRIS property changes of every player and players
 // appearing or going schedule an update 0.5 s later, which asks the players
-// through the scripts of AppleScriptHelper; Music has precedence. Artwork is
+// through the scripts of AppleScriptHelper; Music (whichever MPRIS player
+// other than Spotify AppleScriptHelper chooses) has precedence. Artwork is
 // loaded asynchronously (through the network module, loaded on the first
 // artwork) and applied only while the track it was loaded for is still the
 // current one. Subscriptions and scheduled updates end with the monitor.
@@ -10,7 +11,6 @@
 #include "Ostrel/Monitors/GenericMusicTrackDescription.h"
 
 #include <QDBusMessage>
-#include <QDBusServiceWatcher>
 #include <QImage>
 #include <QObject>
 #include <QPointer>
@@ -52,8 +52,8 @@ signals:
     void currentArtworkWillFadeIn(std::chrono::milliseconds duration);
 
 private slots:
-    void musicBusDidSignal(const QDBusMessage& message);
-    void spotifyBusDidSignal(const QDBusMessage& message);
+    void busNameOwnerDidChange(const QString& name, const QString& oldOwner, const QString& newOwner);
+    void playerDidSignal(const QDBusMessage& message);
 
 private:
     void update();
@@ -71,7 +71,6 @@ private:
     std::optional<GenericMusicPlayerProperties> m_playerProperties;
     std::optional<GenericMusicTrackDescription> m_currentTrack;
     std::optional<QImage> m_currentArtwork;
-    QDBusServiceWatcher m_watcher;
     // The context of the artwork load in flight: deleting it cancels the load.
     QPointer<QObject> m_artworkLoad;
 };

@@ -15,13 +15,12 @@ class NetworkModule : public QObject, public NetworkTransfers {
     Q_PLUGIN_METADATA(IID GLYPHARY_NETWORK_MODULE_IID)
     Q_INTERFACES(platform::NetworkTransfers)
 public:
-    void post(const QUrl& url, const QByteArray& contentType, const QByteArray& body, std::chrono::milliseconds timeout, QObject* context,
+    void post(const QUrl& url, const QByteArray& contentType, const QByteArray& body, const Limits& limits, QObject* context,
         Completion completion) override;
-    void get(const QUrl& url, qint64 maximumBytes, QObject* context, Completion completion) override;
+    void get(const QUrl& url, const Limits& limits, QObject* context, Completion completion) override;
 
 private:
-    // maximumBytes < 0: the whole body.
-    void finish(QNetworkReply* reply, qint64 maximumBytes, QObject* context, Completion completion);
+    void watch(QNetworkReply* reply, const Limits& limits, QObject* context, Completion completion);
     QNetworkAccessManager m_network;
 };
 

@@ -1,6 +1,7 @@
 #include "Platform/AnalyticsClient.h"
 #include "Platform/ModuleLoader.h"
 #include "Platform/NetworkTransfers.h"
+#include "MisbehavingHttpServer.h"
 #include "TestSupport.h"
 
 #include <QFile>
@@ -38,6 +39,8 @@ private:
     QTcpServer m_server;
 };
 
+constexpr NetworkTransfers::Limits roomy{1024 * 1024, 30s, 60s};
+
 std::optional<NetworkTransfers::Outcome> waitFor(std::optional<NetworkTransfers::Outcome>& outcome)
 {
     testsupport::waitUntil([&] { return outcome.has_value(); });
@@ -54,7 +57,7 @@ TEST(NetworkTransfers, TheModulePostsAndFetchesAndReportsTheOutcome)
     QObject context;
     Endpoint endpoint;
     std::optional<NetworkTransfers::Outcome> outcome;
-    network->post(endpoint.url(), "application/json", "[{\"type\":\"app.launched\"}]", 30s, &context,
+    network->post(endpoint.url(), "application/json", "[{\"type\":\"app.launched\"}]", roomy, &context,
         [&](const NetworkTransfers::Outcome& o) { outcome = o; });
     ASSERT_TRUE(testsupport::waitUntil([&] { return endpoint.request.endsWith("[{\"type\":\"app.launched\"}]"); }));
     EXPECT_TRUE(endpoint.request.startsWith("POST /signals HTTP/1.1\r\n"));
@@ -66,7 +69,7 @@ TEST(NetworkTransfers, TheModulePostsAndFetchesAndReportsTheOutcome)
 
     Endpoint refusing;
     outcome.reset();
-    network->post(refusing.url(), "application/json", "[]", 30s, &context, [&](const NetworkTransfers::Outcome& o) { outcome = o; });
+    network->post(refusing.url(), "application/json", "[]", roomy, &context, [&](const NetworkTransfers::Outcome& o) { outcome = o; });
     ASSERT_TRUE(testsupport::waitUntil([&] { return refusing.socket && refusing.request.endsWith("[]"); }));
     refusing.answer("500 Internal Server Error", "");
     ASSERT_TRUE(waitFor(outcome));
@@ -79,10 +82,13 @@ TEST(NetworkTransfers, TheModulePostsAndFetchesAndReportsTheOutcome)
     file.write("0123456789");
     file.close();
     outcome.reset();
-    network->get(QUrl::fromLocalFile(file.fileName()), 4, &context, [&](const NetworkTransfers::Outcome& o) { outcome = o; });
-    ASSERT_TRUE(waitFor(outcome));
-    EXPECT_TRUE(outcome->succeeded);
-    EXPECT_EQ(outcome->body, "0123") << "no more than the maximum is kept";
+    for (const qint64 maximum : {10, 4}) {
+        outcome.reset();
+        network->get(QUrl::fromLocalFile(file.fileName()), {maximum, 30s, 60s}, &context, [&](const NetworkTransfers::Outcome& o) { outcome = o; });
+        ASSERT_TRUE(waitFor(outcome));
+        EXPECT_EQ(outcome->succeeded, maximum == 10) << maximum;
+        EXPECT_EQ(outcome->body, maximum == 10 ? "0123456789" : "") << "a body beyond the maximum is no body at all";
+    }
 }
 
 TEST(NetworkTransfers, DestroyingTheContextCancelsWithoutACompletion)
@@ -92,12 +98,53 @@ TEST(NetworkTransfers, DestroyingTheContextCancelsWithoutACompletion)
     Endpoint endpoint;
     int completions = 0;
     auto context = std::make_unique<QObject>();
-    network->get(endpoint.url(), 1024, context.get(), [&](const NetworkTransfers::Outcome&) { ++completions; });
+    network->get(endpoint.url(), roomy, context.get(), [&](const NetworkTransfers::Outcome&) { ++completions; });
     ASSERT_TRUE(testsupport::waitUntil([&] { return endpoint.request.contains("\r\n\r\n"); }));
     context.reset();
     endpoint.answer("200 OK", "late");
     testsupport::spin(100);
     EXPECT_EQ(completions, 0);
+}
+
+
+TEST(NetworkTransfers, ABodyBeyondTheLimitOrAStalledOrEndlessTransferIsCutOffAndFails)
+{
+    NetworkTransfers* network = platform::networkTransfers();
+    ASSERT_NE(network, nullptr);
+    using Kind = testsupport::MisbehavingHttpServer::Kind;
+    struct Case { const char* name; Kind kind; bool post; const char* reason; };
+    const Case cases[] = {
+        {"an endless body", Kind::endless, false, "the answer is larger than 1048576 bytes"},
+        {"an endless chunked body", Kind::endlessChunked, false, "the answer is larger than 1048576 bytes"},
+        {"a declared length beyond the limit", Kind::declaredTooLong, false, "the answer is larger than 1048576 bytes"},
+        {"an endless answer to a post", Kind::endless, true, "the answer is larger than 1048576 bytes"},
+        {"a server that stops sending", Kind::stalling, false, "no data moved for 0.3 s"},
+        {"a server that stops sending its answer to a post", Kind::stalling, true, "no data moved for 0.3 s"},
+        {"a byte now and then, for ever", Kind::trickling, false, "the transfer took longer than 0.6 s"},
+    };
+    for (const Case& c : cases) {
+        testsupport::MisbehavingHttpServer server(c.kind);
+        QObject context;
+        std::optional<NetworkTransfers::Outcome> outcome;
+        int completions = 0;
+        qint64 sentWhenItFailed = 0;
+        const NetworkTransfers::Limits limits{1024 * 1024, 300ms, 600ms};
+        const auto done = [&](const NetworkTransfers::Outcome& o) {
+            outcome = o;
+            sentWhenItFailed = server.sent;
+            ++completions;
+        };
+        if (c.post) network->post(server.url(), "application/json", "[]", limits, &context, done);
+        else network->get(server.url(), limits, &context, done);
+        ASSERT_TRUE(testsupport::waitUntil([&] { return outcome.has_value(); }, 10000)) << c.name;
+        EXPECT_FALSE(outcome->succeeded) << c.name;
+        EXPECT_TRUE(outcome->body.isEmpty()) << c.name;
+        EXPECT_EQ(outcome->errorString, QString(c.reason)) << c.name;
+        EXPECT_TRUE(testsupport::waitUntil([&] { return server.closedByClient; })) << c.name << ": the connection is closed";
+        EXPECT_LT(sentWhenItFailed, testsupport::MisbehavingHttpServer::maximumBytes) << c.name << ": cut off while the server was still sending";
+        testsupport::spin(20);
+        EXPECT_EQ(completions, 1) << c.name;
+    }
 }
 
 // Run by the test "platform_tests_without_network_module", whose module folder is empty.

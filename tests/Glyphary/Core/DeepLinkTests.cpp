@@ -167,7 +167,7 @@ TEST(InstanceChannel, IdleConnectionsAreClosedAndBoundedSoThatALaterLaunchStillG
     }
     ASSERT_TRUE(idle.front()->write("[\"glyphary://par", 1000)); // half a message, then nothing
     ASSERT_TRUE(testsupport::waitUntil([&] { return running.openConnections() == InstanceChannel::maximumOpenConnections; }));
-    EXPECT_TRUE(testsupport::waitUntil([&] { return capture.contains("Refused connections from other launches"); }));
+    EXPECT_TRUE(testsupport::waitUntil([&] { return capture.contains("Closed idle connections from other launches to take new ones"); }));
     EXPECT_TRUE(testsupport::waitUntil([&] {
         return std::none_of(idle.begin(), idle.end(), [](const auto& s) { return s->isConnected(); });
     })) << "every idle connection is closed";
@@ -181,4 +181,78 @@ TEST(InstanceChannel, IdleConnectionsAreClosedAndBoundedSoThatALaterLaunchStillG
     sender.join();
     EXPECT_TRUE(delivered);
     EXPECT_EQ(received, QStringList{"glyphary-widget://U%2B0041"});
+}
+
+TEST(InstanceChannel, ALaterLaunchGetsThroughWhileIdleConnectionsFillTheInstance)
+{
+    QTemporaryDir dir;
+    const QString path = dir.filePath("instance");
+    InstanceChannel running(path);
+    running.setIdleTimeout(60000); // the idle ones stay until they make room
+    ASSERT_TRUE(running.listen());
+    QStringList received;
+    QObject::connect(&running, &InstanceChannel::urlsReceived, [&](const QStringList& urls) { received = urls; });
+
+    std::vector<std::unique_ptr<platform::LocalSocketClient>> idle;
+    idle.push_back(std::make_unique<platform::LocalSocketClient>());
+    ASSERT_TRUE(idle.back()->connectToServer(path, 1000));
+    ASSERT_TRUE(idle.back()->write("[\"glyphary://par", 1000)); // the oldest has sent part of a message
+    ASSERT_TRUE(testsupport::waitUntil([&] { return running.openConnections() == 1; }));
+    testsupport::spin(50);
+    while (idle.size() < InstanceChannel::maximumOpenConnections + 2) {
+        idle.push_back(std::make_unique<platform::LocalSocketClient>());
+        ASSERT_TRUE(idle.back()->connectToServer(path, 1000));
+    }
+    ASSERT_TRUE(testsupport::waitUntil([&] {
+        return running.openConnections() == InstanceChannel::maximumOpenConnections && !idle[1]->isConnected();
+    }));
+
+    for (const QStringList& urls : {QStringList{"glyphary-widget://U%2B0041"}, QStringList{"glyphary://settingsWindow", "glyphary://x"}}) {
+        received.clear();
+        bool delivered = false;
+        std::thread sender([&] { delivered = InstanceChannel(path).sendToRunningInstance(urls); });
+        const bool arrived = testsupport::waitUntil([&] { return !received.isEmpty(); });
+        sender.join();
+        ASSERT_TRUE(arrived) << urls.join(' ').toStdString();
+        EXPECT_TRUE(delivered);
+        EXPECT_EQ(received, urls);
+    }
+    EXPECT_LE(running.openConnections(), InstanceChannel::maximumOpenConnections);
+    EXPECT_TRUE(idle.front()->isConnected()) << "one that has sent part of a message stays longer than those that sent nothing";
+    // Two made room for the last idle ones, one for the first launch; the second found the first's place free.
+    for (int i = 1; i <= 3; ++i) EXPECT_FALSE(idle[i]->isConnected()) << i << ": the oldest silent ones made room, in order";
+    for (size_t i = 4; i < idle.size(); ++i) EXPECT_TRUE(idle[i]->isConnected()) << i;
+}
+
+TEST(InstanceChannel, ALaunchWhoseConnectionIsClosedBeforeTheAnswerConnectsAgain)
+{
+    QTemporaryDir dir;
+    const QString path = dir.filePath("instance");
+    platform::LocalSocketServer server;
+    ASSERT_TRUE(server.listen(path));
+    int connections = 0;
+    QByteArray message;
+    QObject::connect(&server, &platform::LocalSocketServer::newConnection, [&] {
+        while (platform::LocalSocketConnection* socket = server.nextPendingConnection()) {
+            QObject::connect(socket, &platform::LocalSocketConnection::disconnected, socket, &QObject::deleteLater);
+            if (++connections <= 2) {
+                socket->abort(); // as a full instance drops an idle one
+                continue;
+            }
+            QObject::connect(socket, &platform::LocalSocketConnection::readyRead, socket, [&, socket] {
+                if (!socket->canReadLine()) return;
+                message = socket->readLine();
+                socket->write("ok\n");
+                socket->disconnectFromPeer();
+            });
+        }
+    });
+    bool delivered = false;
+    std::thread sender([&] { delivered = InstanceChannel(path).sendToRunningInstance({"glyphary://settingsWindow"}); });
+    const bool answered = testsupport::waitUntil([&] { return !message.isEmpty(); });
+    sender.join();
+    ASSERT_TRUE(answered);
+    EXPECT_TRUE(delivered);
+    EXPECT_EQ(connections, 3);
+    EXPECT_EQ(InstanceChannel::urlsFromMessage(message), QStringList{"glyphary://settingsWindow"});
 }

@@ -1,3 +1,4 @@
+#include "MisbehavingHttpServer.h"
 #include "TestSupport.h"
 
 #include "Ostrel/Monitors/AppleScriptHelper.h"
@@ -14,6 +15,8 @@
 #include <QThread>
 #include <QBuffer>
 #include <functional>
+#include <memory>
+#include <vector>
 #include <QUrl>
 #include <gtest/gtest.h>
 
@@ -83,6 +86,7 @@ private:
 };
 
 namespace {
+// Any MPRIS player other than Spotify answers for Music.
 const QString musicName = "org.mpris.MediaPlayer2.TestMusic";
 
 // A private bus with a Music and a Spotify player that are not running yet.
@@ -97,7 +101,6 @@ struct PlayerBus {
         music = std::make_unique<FakeMprisPlayer>(bus.address(), musicName, &thread);
         spotify = std::make_unique<FakeMprisPlayer>(bus.address(), "org.mpris.MediaPlayer2.spotify", &thread);
         AppleScriptHelper::setConnection(QDBusConnection::connectToBus(bus.address(), "player-client"));
-        AppleScriptHelper::setMusicBusName(musicName);
         return true;
     }
     ~PlayerBus()
@@ -105,7 +108,6 @@ struct PlayerBus {
         music.reset();
         spotify.reset();
         AppleScriptHelper::setConnection(QDBusConnection::sessionBus());
-        AppleScriptHelper::setMusicBusName("org.mpris.MediaPlayer2.Music");
         QDBusConnection::disconnectFromBus("player-client");
         thread.quit();
         thread.wait();
@@ -319,6 +321,62 @@ TEST(MusicMonitorModel, ReportsMusicFirstAndClearsEverythingWhenNoPlayerRuns)
     EXPECT_FALSE(monitor.currentArtwork());
 }
 
+TEST(MusicMonitorModel, MusicIsThePlayingPlayerThenAPausedOneThenAnyAndFollowsPlayersComingAndGoing)
+{
+    PlayerBus players;
+    if (!players.start()) GTEST_SKIP() << "no dbus-daemon";
+    struct Player { const char* name; const char* status; const char* title; };
+    const Player kinds[] = {
+        {"org.mpris.MediaPlayer2.audacious", "Stopped", "stopped one"},
+        {"org.mpris.MediaPlayer2.vlc.instance4242", "Paused", "paused one"},
+        {"org.mpris.MediaPlayer2.rhythmbox", "Playing", "playing one"},
+        {"org.mpris.MediaPlayer2.spotify.instance77", "Playing", "a second Spotify"},
+    };
+    std::vector<std::unique_ptr<FakeMprisPlayer>> others;
+    for (const Player& kind : kinds) {
+        others.push_back(std::make_unique<FakeMprisPlayer>(players.bus.address(), kind.name, &players.thread));
+        others.back()->edit([&](FakeMprisPlayerObject* p) {
+            p->playbackStatus = kind.status;
+            p->metadata = titled(kind.title);
+        });
+    }
+    FakeMprisPlayer& stopped = *others[0];
+    FakeMprisPlayer& paused = *others[1];
+    FakeMprisPlayer& playing = *others[2];
+    players.spotify->edit([](FakeMprisPlayerObject* p) { p->metadata = titled("from spotify"); });
+    ASSERT_TRUE(players.spotify->start());
+    ASSERT_TRUE(others[3]->start());
+
+    ostrel::MusicMonitorModel monitor(nullptr, 5ms);
+    ASSERT_TRUE(testsupport::waitUntil([&] { return titleOf(monitor) == QString("from spotify"); })) << "no player but Spotify's";
+    EXPECT_EQ(AppleScriptHelper::musicBusName(), QString());
+
+    struct Step { const char* name; std::function<void()> change; const char* title; };
+    const Step steps[] = {
+        {"a stopped player comes: Music goes before a playing Spotify", [&] { ASSERT_TRUE(stopped.start()); }, "stopped one"},
+        {"a paused one goes before a stopped one", [&] { ASSERT_TRUE(paused.start()); }, "paused one"},
+        {"a playing one goes before both", [&] { ASSERT_TRUE(playing.start()); }, "playing one"},
+        {"the playing one goes", [&] { playing.quit(); }, "paused one"},
+        {"the paused one stops: the first by name", [&] {
+             paused.edit([](FakeMprisPlayerObject* p) { p->playbackStatus = "Stopped"; });
+             paused.announce();
+         }, "stopped one"},
+        {"the stopped one plays", [&] {
+             paused.edit([](FakeMprisPlayerObject* p) { p->playbackStatus = "Playing"; });
+             paused.announce();
+         }, "paused one"},
+        {"both go: Spotify again", [&] {
+             paused.quit();
+             stopped.quit();
+         }, "from spotify"},
+    };
+    for (const Step& step : steps) {
+        step.change();
+        EXPECT_TRUE(testsupport::waitUntil([&] { return titleOf(monitor) == QString(step.title); }))
+            << step.name << ": " << titleOf(monitor).value_or("none").toStdString();
+    }
+}
+
 TEST(MusicMonitorModel, LoadsArtworkOnceAndFadesInOnlyTheFirst)
 {
     PlayerBus players;
@@ -389,6 +447,22 @@ TEST(MusicMonitorModel, ArtworkThatArrivesAfterTheTrackChangedIsDropped)
     request->flush();
     testsupport::spin(200);
     EXPECT_FALSE(monitor.currentArtwork()) << "applied only to the track it was loaded for";
+}
+
+TEST(MusicMonitorModel, ArtworkWithAnEndlessBodyIsCutOffAndLeftAbsent)
+{
+    PlayerBus players;
+    if (!players.start()) GTEST_SKIP() << "no dbus-daemon";
+    testsupport::MisbehavingHttpServer server(testsupport::MisbehavingHttpServer::Kind::endless);
+    players.music->edit([&](FakeMprisPlayerObject* p) { p->metadata = titled("endless", server.url().toString()); });
+    ASSERT_TRUE(players.music->start());
+    testsupport::LogCapture log;
+    ostrel::MusicMonitorModel monitor(nullptr, 5ms);
+    ASSERT_TRUE(testsupport::waitUntil([&] { return log.contains("Unable to load artwork: 'the answer is larger than 33554432 bytes'"); }, 10000));
+    EXPECT_TRUE(testsupport::waitUntil([&] { return server.closedByClient; }));
+    EXPECT_LT(server.sent, testsupport::MisbehavingHttpServer::maximumBytes);
+    EXPECT_EQ(titleOf(monitor), QString("endless"));
+    EXPECT_FALSE(monitor.currentArtwork());
 }
 
 TEST(MusicMonitorModel, NothingReachesAMonitorThatIsGone)

@@ -3,6 +3,7 @@
 #include "Ostrel/Monitors/NetworkTrafficMonitor.h"
 
 #include <QLocale>
+#include <optional>
 #include <gtest/gtest.h>
 
 using ostrel::NetworkTraffic;
@@ -86,6 +87,37 @@ TEST(NetworkTrafficMonitor, PublishesTheBytesOfEachSecondAndNeverAHugeRate)
         EXPECT_EQ(monitor.downloadTrafficFormatted(), QString(step.down)) << step.name;
     }
     QLocale::setDefault(QLocale::c());
+}
+
+TEST(NetworkTrafficMonitor, TheFirstSampleAfterTheDefaultRouteMovesIsANewBaseline)
+{
+    // Both interfaces count all the time; the default route moves between them. Each counter is
+    // compared only with the one of the same interface in the sample just before.
+    QTemporaryDir root;
+    struct Step { const char* name; const char* route; QByteArray eth0; QByteArray wlan0; NetworkTraffic traffic; };
+    const Step steps[] = {
+        {"small counters on eth0", "eth0", "1000", "700000000000", {0, 0}},
+        {"measured on eth0", "eth0", "1500", "700000100000", {500, 500}},
+        {"moved to wlan0, whose counters are far larger", "wlan0", "1600", "700000200000", {0, 0}},
+        {"measured on wlan0", "wlan0", "1700", "700000203000", {3000, 3000}},
+        {"back to eth0, whose counters grew meanwhile", "eth0", "9000", "700000300000", {0, 0}},
+        {"measured on eth0 again", "eth0", "9250", "700000400000", {250, 250}},
+        {"moved to wlan0 once more", "wlan0", "9300", "700000500000", {0, 0}},
+        {"moved to eth0 and its counters were reset", "eth0", "10", "700000600000", {0, 0}},
+        {"measured from the reset", "eth0", "30", "700000700000", {20, 20}},
+    };
+    std::optional<NetworkTrafficMonitor> monitor;
+    for (const Step& step : steps) {
+        setCounters(root.path(), "eth0", step.eth0, step.eth0);
+        setCounters(root.path(), "wlan0", step.wlan0, step.wlan0);
+        setRoute(root.path(), step.route);
+        if (!monitor) monitor.emplace(root.path());
+        else monitor->updateTimer();
+        ASSERT_TRUE(monitor->traffic()) << step.name;
+        EXPECT_EQ(monitor->traffic(), step.traffic) << step.name;
+        EXPECT_GE(monitor->traffic()->upload, 0) << step.name;
+        EXPECT_GE(monitor->traffic()->download, 0) << step.name;
+    }
 }
 
 TEST(NetworkTrafficMonitor, SettingTrafficFormatsWithTheCurrentFormatterAndNoneKeepsTheTexts)
