@@ -38,6 +38,12 @@ void addEditItem(QMenu* menu, const QString& key, QKeySequence::StandardKey shor
     QObject::connect(item, &QAction::triggered, menu, [slot] { ostrel::CommandGroupItem::sendAction(slot); });
 }
 
+void addNamed(QMenu* menu, QAction* item, const char* objectName)
+{
+    item->setObjectName(QString::fromLatin1(objectName));
+    menu->addAction(item);
+}
+
 void addHeader(QMenu* menu, const QString& key)
 {
     QAction* header = menu->addAction(GlypharyCommands::sectionHeader(key));
@@ -48,7 +54,49 @@ void addHeader(QMenu* menu, const QString& key)
     header->setFont(font);
 }
 
+// A command of the File menu that every window of the application answers by its key.
+struct Command {
+    QString text;
+    QKeySequence shortcut;
+    std::function<void()> action;
+    const char* objectName;
+    bool startsGroup;
+
+    QAction* addTo(QWidget* owner) const
+    {
+        QAction* item = new QAction(text, owner);
+        item->setObjectName(QString::fromLatin1(objectName));
+        item->setShortcut(shortcut);
+        QObject::connect(item, &QAction::triggered, owner, action);
+        owner->addAction(item);
+        return item;
+    }
+};
+
+// New window, close, settings and quit; the close command closes the window given.
+QList<Command> windowCommands(GlypharyApp& app, QWidget& window)
+{
+    return {
+        {ostrel::localized(QStringLiteral("new_window")), QKeySequence(Qt::CTRL | Qt::Key_N), [&app] { app.newMainWindow(); }, "newWindow", false},
+        {ostrel::localized(QStringLiteral("close_window")), QKeySequence(Qt::CTRL | Qt::Key_W), [&window] { window.close(); }, "closeWindow", false},
+        {withEllipsis(ostrel::localized(QStringLiteral("settings"))), QKeySequence(Qt::CTRL | Qt::Key_Comma),
+            [&app] { app.openWindow(ostrel::WindowHelper::Identifier::settings()); }, "settings", true},
+        {ostrel::localized(QStringLiteral("quit")), QKeySequence(Qt::CTRL | Qt::Key_Q), [] { QApplication::quit(); }, "quit", true},
+    };
+}
+
 } // namespace
+
+void GlypharyCommands::installWindowShortcuts(GlypharyApp& app, QWidget& window)
+{
+    for (const Command& command : windowCommands(app, window)) command.addTo(&window);
+    // Escape closes a window without a menu bar, as Close does.
+    QAction* escape = new QAction(&window);
+    escape->setObjectName(QStringLiteral("closeWindowByEscape"));
+    escape->setShortcut(QKeySequence(Qt::Key_Escape));
+    QObject::connect(escape, &QAction::triggered, &window, &QWidget::close);
+    window.addAction(escape);
+}
 
 QString GlypharyCommands::sectionHeader(const QString& key)
 {
@@ -61,13 +109,10 @@ void GlypharyCommands::install(GlypharyApp& app, QMainWindow& window)
     const QString appName = tamsel::bundleName(platform::Bundle::main());
 
     QMenu* file = bar->addMenu(ostrel::localized(QStringLiteral("menu_file")));
-    addItem(file, ostrel::localized(QStringLiteral("new_window")), QKeySequence(Qt::CTRL | Qt::Key_N), [&app] { app.newMainWindow(); }, "newWindow");
-    addItem(file, ostrel::localized(QStringLiteral("close_window")), QKeySequence(Qt::CTRL | Qt::Key_W), [&window] { window.close(); }, "closeWindow");
-    file->addSeparator();
-    addItem(file, withEllipsis(ostrel::localized(QStringLiteral("settings"))), QKeySequence(Qt::CTRL | Qt::Key_Comma),
-        [&app] { app.openWindow(ostrel::WindowHelper::Identifier::settings()); }, "settings");
-    file->addSeparator();
-    addItem(file, ostrel::localized(QStringLiteral("quit")), QKeySequence(Qt::CTRL | Qt::Key_Q), [] { QApplication::quit(); }, "quit");
+    for (const Command& command : windowCommands(app, window)) {
+        if (command.startsGroup) file->addSeparator();
+        command.addTo(file);
+    }
 
     QMenu* edit = bar->addMenu(ostrel::localized(QStringLiteral("menu_edit")));
     addEditItem(edit, QStringLiteral("undo"), QKeySequence::Undo, "undo");
@@ -89,8 +134,8 @@ void GlypharyCommands::install(GlypharyApp& app, QMainWindow& window)
 
     QMenu* help = bar->addMenu(ostrel::localized(QStringLiteral("menu_help")));
     addHeader(help, QStringLiteral("contact"));
-    help->addAction(ostrel::CommandGroupItem::featureRequestButton(appName, false, help));
-    help->addAction(ostrel::CommandGroupItem::reportProblemButton(appName, true, help));
+    addNamed(help, ostrel::CommandGroupItem::featureRequestButton(appName, false, help), "requestFeature");
+    addNamed(help, ostrel::CommandGroupItem::reportProblemButton(appName, true, help), "reportProblem");
     help->addSeparator();
     addHeader(help, QStringLiteral("mac_app_store"));
     addItem(help, withEllipsis(ostrel::localized(QStringLiteral("write_review"))), {}, [&app] { app.tamsel().presentAppStore(); }, "writeReview");
@@ -104,7 +149,7 @@ void GlypharyCommands::install(GlypharyApp& app, QMainWindow& window)
         addItem(help, withEllipsis(lumbra::localized(QStringLiteral("acknowledgements"))), {}, [&app] { app.lumbra().showAcknowledgements(); },
             "acknowledgements");
     help->addSeparator();
-    help->addAction(ostrel::CommandGroupItem::aboutButton(appName, [&app] { app.model().menuAboutAction(); }, help));
+    addNamed(help, ostrel::CommandGroupItem::aboutButton(appName, [&app] { app.model().menuAboutAction(); }, help), "about");
 }
 
 } // namespace glyphary
