@@ -218,9 +218,12 @@ bool GlypharyApp::openWindow(const QString& identifier)
 
 void GlypharyApp::search()
 {
-    if (!keyMainWindow() && !QApplication::activeWindow()) newMainWindow();
-    if (QMainWindow* window = keyMainWindow()) bringUp(window);
-    ostrel::beginSearchInteractionInKeyWindow();
+    // From the settings or about window the last main window comes up, or a new one opens.
+    QMainWindow* window = keyMainWindow();
+    if (!window) window = mainWindow();
+    if (!window) window = newMainWindow();
+    bringUp(window);
+    ostrel::beginSearchInteraction(window);
 }
 
 void GlypharyApp::searchAll()

@@ -18,13 +18,28 @@ namespace {
 
 QString withEllipsis(const QString& text) { return text + ostrel::smartEllipsis(); }
 
+// A menu item; the File and Find menus' items are also the keys of the windows without a menu bar.
+struct Command {
+    QString text;
+    QKeySequence shortcut;
+    std::function<void()> action;
+    const char* objectName;
+    bool startsGroup;
+
+    QAction* addTo(QWidget* owner) const
+    {
+        QAction* item = new QAction(text, owner);
+        item->setObjectName(QString::fromLatin1(objectName));
+        item->setShortcut(shortcut);
+        QObject::connect(item, &QAction::triggered, owner, action);
+        owner->addAction(item);
+        return item;
+    }
+};
+
 QAction* addItem(QMenu* menu, const QString& text, const QKeySequence& shortcut, std::function<void()> action, const char* objectName)
 {
-    QAction* item = menu->addAction(text);
-    item->setObjectName(QString::fromLatin1(objectName));
-    if (!shortcut.isEmpty()) item->setShortcut(shortcut);
-    QObject::connect(item, &QAction::triggered, menu, [action = std::move(action)] { action(); });
-    return item;
+    return Command{text, shortcut, std::move(action), objectName, false}.addTo(menu);
 }
 
 // An Edit item: the focused widget (or one of its parents) answers the slot of that name.
@@ -54,25 +69,6 @@ void addHeader(QMenu* menu, const QString& key)
     header->setFont(font);
 }
 
-// A command of the File menu that every window of the application answers by its key.
-struct Command {
-    QString text;
-    QKeySequence shortcut;
-    std::function<void()> action;
-    const char* objectName;
-    bool startsGroup;
-
-    QAction* addTo(QWidget* owner) const
-    {
-        QAction* item = new QAction(text, owner);
-        item->setObjectName(QString::fromLatin1(objectName));
-        item->setShortcut(shortcut);
-        QObject::connect(item, &QAction::triggered, owner, action);
-        owner->addAction(item);
-        return item;
-    }
-};
-
 // New window, close, settings and quit; the close command closes the window given.
 QList<Command> windowCommands(GlypharyApp& app, QWidget& window)
 {
@@ -85,11 +81,21 @@ QList<Command> windowCommands(GlypharyApp& app, QWidget& window)
     };
 }
 
+// Search and search all.
+QList<Command> findCommands(GlypharyApp& app)
+{
+    return {
+        {withEllipsis(ostrel::localized(QStringLiteral("search"))), QKeySequence(Qt::CTRL | Qt::Key_F), [&app] { app.search(); }, "search", false},
+        {withEllipsis(ostrel::localized(QStringLiteral("search_all"))), QKeySequence(Qt::CTRL | Qt::ALT | Qt::Key_F), [&app] { app.searchAll(); },
+            "searchAll", false},
+    };
+}
+
 } // namespace
 
 void GlypharyCommands::installWindowShortcuts(GlypharyApp& app, QWidget& window)
 {
-    for (const Command& command : windowCommands(app, window)) command.addTo(&window);
+    for (const Command& command : windowCommands(app, window) + findCommands(app)) command.addTo(&window);
     // Escape closes a window without a menu bar, as Close does.
     QAction* escape = new QAction(&window);
     escape->setObjectName(QStringLiteral("closeWindowByEscape"));
@@ -128,9 +134,7 @@ void GlypharyCommands::install(GlypharyApp& app, QMainWindow& window)
         [] { ostrel::CommandGroupItem::sendAction("toggleSidebar"); }, "toggleSidebar");
 
     QMenu* find = bar->addMenu(ostrel::localized(QStringLiteral("find")));
-    addItem(find, withEllipsis(ostrel::localized(QStringLiteral("search"))), QKeySequence(Qt::CTRL | Qt::Key_F), [&app] { app.search(); }, "search");
-    addItem(find, withEllipsis(ostrel::localized(QStringLiteral("search_all"))), QKeySequence(Qt::CTRL | Qt::ALT | Qt::Key_F),
-        [&app] { app.searchAll(); }, "searchAll");
+    for (const Command& command : findCommands(app)) command.addTo(find);
 
     QMenu* help = bar->addMenu(ostrel::localized(QStringLiteral("menu_help")));
     addHeader(help, QStringLiteral("contact"));

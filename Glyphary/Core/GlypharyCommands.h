@@ -18,8 +18,8 @@ public:
     GlypharyCommands() = delete;
 
     static void install(GlypharyApp& app, QMainWindow& window);
-    // The File menu's keys (new window, close, settings, quit) and Escape to close, for a
-    // window without a menu bar: the settings and about windows.
+    // The File and Find menus' keys (new window, close, settings, quit, search, search all)
+    // and Escape to close, for a window without a menu bar: the settings and about windows.
     static void installWindowShortcuts(GlypharyApp& app, QWidget& window);
     // The maker's developer identifier for the more-apps item.
     static QString developerIdentifier() { return QStringLiteral("glyphary"); }

@@ -348,3 +348,17 @@ TEST(GlypharyAppWindows, EveryHelpMenuItemDoesItsWork)
     EXPECT_TRUE(app.app.aboutWindow()->isVisible());
     platform::UrlOpener::resetHandler();
 }
+
+// Find from the settings window goes to a main window's search field: a new one when none is open.
+TEST(GlypharyAppWindows, FindFromTheSettingsWindowGoesToAMainWindowsSearchField)
+{
+    App app;
+    ASSERT_TRUE(app.app.openWindow(WindowHelper::Identifier::settings()));
+    for (int round = 0; round < 2; ++round) {
+        ASSERT_TRUE(activated(app.app.settingsWindow()));
+        QTest::keyClick(app.app.settingsWindow(), Qt::Key_F, Qt::ControlModifier);
+        ASSERT_EQ(app.app.mainWindows().size(), 1) << "round " << round;
+        MacMainView* window = app.window(0);
+        EXPECT_TRUE(testsupport::waitUntil([&] { return window->searchField().hasFocus(); })) << "round " << round;
+    }
+}
