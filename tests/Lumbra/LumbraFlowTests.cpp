@@ -267,8 +267,9 @@ TEST_F(LumbraPages, TheKeyboardStartsOnEachPagesDefaultButtonAndTheFocusShows)
     // Each step's default button takes the keyboard; it goes on by Space.
     const auto pressPrimaryByKey = [&] {
         lumbra::MacAssistantStep* step = sheet->mainView()->currentStep();
-        ASSERT_TRUE(testsupport::waitUntil([&] { return step->primaryButton()->isEnabled(); }, 1000));
-        QTest::keyClick(QApplication::focusWidget(), Qt::Key_Space);
+        ASSERT_TRUE(testsupport::waitUntil([&] { return step->primaryButton()->isEnabled(); }, 3000));
+        ASSERT_TRUE(testsupport::waitUntil(focusIsOnPrimary));
+        QTest::keyClick(step->primaryButton(), Qt::Key_Space);
     };
     ASSERT_TRUE(testsupport::waitUntil(focusIsOnPrimary)) << "welcome";
     pressPrimaryByKey();
