@@ -3,6 +3,7 @@
 #include "Lumbra/Lumbra.h"
 #include "Lumbra/MacAssistantMainView.h"
 #include "Lumbra/MacAssistantStep.h"
+#include "Lumbra/Module.h"
 
 #include <QCloseEvent>
 #include <QKeyEvent>
@@ -15,6 +16,9 @@ AssistantSheet::AssistantSheet(Lumbra& lumbra, QWidget* mainWindow)
     : QDialog(mainWindow, Qt::Sheet | Qt::CustomizeWindowHint | Qt::WindowTitleHint), m_lumbra(lumbra), m_view(new MacAssistantMainView(lumbra, this))
 {
     setObjectName(QStringLiteral("assistantSheet"));
+    // "Welcome to Glyphary": the window list and screen readers name it so.
+    setWindowTitle(localized(QStringLiteral("welcome_to")) + u' ' + applicationName(platform::Bundle::main()));
+    setAccessibleName(windowTitle());
     setAttribute(Qt::WA_DeleteOnClose);
     setWindowModality(mainWindow ? Qt::WindowModal : Qt::ApplicationModal);
     auto* layout = new QVBoxLayout(this);

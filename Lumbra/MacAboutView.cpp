@@ -101,8 +101,22 @@ MacAboutView::MacAboutView(std::function<void()> reviewButtonAction, const platf
     auto* outer = new QVBoxLayout(this);
     outer->setContentsMargins(0, 0, 0, 0);
     outer->setSpacing(0);
+    outer->addWidget(makeHeader(bundle, dark));
+    auto* divider = new QFrame(this);
+    divider->setObjectName(QStringLiteral("aboutDivider"));
+    divider->setFixedHeight(1);
+    divider->setFrameShape(QFrame::NoFrame);
+    divider->setAutoFillBackground(true);
+    outer->addWidget(divider);
+    outer->addWidget(makeFooter(bundle));
+    makeReviewButton();
+    restyle();
+    setFixedHeight(sizeHint().height());
+}
 
-    // Header
+QWidget* MacAboutView::makeHeader(const platform::Bundle& bundle, bool dark)
+{
+    // The step shading and the moving dots under the icon, the name and the version line.
     m_header = new QWidget(this);
     m_header->setObjectName(QStringLiteral("aboutHeader"));
     m_header->setFixedHeight(headerHeight);
@@ -124,6 +138,14 @@ MacAboutView::MacAboutView(std::function<void()> reviewButtonAction, const platf
     m_name->setFont(LumbraStyle::font(LumbraStyle::TextStyle::largeTitle, QFont::Bold));
     headerColumn->addWidget(m_name, 0, Qt::AlignHCenter);
     headerColumn->addSpacing(5);
+    headerColumn->addLayout(makeVersionLine(bundle));
+    headerStack->addLayout(headerColumn, 0, 0);
+    return m_header;
+}
+
+QLayout* MacAboutView::makeVersionLine(const platform::Bundle& bundle)
+{
+    // "Version", the version and the build in its capsule, centred.
     auto* versionRow = new QHBoxLayout;
     versionRow->setSpacing(int(std::lround(LumbraStyle::systemFontSize() / 4)));
     for (const QString& text : {localized(QStringLiteral("version")), versionText(bundle)}) {
@@ -137,8 +159,7 @@ MacAboutView::MacAboutView(std::function<void()> reviewButtonAction, const platf
     m_versionLabels.last()->setObjectName(QStringLiteral("version"));
     m_build = new BuildCapsule(buildText(bundle), m_header);
     m_build->setObjectName(QStringLiteral("build"));
-    QFont caption = LumbraStyle::font(LumbraStyle::TextStyle::caption);
-    m_build->setFont(caption);
+    m_build->setFont(LumbraStyle::font(LumbraStyle::TextStyle::caption));
     m_build->setContentsMargins(5, 1, 5, 1);
     m_build->setMinimumWidth(10);
     m_build->setAlignment(Qt::AlignCenter);
@@ -148,18 +169,12 @@ MacAboutView::MacAboutView(std::function<void()> reviewButtonAction, const platf
     versionLine->addStretch();
     versionLine->addLayout(versionRow);
     versionLine->addStretch();
-    headerColumn->addLayout(versionLine);
-    headerStack->addLayout(headerColumn, 0, 0);
-    outer->addWidget(m_header);
+    return versionLine;
+}
 
-    auto* divider = new QFrame(this);
-    divider->setObjectName(QStringLiteral("aboutDivider"));
-    divider->setFixedHeight(1);
-    divider->setFrameShape(QFrame::NoFrame);
-    divider->setAutoFillBackground(true);
-    outer->addWidget(divider);
-
-    // Footer
+QWidget* MacAboutView::makeFooter(const platform::Bundle& bundle)
+{
+    // A button for each legal text that loaded, then the copyright line, on the window material.
     m_footer = new QWidget(this);
     m_footer->setObjectName(QStringLiteral("aboutFooter"));
     auto* footerStack = new QGridLayout(m_footer);
@@ -172,43 +187,48 @@ MacAboutView::MacAboutView(std::function<void()> reviewButtonAction, const platf
     auto* buttons = new QVBoxLayout;
     buttons->setContentsMargins(0, 0, 0, 5);
     buttons->setSpacing(6);
-    auto addButton = [&](const QString& key, bool present, auto setter, auto getter) -> QPushButton* {
-        if (!present) return nullptr;
-        auto* button = new QPushButton(localized(key).replace(u'&', QStringLiteral("&&")), m_footer);
-        button->setObjectName(key);
-        QFont font = LumbraStyle::font(LumbraStyle::TextStyle::body, QFont::Medium);
-        button->setFont(font);
-        button->setMinimumHeight(30);
-        button->setMinimumWidth(180);
-        connect(button, &QPushButton::clicked, this, [this, setter, getter] { (this->*setter)(!(this->*getter)()); });
-        buttons->addWidget(button, 0, Qt::AlignHCenter);
-        return button;
-    };
-    m_terms = addButton(QStringLiteral("terms_of_use"), Lumbra::defaultTermsOfUse().has_value(), &MacAboutView::setPresentsTermsOfUse,
+    m_terms = makeLegalButton(buttons, QStringLiteral("terms_of_use"), Lumbra::defaultTermsOfUse().has_value(), &MacAboutView::setPresentsTermsOfUse,
         &MacAboutView::presentsTermsOfUse);
-    m_privacy = addButton(QStringLiteral("privacy_policy"), Lumbra::defaultPrivacyPolicy().has_value(), &MacAboutView::setPresentsPrivacyPolicy,
-        &MacAboutView::presentsPrivacyPolicy);
-    m_acknowledgements = addButton(QStringLiteral("acknowledgements"), Lumbra::defaultAcknowledgements().has_value(),
+    m_privacy = makeLegalButton(buttons, QStringLiteral("privacy_policy"), Lumbra::defaultPrivacyPolicy().has_value(),
+        &MacAboutView::setPresentsPrivacyPolicy, &MacAboutView::presentsPrivacyPolicy);
+    m_acknowledgements = makeLegalButton(buttons, QStringLiteral("acknowledgements"), Lumbra::defaultAcknowledgements().has_value(),
         &MacAboutView::setPresentsAcknowledgements, &MacAboutView::presentsAcknowledgements);
     footerColumn->addLayout(buttons);
     footerColumn->addSpacing(14);
     m_copyright = new MacAboutCopyrightView(copyrightText(bundle), m_footer);
     footerColumn->addWidget(m_copyright, 0, Qt::AlignHCenter);
     footerStack->addLayout(footerColumn, 0, 0);
-    outer->addWidget(m_footer);
+    return m_footer;
+}
 
+QPushButton* MacAboutView::makeLegalButton(QVBoxLayout* buttons, const QString& key, bool present, void (MacAboutView::*setter)(bool),
+    bool (MacAboutView::*getter)() const)
+{
+    // Each press turns its sheet's flag over.
+    if (!present) return nullptr;
+    auto* button = new QPushButton(localized(key).replace(u'&', QStringLiteral("&&")), m_footer);
+    button->setObjectName(key);
+    button->setFont(LumbraStyle::font(LumbraStyle::TextStyle::body, QFont::Medium));
+    button->setMinimumHeight(30);
+    button->setMinimumWidth(180);
+    connect(button, &QPushButton::clicked, this, [this, setter, getter] { (this->*setter)(!(this->*getter)()); });
+    buttons->addWidget(button, 0, Qt::AlignHCenter);
+    return button;
+}
+
+void MacAboutView::makeReviewButton()
+{
     // The review star in the top trailing corner.
     m_review = new QToolButton(this);
     m_review->setObjectName(QStringLiteral("reviewButton"));
     m_review->setAutoRaise(true);
     m_review->setIconSize(QSize(14, 14));
     m_review->setCursor(Qt::PointingHandCursor);
+    m_review->setAccessibleName(localized(QStringLiteral("write_review")));
+    m_review->setToolTip(m_review->accessibleName());
     connect(m_review, &QToolButton::clicked, this, [this] {
         if (m_reviewButtonAction) m_reviewButtonAction();
     });
-
-    restyle();
-    setFixedHeight(sizeHint().height());
 }
 
 QList<QPushButton*> MacAboutView::legalButtons() const

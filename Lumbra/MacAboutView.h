@@ -14,6 +14,7 @@
 #include <optional>
 
 class QLabel;
+class QLayout;
 class QPushButton;
 class QToolButton;
 class QVBoxLayout;
@@ -72,6 +73,12 @@ protected:
     void changeEvent(QEvent* event) override;
 
 private:
+    QWidget* makeHeader(const platform::Bundle& bundle, bool dark);
+    QLayout* makeVersionLine(const platform::Bundle& bundle);
+    QWidget* makeFooter(const platform::Bundle& bundle);
+    QPushButton* makeLegalButton(QVBoxLayout* buttons, const QString& key, bool present, void (MacAboutView::*setter)(bool),
+        bool (MacAboutView::*getter)() const);
+    void makeReviewButton();
     void presentSheet(int kind, bool presents);
     void restyle();
 

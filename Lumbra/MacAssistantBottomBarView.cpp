@@ -11,6 +11,26 @@ namespace lumbra {
 namespace {
 QString buttonText(QString text) { return text.replace(u'&', QStringLiteral("&&")); }
 
+// A bezel-less button that still shows the keyboard focus: a rounded ring in the highlight colour.
+class PlainButton : public QPushButton {
+public:
+    using QPushButton::QPushButton;
+
+protected:
+    void paintEvent(QPaintEvent* event) override
+    {
+        QPushButton::paintEvent(event);
+        if (!hasFocus()) return;
+        QPainter painter(this);
+        painter.setRenderHint(QPainter::Antialiasing);
+        QPen ring(palette().color(QPalette::Highlight), 2);
+        painter.setPen(ring);
+        painter.setBrush(Qt::NoBrush);
+        const QRectF frame = QRectF(rect()).adjusted(1.5, 1.5, -1.5, -1.5);
+        painter.drawRoundedRect(frame, 5, 5);
+    }
+};
+
 QWidget* orEmpty(QWidget* widget, QWidget* parent)
 {
     if (widget) return widget;
@@ -37,7 +57,7 @@ MacAssistantBottomBarView::MacAssistantBottomBarView(QWidget* leading, QWidget* 
 
 QPushButton* MacAssistantBottomBarView::plainButton(const QString& text, QWidget* parent)
 {
-    auto* button = new QPushButton(buttonText(text), parent);
+    auto* button = new PlainButton(buttonText(text), parent);
     button->setFlat(true);
     button->setMinimumHeight(28);
     QPalette palette = button->palette();

@@ -5,6 +5,10 @@
 #include "Lumbra/MacAssistantTermsStepView.h"
 #include "Lumbra/MacAssistantWelcomeStepView.h"
 
+#include <QApplication>
+#include <QEvent>
+#include <QPushButton>
+
 namespace lumbra {
 
 MacAssistantMainView::MacAssistantMainView(Lumbra& lumbra, QWidget* parent) : QWidget(parent), m_lumbra(lumbra)
@@ -38,6 +42,30 @@ void MacAssistantMainView::showCurrentStep()
     m_step = step;
     m_step->setGeometry(rect());
     m_step->show();
+    // The keyboard starts on the page's default control, not on whatever the old page left behind.
+    focusPrimaryButton();
+}
+
+void MacAssistantMainView::focusPrimaryButton()
+{
+    QPushButton* primary = m_step->primaryButton();
+    if (!primary) return;
+    if (primary->isEnabled()) {
+        primary->setFocus(Qt::OtherFocusReason);
+        return;
+    }
+    m_focusWhileWaiting = QApplication::focusWidget();
+    primary->installEventFilter(this);
+}
+
+bool MacAssistantMainView::eventFilter(QObject* watched, QEvent* event)
+{
+    auto* primary = m_step ? m_step->primaryButton() : nullptr;
+    if (watched == primary && event->type() == QEvent::EnabledChange && primary->isEnabled()) {
+        primary->removeEventFilter(this);
+        if (QApplication::focusWidget() == m_focusWhileWaiting) primary->setFocus(Qt::OtherFocusReason);
+    }
+    return QWidget::eventFilter(watched, event);
 }
 
 void MacAssistantMainView::resizeEvent(QResizeEvent*)

@@ -30,32 +30,53 @@ MacAssistantWelcomeStepView::MacAssistantWelcomeStepView(Lumbra& lumbra, QWidget
 {
     setObjectName(QStringLiteral("welcomeStep"));
     const bool dark = LumbraStyle::isDark(parent ? parent : this);
-    const auto& config = lumbra.config();
+    makeBackground(dark);
+    auto* page = new QWidget;
+    auto* pageLayout = new QGridLayout(page);
+    pageLayout->setContentsMargins(0, 0, 0, 0);
+    pageLayout->addWidget(makeBody(dark), 0, 0);
+    m_wrapper = new MacAssistantNavigationWrapper(std::nullopt, nullptr, nullptr, makeButtons(), page, this);
+    m_background->lower();
+}
 
-    // Background: the welcome video, else the shading under the moving dots.
+void MacAssistantWelcomeStepView::makeBackground(bool dark)
+{
+    // The welcome video, else the shading under the moving dots.
+    const auto& config = lumbra().config();
     if (config && config->welcomeVideo) {
         const auto& video = *config->welcomeVideo;
         m_background = new VideoLoopPlayer(video.fileName, video.fileSuffix, video.bundle, true, this);
-    } else {
-        m_background = new QWidget(this);
-        auto* shading = new MacAssistantStepBackground(m_background);
-        m_moving = new MovingImageEffect(64, m_background);
-        m_moving->setMask(maskColors(dark));
-        auto* stack = new QGridLayout(m_background);
-        stack->setContentsMargins(0, 0, 0, 0);
-        stack->addWidget(shading, 0, 0);
-        stack->addWidget(m_moving, 0, 0);
+        return;
     }
+    m_background = new QWidget(this);
+    auto* shading = new MacAssistantStepBackground(m_background);
+    m_moving = new MovingImageEffect(64, m_background);
+    m_moving->setMask(maskColors(dark));
+    auto* stack = new QGridLayout(m_background);
+    stack->setContentsMargins(0, 0, 0, 0);
+    stack->addWidget(shading, 0, 0);
+    stack->addWidget(m_moving, 0, 0);
+}
 
+QWidget* MacAssistantWelcomeStepView::makeBody(bool dark)
+{
+    // The icon, the "welcome to" line and the name, centred above the bottom bar.
     auto* body = new QWidget;
     auto* column = new QVBoxLayout(body);
     column->setContentsMargins(0, 0, 0, 52);
     column->setSpacing(0);
     column->addStretch();
-    auto* icon = new MacAppIconFlippable(body);
-    column->addWidget(icon, 0, Qt::AlignHCenter);
+    column->addWidget(new MacAppIconFlippable(body), 0, Qt::AlignHCenter);
     column->addSpacing(16);
+    column->addWidget(makeWelcomeLine(body, dark), 0, Qt::AlignHCenter);
+    column->addSpacing(2);
+    column->addWidget(makeNameLabel(body, dark), 0, Qt::AlignHCenter);
+    column->addStretch();
+    return body;
+}
 
+QLabel* MacAssistantWelcomeStepView::makeWelcomeLine(QWidget* body, bool dark)
+{
     m_welcome = makeLabel(localized(QStringLiteral("welcome_to")), body, QStringLiteral("welcomeTo"));
     QFont small = LumbraStyle::font(LumbraStyle::TextStyle::caption2, QFont::Medium);
     small.setCapitalization(QFont::SmallCaps);
@@ -63,15 +84,17 @@ MacAssistantWelcomeStepView::MacAssistantWelcomeStepView(Lumbra& lumbra, QWidget
     small.setLetterSpacing(QFont::AbsoluteSpacing, 0.5);
     m_welcome->setFont(small);
     QPalette palette = m_welcome->palette();
-    palette.setColor(QPalette::WindowText, LumbraStyle::secondary(parent ? parent : this));
+    palette.setColor(QPalette::WindowText, LumbraStyle::secondary(parentWidget() ? parentWidget() : this));
     m_welcome->setPalette(palette);
     addTextShadow(m_welcome, 2, 0.5, dark);
-    column->addWidget(m_welcome, 0, Qt::AlignHCenter);
-    column->addSpacing(2);
+    return m_welcome;
+}
 
+QLabel* MacAssistantWelcomeStepView::makeNameLabel(QWidget* body, bool dark)
+{
+    const auto& config = lumbra().config();
     const QString bundleName = applicationName(platform::Bundle::main());
-    QString name = bundleName;
-    if (config && config->title) name = *config->title;
+    const QString name = config && config->title ? *config->title : bundleName;
     m_name = new QLabel(body);
     m_name->setObjectName(QStringLiteral("applicationName"));
     if (config && config->title && config->titleSuffix) {
@@ -86,24 +109,22 @@ MacAssistantWelcomeStepView::MacAssistantWelcomeStepView(Lumbra& lumbra, QWidget
     QFont big = LumbraStyle::font(LumbraStyle::TextStyle::body, QFont::Bold);
     big.setPixelSize(int(std::lround(LumbraStyle::systemFontSize() * 2.25)));
     m_name->setFont(big);
-    palette = m_name->palette();
+    QPalette palette = m_name->palette();
     palette.setColor(QPalette::WindowText, LumbraStyle::appNameColor(dark));
     m_name->setPalette(palette);
     m_name->setToolTip(bundleName);
     addTextShadow(m_name, 4, 1, dark);
-    column->addWidget(m_name, 0, Qt::AlignHCenter);
-    column->addStretch();
+    return m_name;
+}
 
-    auto* page = new QWidget;
-    auto* pageLayout = new QGridLayout(page);
-    pageLayout->setContentsMargins(0, 0, 0, 0);
-    pageLayout->addWidget(body, 0, 0);
-
+QWidget* MacAssistantWelcomeStepView::makeButtons()
+{
+    // "Back" where a previous step exists, then the button that starts.
     auto* trailing = new QWidget;
     auto* buttons = new QHBoxLayout(trailing);
     buttons->setContentsMargins(0, 0, 0, 0);
     buttons->setSpacing(8);
-    if (lumbra.previousStepIndex()) {
+    if (lumbra().previousStepIndex()) {
         m_back = MacAssistantBottomBarView::plainButton(localized(QStringLiteral("back")), trailing);
         m_back->setObjectName(QStringLiteral("back"));
         connect(m_back, &QPushButton::clicked, this, [this] { this->lumbra().previousStep(); });
@@ -112,9 +133,7 @@ MacAssistantWelcomeStepView::MacAssistantWelcomeStepView(Lumbra& lumbra, QWidget
     QPushButton* start = makePrimaryButton(QStringLiteral("lets_get_started"), trailing);
     connect(start, &QPushButton::clicked, this, [this] { advance(); });
     buttons->addWidget(start);
-
-    m_wrapper = new MacAssistantNavigationWrapper(std::nullopt, nullptr, nullptr, trailing, page, this);
-    m_background->lower();
+    return trailing;
 }
 
 void MacAssistantWelcomeStepView::resizeEvent(QResizeEvent*)

@@ -29,6 +29,12 @@ protected:
     void appearanceChanged() override;
 
 private:
+    void makeBackground(bool dark);
+    QWidget* makeBody(bool dark);
+    QLabel* makeWelcomeLine(QWidget* body, bool dark);
+    QLabel* makeNameLabel(QWidget* body, bool dark);
+    QWidget* makeButtons();
+
     QWidget* m_background = nullptr;
     QWidget* m_wrapper = nullptr;
     MovingImageEffect* m_moving = nullptr;

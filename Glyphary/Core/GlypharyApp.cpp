@@ -5,13 +5,12 @@
 #include "Lumbra/AssistantSheet.h"
 #include "Lumbra/MacAboutView.h"
 #include "Lumbra/Module.h"
-#include "Platform/UrlOpener.h"
-#include "Statistics/StoreLinks.h"
 #include "Ostrel/Foundation/Corvale.h"
 #include "Ostrel/Style/SearchInteraction.h"
 #include "Statistics/BundleInfo.h"
 #include "Ostrel/Foundation/UrlCoding.h"
 #include "Ostrel/Style/ViewEnvironment.h"
+#include "Ostrel/Windows/WindowAccessibility.h"
 #include "Ostrel/Windows/WindowHelper.h"
 #include "Platform/DesktopAppearance.h"
 
@@ -59,6 +58,7 @@ GlypharyApp::GlypharyApp()
     , m_telemetry(std::make_unique<TelemetryHelper>())
     , m_displayedEntitiyValuesModel(std::make_unique<DisplayedEntityValuesModel>())
 {
+    ostrel::WindowAccessibility::install();
     // URLs of our own schemes opened inside the process come straight here, as raw text.
     for (const QString& scheme : {AppDelegate::appScheme(), AppDelegate::widgetScheme()})
         WindowHelper::setUrlHandler(scheme, this, [this](const QString& url) { open({url}); });
@@ -99,7 +99,11 @@ void GlypharyApp::launch()
 
 void GlypharyApp::open(const QStringList& urls)
 {
-    if (urls.isEmpty()) return;
+    // A launch without a URL brings up a main window, opening one when none is open.
+    if (urls.isEmpty()) {
+        openWindow(WindowHelper::Identifier::main());
+        return;
+    }
     const QString& url = urls.first();
     const QString prefix = AppDelegate::appScheme() + QStringLiteral("://");
     if (url.startsWith(prefix) && WindowHelper::Identifier::isWindowIdentifier(url.mid(prefix.size()))) {
@@ -187,6 +191,7 @@ bool GlypharyApp::openWindow(const QString& identifier)
                 else window->resize(size);
             }
             window->setAttribute(Qt::WA_DeleteOnClose);
+            GlypharyCommands::installWindowShortcuts(*this, *window);
             centre(window);
         }
         bringUp(window);
@@ -197,9 +202,9 @@ bool GlypharyApp::openWindow(const QString& identifier)
     // The about window's size is its content's.
     if (identifier == WindowHelper::Identifier::about()) {
         if (!m_aboutWindow) {
-            m_aboutWindow = lumbra::MacAboutView::makeAboutWindow([] {
-                if (const auto link = tamsel::StoreLinks::writeReviewURL(tamsel::AppIdentifier::Glyphary)) platform::UrlOpener::open(*link);
-            });
+            // The star opens the store page as the Help menu's review item does, so the visit is recorded.
+            m_aboutWindow = lumbra::MacAboutView::makeAboutWindow([this] { m_tamsel->presentAppStore(); });
+            GlypharyCommands::installWindowShortcuts(*this, *m_aboutWindow);
             m_aboutWindow->setWindowTitle(ostrel::localized(QStringLiteral("about")) + u' ' + tamsel::bundleName(platform::Bundle::main()));
             m_aboutWindow->adjustSize();
             centre(m_aboutWindow);
@@ -213,9 +218,12 @@ bool GlypharyApp::openWindow(const QString& identifier)
 
 void GlypharyApp::search()
 {
-    if (!keyMainWindow() && !QApplication::activeWindow()) newMainWindow();
-    if (QMainWindow* window = keyMainWindow()) bringUp(window);
-    ostrel::beginSearchInteractionInKeyWindow();
+    // From the settings or about window the last main window comes up, or a new one opens.
+    QMainWindow* window = keyMainWindow();
+    if (!window) window = mainWindow();
+    if (!window) window = newMainWindow();
+    bringUp(window);
+    ostrel::beginSearchInteraction(window);
 }
 
 void GlypharyApp::searchAll()

@@ -56,7 +56,8 @@ public:
     bool openWindow(const QString& identifier);
     QMainWindow* newMainWindow();
 
-    // The Find menu: without a key window a main window opens first; the key window's search field takes the keyboard.
+    // The Find menu: the key main window's search field takes the keyboard; without one the last main
+    // window comes up, or a new one opens first.
     void search();
     // The same, then the key window switches to the search group.
     void searchAll();

@@ -18,13 +18,28 @@ namespace {
 
 QString withEllipsis(const QString& text) { return text + ostrel::smartEllipsis(); }
 
+// A menu item; the File and Find menus' items are also the keys of the windows without a menu bar.
+struct Command {
+    QString text;
+    QKeySequence shortcut;
+    std::function<void()> action;
+    const char* objectName;
+    bool startsGroup;
+
+    QAction* addTo(QWidget* owner) const
+    {
+        QAction* item = new QAction(text, owner);
+        item->setObjectName(QString::fromLatin1(objectName));
+        item->setShortcut(shortcut);
+        QObject::connect(item, &QAction::triggered, owner, action);
+        owner->addAction(item);
+        return item;
+    }
+};
+
 QAction* addItem(QMenu* menu, const QString& text, const QKeySequence& shortcut, std::function<void()> action, const char* objectName)
 {
-    QAction* item = menu->addAction(text);
-    item->setObjectName(QString::fromLatin1(objectName));
-    if (!shortcut.isEmpty()) item->setShortcut(shortcut);
-    QObject::connect(item, &QAction::triggered, menu, [action = std::move(action)] { action(); });
-    return item;
+    return Command{text, shortcut, std::move(action), objectName, false}.addTo(menu);
 }
 
 // An Edit item: the focused widget (or one of its parents) answers the slot of that name.
@@ -38,6 +53,12 @@ void addEditItem(QMenu* menu, const QString& key, QKeySequence::StandardKey shor
     QObject::connect(item, &QAction::triggered, menu, [slot] { ostrel::CommandGroupItem::sendAction(slot); });
 }
 
+void addNamed(QMenu* menu, QAction* item, const char* objectName)
+{
+    item->setObjectName(QString::fromLatin1(objectName));
+    menu->addAction(item);
+}
+
 void addHeader(QMenu* menu, const QString& key)
 {
     QAction* header = menu->addAction(GlypharyCommands::sectionHeader(key));
@@ -48,7 +69,40 @@ void addHeader(QMenu* menu, const QString& key)
     header->setFont(font);
 }
 
+// New window, close, settings and quit; the close command closes the window given.
+QList<Command> windowCommands(GlypharyApp& app, QWidget& window)
+{
+    return {
+        {ostrel::localized(QStringLiteral("new_window")), QKeySequence(Qt::CTRL | Qt::Key_N), [&app] { app.newMainWindow(); }, "newWindow", false},
+        {ostrel::localized(QStringLiteral("close_window")), QKeySequence(Qt::CTRL | Qt::Key_W), [&window] { window.close(); }, "closeWindow", false},
+        {withEllipsis(ostrel::localized(QStringLiteral("settings"))), QKeySequence(Qt::CTRL | Qt::Key_Comma),
+            [&app] { app.openWindow(ostrel::WindowHelper::Identifier::settings()); }, "settings", true},
+        {ostrel::localized(QStringLiteral("quit")), QKeySequence(Qt::CTRL | Qt::Key_Q), [] { QApplication::quit(); }, "quit", true},
+    };
+}
+
+// Search and search all.
+QList<Command> findCommands(GlypharyApp& app)
+{
+    return {
+        {withEllipsis(ostrel::localized(QStringLiteral("search"))), QKeySequence(Qt::CTRL | Qt::Key_F), [&app] { app.search(); }, "search", false},
+        {withEllipsis(ostrel::localized(QStringLiteral("search_all"))), QKeySequence(Qt::CTRL | Qt::ALT | Qt::Key_F), [&app] { app.searchAll(); },
+            "searchAll", false},
+    };
+}
+
 } // namespace
+
+void GlypharyCommands::installWindowShortcuts(GlypharyApp& app, QWidget& window)
+{
+    for (const Command& command : windowCommands(app, window) + findCommands(app)) command.addTo(&window);
+    // Escape closes a window without a menu bar, as Close does.
+    QAction* escape = new QAction(&window);
+    escape->setObjectName(QStringLiteral("closeWindowByEscape"));
+    escape->setShortcut(QKeySequence(Qt::Key_Escape));
+    QObject::connect(escape, &QAction::triggered, &window, &QWidget::close);
+    window.addAction(escape);
+}
 
 QString GlypharyCommands::sectionHeader(const QString& key)
 {
@@ -61,13 +115,10 @@ void GlypharyCommands::install(GlypharyApp& app, QMainWindow& window)
     const QString appName = tamsel::bundleName(platform::Bundle::main());
 
     QMenu* file = bar->addMenu(ostrel::localized(QStringLiteral("menu_file")));
-    addItem(file, ostrel::localized(QStringLiteral("new_window")), QKeySequence(Qt::CTRL | Qt::Key_N), [&app] { app.newMainWindow(); }, "newWindow");
-    addItem(file, ostrel::localized(QStringLiteral("close_window")), QKeySequence(Qt::CTRL | Qt::Key_W), [&window] { window.close(); }, "closeWindow");
-    file->addSeparator();
-    addItem(file, withEllipsis(ostrel::localized(QStringLiteral("settings"))), QKeySequence(Qt::CTRL | Qt::Key_Comma),
-        [&app] { app.openWindow(ostrel::WindowHelper::Identifier::settings()); }, "settings");
-    file->addSeparator();
-    addItem(file, ostrel::localized(QStringLiteral("quit")), QKeySequence(Qt::CTRL | Qt::Key_Q), [] { QApplication::quit(); }, "quit");
+    for (const Command& command : windowCommands(app, window)) {
+        if (command.startsGroup) file->addSeparator();
+        command.addTo(file);
+    }
 
     QMenu* edit = bar->addMenu(ostrel::localized(QStringLiteral("menu_edit")));
     addEditItem(edit, QStringLiteral("undo"), QKeySequence::Undo, "undo");
@@ -83,14 +134,12 @@ void GlypharyCommands::install(GlypharyApp& app, QMainWindow& window)
         [] { ostrel::CommandGroupItem::sendAction("toggleSidebar"); }, "toggleSidebar");
 
     QMenu* find = bar->addMenu(ostrel::localized(QStringLiteral("find")));
-    addItem(find, withEllipsis(ostrel::localized(QStringLiteral("search"))), QKeySequence(Qt::CTRL | Qt::Key_F), [&app] { app.search(); }, "search");
-    addItem(find, withEllipsis(ostrel::localized(QStringLiteral("search_all"))), QKeySequence(Qt::CTRL | Qt::ALT | Qt::Key_F),
-        [&app] { app.searchAll(); }, "searchAll");
+    for (const Command& command : findCommands(app)) command.addTo(find);
 
     QMenu* help = bar->addMenu(ostrel::localized(QStringLiteral("menu_help")));
     addHeader(help, QStringLiteral("contact"));
-    help->addAction(ostrel::CommandGroupItem::featureRequestButton(appName, false, help));
-    help->addAction(ostrel::CommandGroupItem::reportProblemButton(appName, true, help));
+    addNamed(help, ostrel::CommandGroupItem::featureRequestButton(appName, false, help), "requestFeature");
+    addNamed(help, ostrel::CommandGroupItem::reportProblemButton(appName, true, help), "reportProblem");
     help->addSeparator();
     addHeader(help, QStringLiteral("mac_app_store"));
     addItem(help, withEllipsis(ostrel::localized(QStringLiteral("write_review"))), {}, [&app] { app.tamsel().presentAppStore(); }, "writeReview");
@@ -104,7 +153,7 @@ void GlypharyCommands::install(GlypharyApp& app, QMainWindow& window)
         addItem(help, withEllipsis(lumbra::localized(QStringLiteral("acknowledgements"))), {}, [&app] { app.lumbra().showAcknowledgements(); },
             "acknowledgements");
     help->addSeparator();
-    help->addAction(ostrel::CommandGroupItem::aboutButton(appName, [&app] { app.model().menuAboutAction(); }, help));
+    addNamed(help, ostrel::CommandGroupItem::aboutButton(appName, [&app] { app.model().menuAboutAction(); }, help), "about");
 }
 
 } // namespace glyphary

@@ -7,6 +7,7 @@
 
 class QMainWindow;
 class QMenuBar;
+class QWidget;
 
 namespace glyphary {
 
@@ -17,6 +18,9 @@ public:
     GlypharyCommands() = delete;
 
     static void install(GlypharyApp& app, QMainWindow& window);
+    // The File and Find menus' keys (new window, close, settings, quit, search, search all)
+    // and Escape to close, for a window without a menu bar: the settings and about windows.
+    static void installWindowShortcuts(GlypharyApp& app, QWidget& window);
     // The maker's developer identifier for the more-apps item.
     static QString developerIdentifier() { return QStringLiteral("glyphary"); }
     // A section header of the Help menu: the key's text in capitals, shown as an inactive item.

@@ -88,11 +88,14 @@ QString MailComposer::systemInformationTrailer(const SystemInfo& info)
     return trailer;
 }
 
-void MailComposer::composeMail(const QString& recipient, const QString& subject, const std::optional<QString>& messageBody, bool includesSystemInfo)
+void MailComposer::composeMail(const QString& recipient, const QString& subject, const std::optional<QString>& messageBody, bool includesSystemInfo,
+    Completion completion)
 {
-    QString body = messageBody.value_or(QString());
-    if (includesSystemInfo) body += systemInformationTrailer(currentSystemInfo());
-    platform::UrlOpener::open(mailtoUrl(recipient, subject, body));
+    Mail mail{recipient, subject, messageBody.value_or(QString())};
+    if (includesSystemInfo) mail.body += systemInformationTrailer(currentSystemInfo());
+    platform::UrlOpener::open(mailtoUrl(mail.recipient, mail.subject, mail.body), [mail, completion = std::move(completion)](bool opened) {
+        if (completion) completion(opened, mail);
+    });
 }
 
 

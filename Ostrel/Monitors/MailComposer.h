@@ -3,10 +3,11 @@
 // recipient, subject and body, every value fully percent-encoded) through
 // platform::UrlOpener, with an
 // optional trailer that names the application, its version and build, the
-// operating system and the machine. Nothing is sent from here; a desktop
-// without a mail client makes the call do nothing.
+// operating system and the machine. Nothing is sent from here; the caller
+// learns afterwards whether a mail client took the mail.
 #include <QString>
 #include <QVariant>
+#include <functional>
 #include <optional>
 
 namespace ostrel {
@@ -15,7 +16,16 @@ class MailComposer {
 public:
     MailComposer() = delete;
 
-    static void composeMail(const QString& recipient, const QString& subject, const std::optional<QString>& messageBody, bool includesSystemInfo);
+    // What was handed over: the recipient, the subject and the body with its trailer.
+    struct Mail {
+        QString recipient;
+        QString subject;
+        QString body;
+    };
+    // Called once the desktop has answered; opened is false when no mail client took the mail.
+    using Completion = std::function<void(bool opened, const Mail& mail)>;
+    static void composeMail(const QString& recipient, const QString& subject, const std::optional<QString>& messageBody, bool includesSystemInfo,
+        Completion completion = {});
 
     // "mailto:<recipient>?subject=<subject>&body=<body>".
     static QString mailtoUrl(const QString& recipient, const QString& subject, const QString& body);

@@ -94,46 +94,40 @@ QPushButton* contentButton(const QString& title, QWidget* parent)
     return button;
 }
 
-// The acknowledgements: a heading, the text scrolling between 110 and 240
-// pixels, and a closing button that Return presses.
-QDialog* acknowledgementsSheet(const std::optional<AboutView::AcknowledgementsConfig>& config, QWidget* parent)
+// The heading and the text scrolling between 110 and 240 pixels.
+void addAcknowledgements(QVBoxLayout* column, const AboutView::AcknowledgementsConfig& config, QDialog* sheet)
 {
-    auto* sheet = new QDialog(parent, Qt::Sheet);
-    sheet->setObjectName(QStringLiteral("acknowledgementsSheet"));
-    sheet->setAttribute(Qt::WA_DeleteOnClose);
-    sheet->setWindowModality(Qt::WindowModal);
-    sheet->setFixedWidth(284);
-    auto* column = new QVBoxLayout(sheet);
-    column->setContentsMargins(0, 0, 0, 0);
-    column->setSpacing(0);
-    if (config) {
-        auto* heading = new QLabel(config->title, sheet);
-        heading->setObjectName(QStringLiteral("acknowledgementsTitle"));
-        heading->setTextFormat(Qt::PlainText);
-        heading->setAlignment(Qt::AlignCenter);
-        QFont bold = heading->font();
-        bold.setBold(true);
-        heading->setFont(bold);
-        heading->setContentsMargins(0, 14, 0, 14);
-        column->addWidget(heading);
-        auto* text = new QLabel(config->content);
-        text->setObjectName(QStringLiteral("acknowledgementsText"));
-        text->setTextFormat(Qt::PlainText);
-        text->setWordWrap(true);
-        text->setContentsMargins(18, 0, 18, 0);
-        QPalette palette = text->palette();
-        palette.setColor(QPalette::WindowText, Color::asset(QStringLiteral("readingTextSecondary")).resolve(sheet));
-        text->setPalette(palette);
-        auto* scroll = new QScrollArea(sheet);
-        scroll->setObjectName(QStringLiteral("acknowledgementsScroll"));
-        scroll->setFrameShape(QFrame::NoFrame);
-        scroll->setWidgetResizable(true);
-        scroll->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
-        scroll->setWidget(text);
-        const int needed = text->heightForWidth(284) > 0 ? text->heightForWidth(284) : text->sizeHint().height();
-        scroll->setFixedHeight(std::clamp(needed, 110, 240));
-        column->addWidget(scroll);
-    }
+    auto* heading = new QLabel(config.title, sheet);
+    heading->setObjectName(QStringLiteral("acknowledgementsTitle"));
+    heading->setTextFormat(Qt::PlainText);
+    heading->setAlignment(Qt::AlignCenter);
+    QFont bold = heading->font();
+    bold.setBold(true);
+    heading->setFont(bold);
+    heading->setContentsMargins(0, 14, 0, 14);
+    column->addWidget(heading);
+    auto* text = new QLabel(config.content);
+    text->setObjectName(QStringLiteral("acknowledgementsText"));
+    text->setTextFormat(Qt::PlainText);
+    text->setWordWrap(true);
+    text->setContentsMargins(18, 0, 18, 0);
+    QPalette palette = text->palette();
+    palette.setColor(QPalette::WindowText, Color::asset(QStringLiteral("readingTextSecondary")).resolve(sheet));
+    text->setPalette(palette);
+    auto* scroll = new QScrollArea(sheet);
+    scroll->setObjectName(QStringLiteral("acknowledgementsScroll"));
+    scroll->setFrameShape(QFrame::NoFrame);
+    scroll->setWidgetResizable(true);
+    scroll->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+    scroll->setWidget(text);
+    const int needed = text->heightForWidth(284) > 0 ? text->heightForWidth(284) : text->sizeHint().height();
+    scroll->setFixedHeight(std::clamp(needed, 110, 240));
+    column->addWidget(scroll);
+}
+
+// The closing button under a divider, the configured title or a cross, pressed by Return.
+void addDismissButton(QVBoxLayout* column, const std::optional<AboutView::AcknowledgementsConfig>& config, QDialog* sheet)
+{
     auto* divider = new QFrame(sheet);
     divider->setFrameShape(QFrame::HLine);
     column->addWidget(divider);
@@ -149,6 +143,21 @@ QDialog* acknowledgementsSheet(const std::optional<AboutView::AcknowledgementsCo
     row->addWidget(close);
     row->addStretch();
     column->addLayout(row);
+}
+
+// The acknowledgements: a heading, the text and a closing button that Return presses.
+QDialog* acknowledgementsSheet(const std::optional<AboutView::AcknowledgementsConfig>& config, QWidget* parent)
+{
+    auto* sheet = new QDialog(parent, Qt::Sheet);
+    sheet->setObjectName(QStringLiteral("acknowledgementsSheet"));
+    sheet->setAttribute(Qt::WA_DeleteOnClose);
+    sheet->setWindowModality(Qt::WindowModal);
+    sheet->setFixedWidth(284);
+    auto* column = new QVBoxLayout(sheet);
+    column->setContentsMargins(0, 0, 0, 0);
+    column->setSpacing(0);
+    if (config) addAcknowledgements(column, *config, sheet);
+    addDismissButton(column, config, sheet);
     return sheet;
 }
 } // namespace
@@ -181,7 +190,16 @@ AboutView::AboutView(std::optional<QImage> appIcon, std::optional<QImage> appIco
     outer->setSpacing(0);
     m_header->setFixedHeight(headerHeight);
     outer->addWidget(m_header);
+    outer->addWidget(makeLower(claim, contentButtonConfigs.value_or(QList<ButtonConfig>{})));
+    if (titleBarButtonConfig) makeTitleBarButton(*titleBarButtonConfig);
+    restyle();
+    windowConfig(this, false, {WindowConfig::WindowButton::close}, {WindowConfig::WindowButton::close}, true, false, false, std::nullopt);
+    new CenteredWindowOrigin(this, fixedWidth, std::nullopt, true);
+}
 
+QWidget* AboutView::makeLower(const std::optional<QString>& claim, const QList<ButtonConfig>& contentButtonConfigs)
+{
+    // On the sidebar material: the claim, the buttons and the footer line.
     auto* lower = new QWidget(this);
     lower->setObjectName(QStringLiteral("aboutLower"));
     auto* stack = new QGridLayout(lower);
@@ -191,18 +209,32 @@ AboutView::AboutView(std::optional<QImage> appIcon, std::optional<QImage> appIco
     auto* column = new QVBoxLayout;
     column->setContentsMargins(18, 0, 18, 0);
     column->setSpacing(0);
-    if (claim) {
-        m_claim = new QLabel(*claim, lower);
-        m_claim->setObjectName(QStringLiteral("claim"));
-        m_claim->setTextFormat(Qt::PlainText);
-        m_claim->setWordWrap(true);
-        m_claim->setAlignment(Qt::AlignCenter);
-        QFont font = m_claim->font();
-        font.setPixelSize(16);
-        m_claim->setFont(font);
-        m_claim->setContentsMargins(16, 20, 16, 6);
-        column->addWidget(m_claim);
-    }
+    if (claim) column->addWidget(makeClaim(*claim, lower));
+    column->addLayout(makeButtons(contentButtonConfigs, lower));
+    m_footer = new AboutFooter(footerLine(), lower);
+    column->addWidget(m_footer);
+    column->addSpacing(22);
+    stack->addLayout(column, 0, 0);
+    return lower;
+}
+
+QLabel* AboutView::makeClaim(const QString& claim, QWidget* lower)
+{
+    m_claim = new QLabel(claim, lower);
+    m_claim->setObjectName(QStringLiteral("claim"));
+    m_claim->setTextFormat(Qt::PlainText);
+    m_claim->setWordWrap(true);
+    m_claim->setAlignment(Qt::AlignCenter);
+    QFont font = m_claim->font();
+    font.setPixelSize(16);
+    m_claim->setFont(font);
+    m_claim->setContentsMargins(16, 20, 16, 6);
+    return m_claim;
+}
+
+QLayout* AboutView::makeButtons(const QList<ButtonConfig>& contentButtonConfigs, QWidget* lower)
+{
+    // The acknowledgements button first when there is a text for its sheet, then the configured ones.
     auto* buttons = new QVBoxLayout;
     buttons->setContentsMargins(0, 20, 0, 22);
     buttons->setSpacing(8);
@@ -213,7 +245,7 @@ AboutView::AboutView(std::optional<QImage> appIcon, std::optional<QImage> appIco
         m_buttons << button;
         buttons->addWidget(button, 0, Qt::AlignHCenter);
     }
-    for (const ButtonConfig& config : contentButtonConfigs.value_or(QList<ButtonConfig>{})) {
+    for (const ButtonConfig& config : contentButtonConfigs) {
         QPushButton* button = contentButton(config.title, lower);
         button->setObjectName(config.id.toString(QUuid::WithoutBraces));
         connect(button, &QPushButton::clicked, this, [action = config.action] {
@@ -222,34 +254,28 @@ AboutView::AboutView(std::optional<QImage> appIcon, std::optional<QImage> appIco
         m_buttons << button;
         buttons->addWidget(button, 0, Qt::AlignHCenter);
     }
-    column->addLayout(buttons);
-    m_footer = new AboutFooter(footerLine(), lower);
-    column->addWidget(m_footer);
-    column->addSpacing(22);
-    stack->addLayout(column, 0, 0);
-    outer->addWidget(lower);
+    return buttons;
+}
 
-    if (titleBarButtonConfig) {
-        m_titleButton = new QToolButton(this);
-        m_titleButton->setObjectName(QStringLiteral("titleBarButton"));
-        m_titleButton->setAutoRaise(true);
-        m_titleButtonSymbol = titleBarButtonConfig->systemImage;
-        m_titleButton->setIconSize(QSize(16, 16));
-        m_titleButton->setFixedSize(16 + 10, 16 + 10);
-        m_titleButton->setToolTip(titleBarButtonConfig->title);
-        m_titleButton->setAccessibleName(titleBarButtonConfig->title);
-        m_titleButton->setAttribute(Qt::WA_Hover);
-        auto* opacity = new QGraphicsOpacityEffect(m_titleButton);
-        opacity->setOpacity(0.64);
-        m_titleButton->setGraphicsEffect(opacity);
-        m_titleButton->installEventFilter(this);
-        connect(m_titleButton, &QToolButton::clicked, this, [action = titleBarButtonConfig->action] {
-            if (action) action();
-        });
-    }
-    restyle();
-    windowConfig(this, false, {WindowConfig::WindowButton::close}, {WindowConfig::WindowButton::close}, true, false, false, std::nullopt);
-    new CenteredWindowOrigin(this, fixedWidth, std::nullopt, true);
+void AboutView::makeTitleBarButton(const ButtonConfig& config)
+{
+    // The small symbol button in the top trailing corner, at 0.64 opacity, named by its title.
+    m_titleButton = new QToolButton(this);
+    m_titleButton->setObjectName(QStringLiteral("titleBarButton"));
+    m_titleButton->setAutoRaise(true);
+    m_titleButtonSymbol = config.systemImage;
+    m_titleButton->setIconSize(QSize(16, 16));
+    m_titleButton->setFixedSize(16 + 10, 16 + 10);
+    m_titleButton->setToolTip(config.title);
+    m_titleButton->setAccessibleName(config.title);
+    m_titleButton->setAttribute(Qt::WA_Hover);
+    auto* opacity = new QGraphicsOpacityEffect(m_titleButton);
+    opacity->setOpacity(0.64);
+    m_titleButton->setGraphicsEffect(opacity);
+    m_titleButton->installEventFilter(this);
+    connect(m_titleButton, &QToolButton::clicked, this, [action = config.action] {
+        if (action) action();
+    });
 }
 
 void AboutView::restyle()

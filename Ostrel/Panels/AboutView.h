@@ -14,6 +14,7 @@
 #include <optional>
 
 class QLabel;
+class QLayout;
 class QPushButton;
 class QToolButton;
 
@@ -65,6 +66,10 @@ protected:
     void changeEvent(QEvent* event) override;
 
 private:
+    QWidget* makeLower(const std::optional<QString>& claim, const QList<ButtonConfig>& contentButtonConfigs);
+    QLabel* makeClaim(const QString& claim, QWidget* lower);
+    QLayout* makeButtons(const QList<ButtonConfig>& contentButtonConfigs, QWidget* lower);
+    void makeTitleBarButton(const ButtonConfig& config);
     void restyle();
     std::optional<AcknowledgementsConfig> m_acknowledgementConfig;
     AppIconAndNameHeader* m_header;

@@ -95,7 +95,8 @@ AppIconAndNameHeader::AppIconAndNameHeader(std::optional<QImage> appIcon, std::o
         m_versionLine->setTextFormat(Qt::RichText);
         m_versionLine->setProperty("plainText", (appVersion ? localized(QStringLiteral("version")) + QChar(0x00A0) + *appVersion + QStringLiteral(" ") : QString())
             + QStringLiteral("(") + *appBuild + QStringLiteral(")"));
-        m_versionLine->setText(html + QStringLiteral("<span style=\"opacity:0.76\">(") + appBuild->toHtmlEscaped() + QStringLiteral(")</span>"));
+        m_versionHtml = html;
+        m_build = *appBuild;
         column->addWidget(m_versionLine, 0, Qt::AlignHCenter);
     }
     column->addStretch();
@@ -132,7 +133,13 @@ void AppIconAndNameHeader::restyle()
     }
     if (m_caption) setColor(m_caption, Color::asset(QStringLiteral("captionTextPrimary")).resolve(env));
     if (m_versionLine) {
-        setColor(m_versionLine, Color::asset(QStringLiteral("readingTextSecondary")).resolve(env));
+        const QColor text = Color::asset(QStringLiteral("readingTextSecondary")).resolve(env);
+        setColor(m_versionLine, text);
+        // Rich text knows no opacity: the build is drawn in the line's colour at 0.76 of its alpha.
+        QColor build = text;
+        build.setAlphaF(text.alphaF() * buildOpacity);
+        m_versionLine->setText(m_versionHtml + QStringLiteral("<span style=\"color:") + build.name(QColor::HexArgb) + QStringLiteral("\">(") +
+            m_build.toHtmlEscaped() + QStringLiteral(")</span>"));
         shadow(m_versionLine);
     }
 }

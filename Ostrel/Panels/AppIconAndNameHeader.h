@@ -30,6 +30,9 @@ public:
     QLabel* versionLine() const { return m_versionLine; }
     FlippableAppIcon* icon() const { return m_icon; }
 
+    // The build number's opacity against the rest of the version line.
+    static constexpr double buildOpacity = 0.76;
+
     enum class Pattern { perspective, tiledDots, none };
     Pattern pattern() const;
 
@@ -44,6 +47,8 @@ private:
     QLabel* m_name = nullptr;
     QLabel* m_versionBeside = nullptr;
     QLabel* m_versionLine = nullptr;
+    QString m_versionHtml; // the version part of the line, before the build
+    QString m_build;
 };
 
 } // namespace ostrel

@@ -3,6 +3,8 @@
 #include "Ostrel/Foundation/Corvale.h"
 #include "Ostrel/Foundation/StringCoding.h"
 #include "Ostrel/Monitors/MailComposer.h"
+#include "Ostrel/Panels/MailFallbackDialog.h"
+#include "Ostrel/Style/SymbolIcons.h"
 
 #include <QAction>
 #include <QApplication>
@@ -28,10 +30,17 @@ QAction* makeItem(const QString& title, const Symbol* symbol, QObject* parent)
     auto* item = new QAction(verbatim(title), parent);
     if (symbol) {
         item->setProperty("symbolName", QString::fromLatin1(symbol->name));
-        item->setIcon(QIcon::fromTheme(QString::fromLatin1(symbol->themeIcon)));
+        // The framework's own drawing where the icon theme has none.
+        item->setIcon(QIcon::fromTheme(QString::fromLatin1(symbol->themeIcon), SymbolIcons::icon(QString::fromLatin1(symbol->name))));
         item->setIconVisibleInMenu(true);
     }
     return item;
+}
+
+// Without a mail program the user copies the mail from a dialog instead.
+void showMailWhenNotOpened(bool opened, const MailComposer::Mail& mail)
+{
+    if (!opened) MailFallbackDialog::present(mail);
 }
 
 bool invokeIfHandled(QObject* responder, const QByteArray& slot)
@@ -66,7 +75,8 @@ QAction* CommandGroupItem::featureRequestButton(const QString& appName, bool inc
     const QString title = localized(QStringLiteral("request_feature"));
     QAction* item = makeItem(title, &featureRequestSymbol, parent);
     QObject::connect(item, &QAction::triggered, item, [appName, title, includesSystemInfo] {
-        MailComposer::composeMail(recipient(appName, QStringLiteral("-feature")), appName + QStringLiteral(" \u2013 ") + title, std::nullopt, includesSystemInfo);
+        MailComposer::composeMail(recipient(appName, QStringLiteral("-feature")), appName + QStringLiteral(" \u2013 ") + title, std::nullopt, includesSystemInfo,
+            showMailWhenNotOpened);
     });
     return item;
 }
@@ -77,7 +87,7 @@ QAction* CommandGroupItem::reportProblemButton(const QString& appName, bool incl
     QAction* item = makeItem(title, &reportProblemSymbol, parent);
     QObject::connect(item, &QAction::triggered, item, [appName, title, includesSystemInfo] {
         MailComposer::composeMail(recipient(appName, QStringLiteral("-support")), fileNameFormatted(appName) + QStringLiteral(" \u2013 ") + title,
-            std::nullopt, includesSystemInfo);
+            std::nullopt, includesSystemInfo, showMailWhenNotOpened);
     });
     return item;
 }

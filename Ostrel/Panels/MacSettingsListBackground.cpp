@@ -9,7 +9,8 @@ namespace ostrel {
 MacSettingsListBackground::MacSettingsListBackground(double cornerRadius, QWidget* parent)
     : QWidget(parent), m_cornerRadius(cornerRadius), m_watcher(new EnvironmentWatcher(this))
 {
-    setAttribute(Qt::WA_TransparentForMouseEvents);
+    // The rows lie on the panel: it lets the pointer through to them (a widget that ignores
+    // the mouse hides its children from it too).
     setSizePolicy(QSizePolicy::Expanding, QSizePolicy::Expanding);
 }
 

@@ -6,9 +6,10 @@
 
 namespace ostrel {
 
-bool beginSearchInteractionInKeyWindow()
+bool beginSearchInteractionInKeyWindow() { return beginSearchInteraction(QApplication::activeWindow()); }
+
+bool beginSearchInteraction(QWidget* window)
 {
-    QWidget* window = QApplication::activeWindow();
     if (!window) return false;
     for (QToolBar* toolbar : window->findChildren<QToolBar*>()) {
         auto* field = toolbar->findChild<QLineEdit*>(QString::fromLatin1(toolbarSearchFieldName));

@@ -4,11 +4,15 @@
 // window. Without an active window, a toolbar or such a field nothing happens.
 #include <QString>
 
+class QWidget;
+
 namespace ostrel {
 
 inline constexpr const char* toolbarSearchFieldName = "ostrel.toolbar.search";
 
 // Whether a field took the focus.
 bool beginSearchInteractionInKeyWindow();
+// The same in the given window, active or not (it takes the keyboard when it comes up).
+bool beginSearchInteraction(QWidget* window);
 
 } // namespace ostrel

@@ -10,7 +10,10 @@
 #include "Lumbra/MacAssistantWelcomeStepView.h"
 #include "Lumbra/MacButtonNudgingBackgroundView.h"
 
+#include <QAccessible>
 #include <QKeyEvent>
+#include <QTest>
+#include "Lumbra/MacAssistantStep.h"
 #include <QPushButton>
 
 using namespace lumbratest;
@@ -233,4 +236,66 @@ TEST_F(LumbraPages, TheSheetIgnoresEscapeAndCloseUntilFinished)
     EXPECT_EQ(window.findChildren<lumbra::AssistantSheet*>().size(), 1);
     state->setPresentAssistant(false);
     EXPECT_TRUE(testsupport::waitUntil([&] { return sheet.isNull() || !sheet->isVisible(); }, 1000));
+}
+
+namespace {
+// The button drawn with and without the keyboard focus.
+QImage drawn(QPushButton* button) { return button->grab().toImage(); }
+} // namespace
+
+// By keyboard alone: each page starts on its default button, Tab reaches Decline and
+// Back, and a focused plain button shows a ring.
+TEST_F(LumbraPages, TheKeyboardStartsOnEachPagesDefaultButtonAndTheFocusShows)
+{
+    auto state = make();
+    QWidget window;
+    window.resize(800, 600);
+    window.show();
+    lumbra::AssistantSheet::bind(*state, &window);
+    ASSERT_TRUE(testsupport::waitUntil([&] { return lumbra::AssistantSheet::shownOver(&window) != nullptr; }, 1000));
+    lumbra::AssistantSheet* sheet = lumbra::AssistantSheet::shownOver(&window);
+    EXPECT_EQ(sheet->windowTitle(), "Welcome to Glyphary");
+    QAccessibleInterface* accessible = QAccessible::queryAccessibleInterface(sheet);
+    ASSERT_TRUE(accessible);
+    EXPECT_EQ(accessible->text(QAccessible::Name), "Welcome to Glyphary");
+    ASSERT_TRUE(QTest::qWaitForWindowActive(sheet));
+
+    const auto focusIsOnPrimary = [&] {
+        lumbra::MacAssistantStep* step = sheet->mainView()->currentStep();
+        return step && QApplication::focusWidget() == step->primaryButton();
+    };
+    // Each step's default button takes the keyboard; it goes on by Space.
+    const auto pressPrimaryByKey = [&] {
+        lumbra::MacAssistantStep* step = sheet->mainView()->currentStep();
+        ASSERT_TRUE(testsupport::waitUntil([&] { return step->primaryButton()->isEnabled(); }, 3000));
+        ASSERT_TRUE(testsupport::waitUntil(focusIsOnPrimary));
+        QTest::keyClick(step->primaryButton(), Qt::Key_Space);
+    };
+    ASSERT_TRUE(testsupport::waitUntil(focusIsOnPrimary)) << "welcome";
+    pressPrimaryByKey();
+    ASSERT_TRUE(testsupport::waitUntil([&] { return sheet->mainView()->currentStep()->objectName() == "termsStep"; }));
+    EXPECT_TRUE(testsupport::waitUntil(focusIsOnPrimary)) << "terms";
+
+    // Decline takes the focus by Tab and shows it.
+    auto* decline = sheet->mainView()->currentStep()->findChild<QPushButton*>("decline");
+    ASSERT_TRUE(decline);
+    const QImage declineUnfocused = drawn(decline);
+    for (int i = 0; i < 8 && QApplication::focusWidget() != decline; ++i) QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
+    ASSERT_EQ(QApplication::focusWidget(), decline);
+    EXPECT_NE(drawn(decline), declineUnfocused) << "a focus ring";
+
+    QTest::keyClick(decline, Qt::Key_Tab);
+    pressPrimaryByKey();
+    ASSERT_TRUE(testsupport::waitUntil([&] { return sheet->mainView()->currentStep()->objectName() == "privacyStep"; }));
+    EXPECT_TRUE(testsupport::waitUntil(focusIsOnPrimary)) << "privacy";
+
+    auto* back = sheet->mainView()->currentStep()->findChild<QPushButton*>("back");
+    ASSERT_TRUE(back);
+    const QImage backUnfocused = drawn(back);
+    for (int i = 0; i < 8 && QApplication::focusWidget() != back; ++i) QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
+    ASSERT_EQ(QApplication::focusWidget(), back);
+    EXPECT_NE(drawn(back), backUnfocused) << "a focus ring";
+    QTest::keyClick(back, Qt::Key_Space);
+    ASSERT_TRUE(testsupport::waitUntil([&] { return sheet->mainView()->currentStep()->objectName() == "termsStep"; }));
+    EXPECT_TRUE(testsupport::waitUntil(focusIsOnPrimary)) << "terms again, after Back";
 }

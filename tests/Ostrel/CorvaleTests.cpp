@@ -83,3 +83,21 @@ TEST(Corvale, TheMainBundlesCopyWinsAndNoneStopsTheProcess)
     GTEST_FLAG_SET(death_test_style, "threadsafe");
     EXPECT_DEATH(Corvale::requireFrameworkBundle({main.filePath("missing")}), "unable to find bundle named Ostrel_Ostrel");
 }
+
+// The menu titles and common commands read as GNOME and KDE name them in each language.
+TEST(Corvale, MenuTermsAreTheLinuxDesktopsOwn)
+{
+    struct Case { const char* language; const char* key; QString expected; };
+    const Case cases[] = {
+        {"de", "menu_file", "Datei"}, {"de", "menu_edit", "Bearbeiten"}, {"de", "menu_view", "Ansicht"}, {"de", "menu_help", "Hilfe"},
+        {"de", "settings", "Einstellungen"}, {"de", "quit", "Beenden"}, {"de", "undo", "Rückgängig"}, {"de", "paste", "Einfügen"},
+        {"fr", "menu_file", "Fichier"}, {"fr", "menu_edit", "Édition"}, {"fr", "menu_view", "Affichage"}, {"fr", "menu_help", "Aide"},
+        {"fr", "settings", "Paramètres"}, {"fr", "quit", "Quitter"},
+        {"it", "menu_file", "File"}, {"it", "menu_edit", "Modifica"}, {"it", "menu_view", "Visualizza"}, {"it", "menu_help", "Aiuto"},
+        {"it", "settings", "Impostazioni"}, {"it", "quit", "Esci"},
+        {"es", "menu_file", "Archivo"}, {"es", "menu_edit", "Editar"}, {"es", "menu_view", "Ver"}, {"es", "menu_help", "Ayuda"},
+        {"es", "settings", "Preferencias"}, {"es", "quit", "Salir"},
+    };
+    for (const Case& c : cases)
+        EXPECT_EQ(localized(c.key, Table::common, nullptr, {}, c.language), c.expected) << c.language << " " << c.key;
+}

@@ -58,11 +58,22 @@ MacCollectionsSettingsView::MacCollectionsSettingsView(SettingsEnvironment envir
     : QWidget(parent), m_environment(std::move(environment))
 {
     setObjectName(QStringLiteral("collectionsSettings"));
-    Model& model = *m_environment.model;
     auto* layout = new QVBoxLayout(this);
     layout->setContentsMargins(20, 16, 20, 16);
     layout->setSpacing(8);
+    layout->addLayout(makeHeader());
+    layout->addWidget(makeRows(), 1);
+    layout->addLayout(makeButtons());
+    layout->addWidget(new ostrel::MacSettingsSectionFootnote(QStringLiteral("collections_settings_footnote"), &ostrel::frameworkBundle(), {}, this));
 
+    connect(m_environment.model, &Model::displayedEntityGroupsChanged, this, &MacCollectionsSettingsView::showDisplayedGroups);
+    connect(m_filter, &QLineEdit::textChanged, this, &MacCollectionsSettingsView::applyFilter);
+    showDisplayedGroups();
+}
+
+QLayout* MacCollectionsSettingsView::makeHeader()
+{
+    // The heading with the Unicode version's help button, and the filter at the trailing end.
     auto* header = new QHBoxLayout;
     auto* heading = new QLabel(ostrel::localized(QStringLiteral("sidebar_collections")), this);
     QFont headingFont = heading->font();
@@ -83,33 +94,18 @@ MacCollectionsSettingsView::MacCollectionsSettingsView(SettingsEnvironment envir
     ostrel::nameLineEditButtons(*m_filter);
     m_filter->setMaximumWidth(220);
     header->addWidget(m_filter);
-    layout->addLayout(header);
+    return header;
+}
 
+QWidget* MacCollectionsSettingsView::makeRows()
+{
+    // One row per collection group on the rounded panel, scrolling.
     auto* panel = new ostrel::MacSettingsListBackground(5);
     auto* rows = new QVBoxLayout(panel);
     rows->setContentsMargins(0, 0, 0, 0);
     rows->setSpacing(0);
     for (EntityGroup group : entityGroupCollectionGroups()) {
-        if (!model.offersGroup(group)) continue;
-        auto* background = new ostrel::MacSettingsListItemBackground(int(m_rows.size()), false, panel);
-        background->setFixedHeight(28);
-        auto* row = new QHBoxLayout(background);
-        row->setContentsMargins(10, 0, 10, 0);
-        // "&" in a title ("Greek & Coptic") is a letter here, not a mnemonic.
-        auto* box = new QCheckBox(QString(title(group)).replace(u'&', QStringLiteral("&&")), background);
-        box->setObjectName(QStringLiteral("group.") + caseName(group));
-        box->setIcon(ostrel::SymbolIcons::icon(systemImageName(group)));
-        box->setAccessibleName(title(group));
-        connect(box, &QCheckBox::toggled, this, [&model, group](bool on) {
-            model.setDisplayedEntityGroups(toggled(model.displayedEntityGroups(), group, on));
-        });
-        row->addWidget(box);
-        row->addStretch(1);
-        auto* badge = new ostrel::MacListItemBadgeView(QString(), false, background);
-        badge->setVisible(false);
-        row->addWidget(badge);
-        rows->addWidget(background);
-        m_rows << Row{group, background, box, badge};
+        if (m_environment.model->offersGroup(group)) rows->addWidget(makeRow(group, panel));
     }
     rows->addStretch(1);
     auto* scroll = new QScrollArea(this);
@@ -119,8 +115,38 @@ MacCollectionsSettingsView::MacCollectionsSettingsView(SettingsEnvironment envir
     scroll->setWidget(panel);
     scroll->viewport()->setAutoFillBackground(false);
     panel->setAutoFillBackground(false);
-    layout->addWidget(scroll, 1);
+    return scroll;
+}
 
+QWidget* MacCollectionsSettingsView::makeRow(EntityGroup group, QWidget* panel)
+{
+    // The group's toggle with its icon and title, and its count once known.
+    Model& model = *m_environment.model;
+    auto* background = new ostrel::MacSettingsListItemBackground(int(m_rows.size()), false, panel);
+    background->setFixedHeight(28);
+    auto* row = new QHBoxLayout(background);
+    row->setContentsMargins(10, 0, 10, 0);
+    // "&" in a title ("Greek & Coptic") is a letter here, not a mnemonic.
+    auto* box = new QCheckBox(QString(title(group)).replace(u'&', QStringLiteral("&&")), background);
+    box->setObjectName(QStringLiteral("group.") + caseName(group));
+    box->setIcon(ostrel::SymbolIcons::icon(systemImageName(group)));
+    box->setAccessibleName(title(group));
+    connect(box, &QCheckBox::toggled, this, [&model, group](bool on) {
+        model.setDisplayedEntityGroups(toggled(model.displayedEntityGroups(), group, on));
+    });
+    row->addWidget(box);
+    row->addStretch(1);
+    auto* badge = new ostrel::MacListItemBadgeView(QString(), false, background);
+    badge->setVisible(false);
+    row->addWidget(badge);
+    m_rows << Row{group, background, box, badge};
+    return background;
+}
+
+QLayout* MacCollectionsSettingsView::makeButtons()
+{
+    // Show all and hide all.
+    Model& model = *m_environment.model;
     auto* buttons = new QHBoxLayout;
     auto* showAll = new QPushButton(ostrel::localized(QStringLiteral("show_all_collections")), this);
     showAll->setObjectName(QStringLiteral("showAllCollections"));
@@ -133,12 +159,7 @@ MacCollectionsSettingsView::MacCollectionsSettingsView(SettingsEnvironment envir
     buttons->addWidget(showAll);
     buttons->addWidget(hideAll);
     buttons->addStretch(1);
-    layout->addLayout(buttons);
-    layout->addWidget(new ostrel::MacSettingsSectionFootnote(QStringLiteral("collections_settings_footnote"), &ostrel::frameworkBundle(), {}, this));
-
-    connect(&model, &Model::displayedEntityGroupsChanged, this, &MacCollectionsSettingsView::showDisplayedGroups);
-    connect(m_filter, &QLineEdit::textChanged, this, &MacCollectionsSettingsView::applyFilter);
-    showDisplayedGroups();
+    return buttons;
 }
 
 void MacCollectionsSettingsView::showDisplayedGroups()

@@ -10,6 +10,7 @@
 #include <QWidget>
 
 class QCheckBox;
+class QLayout;
 class QLineEdit;
 
 namespace ostrel {
@@ -46,6 +47,10 @@ private:
         QCheckBox* toggle;
         ostrel::MacListItemBadgeView* badge;
     };
+    QLayout* makeHeader();
+    QWidget* makeRows();
+    QWidget* makeRow(EntityGroup group, QWidget* panel);
+    QLayout* makeButtons();
     void showDisplayedGroups();
     void applyFilter();
     void countEntities();

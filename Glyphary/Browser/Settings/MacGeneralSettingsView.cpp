@@ -22,11 +22,19 @@ MacGeneralSettingsView::MacGeneralSettingsView(SettingsEnvironment environment, 
     : QWidget(parent), m_environment(std::move(environment))
 {
     setObjectName(QStringLiteral("generalSettings"));
-    Model& model = *m_environment.model;
     auto* layout = new QVBoxLayout(this);
     layout->setContentsMargins(20, 16, 20, 16);
     layout->setSpacing(10);
+    layout->addLayout(makeAppearance());
+    addToggles(layout);
+    if (m_environment.lumbra) addAnalytics(layout);
+    layout->addStretch(1);
+}
 
+QLayout* MacGeneralSettingsView::makeAppearance()
+{
+    // The appearance menu with its label, following the stored preference.
+    Model& model = *m_environment.model;
     auto* form = new QFormLayout;
     form->setLabelAlignment(Qt::AlignRight | Qt::AlignVCenter);
     m_appearance = new QComboBox(this);
@@ -49,40 +57,46 @@ MacGeneralSettingsView::MacGeneralSettingsView(SettingsEnvironment environment, 
     auto* appearanceLabel = new QLabel(appearanceTitle + u':', this);
     appearanceLabel->setBuddy(m_appearance);
     form->addRow(appearanceLabel, m_appearance);
-    layout->addLayout(form);
+    return form;
+}
 
+void MacGeneralSettingsView::addToggles(QVBoxLayout* layout)
+{
+    // Reduced visual noise, the sidebar's item counts and, where the sound package is there, sound effects.
+    Model& model = *m_environment.model;
     m_reduceVisualNoise = makeSettingsToggle(ostrel::localized(QStringLiteral("reduce_visual_noise")), QStringLiteral("reduceVisualNoise"),
         &model, &Model::appReduceVisualNoiseChanged, &Model::appReduceVisualNoise, &Model::setAppReduceVisualNoise, this);
     layout->addWidget(m_reduceVisualNoise);
     m_itemCounts = makeSettingsToggle(ostrel::localized(QStringLiteral("sidebar_item_counts")), QStringLiteral("groupListShowsItemCount"),
         &model, &Model::groupListShowsItemCountChanged, &Model::groupListShowsItemCount, &Model::setGroupListShowsItemCount, this);
     layout->addWidget(m_itemCounts);
-
     if (auto* sound = m_environment.appSoundEffectsPreferenceVC) {
         m_soundEffects = makeSettingsToggle(virelo::localized(QStringLiteral("sound_effects")), QStringLiteral("soundEffects"), sound,
             &virelo::AppSoundEffectsPreferenceVC::soundEffectsEnabledChanged, &virelo::AppSoundEffectsPreferenceVC::soundEffectsEnabled,
             &virelo::AppSoundEffectsPreferenceVC::setSoundEffectsEnabled, this);
         layout->addWidget(m_soundEffects);
     }
+}
 
-    if (auto* lumbra = m_environment.lumbra) {
-        const QString title = lumbra::localized(QStringLiteral("send_anonymous_usage_data"));
-        m_analytics = new QCheckBox(title, this);
-        m_analytics->setObjectName(QStringLiteral("analyticsConsent"));
-        m_analytics->setAccessibleName(title);
+void MacGeneralSettingsView::addAnalytics(QVBoxLayout* layout)
+{
+    // The consent to anonymous usage data with its footnote; turning it off asks first.
+    lumbra::Lumbra* lumbra = m_environment.lumbra;
+    const QString title = lumbra::localized(QStringLiteral("send_anonymous_usage_data"));
+    m_analytics = new QCheckBox(title, this);
+    m_analytics->setObjectName(QStringLiteral("analyticsConsent"));
+    m_analytics->setAccessibleName(title);
+    m_analytics->setChecked(lumbra->userDidAgreeToAnalytics());
+    connect(lumbra, &lumbra::Lumbra::userDidAgreeToAnalyticsChanged, m_analytics, [this, lumbra] {
+        const QSignalBlocker blocker(m_analytics);
         m_analytics->setChecked(lumbra->userDidAgreeToAnalytics());
-        connect(lumbra, &lumbra::Lumbra::userDidAgreeToAnalyticsChanged, m_analytics, [this, lumbra] {
-            const QSignalBlocker blocker(m_analytics);
-            m_analytics->setChecked(lumbra->userDidAgreeToAnalytics());
-        });
-        connect(m_analytics, &QCheckBox::toggled, this, &MacGeneralSettingsView::analyticsToggled);
-        layout->addSpacing(6);
-        layout->addWidget(m_analytics);
-        auto* footnote = new ostrel::MacSettingsSectionFootnote(QStringLiteral("analytics_settings_footnote"), &lumbra::module(), {}, this);
-        footnote->setObjectName(QStringLiteral("analyticsFootnote"));
-        layout->addWidget(footnote);
-    }
-    layout->addStretch(1);
+    });
+    connect(m_analytics, &QCheckBox::toggled, this, &MacGeneralSettingsView::analyticsToggled);
+    layout->addSpacing(6);
+    layout->addWidget(m_analytics);
+    auto* footnote = new ostrel::MacSettingsSectionFootnote(QStringLiteral("analytics_settings_footnote"), &lumbra::module(), {}, this);
+    footnote->setObjectName(QStringLiteral("analyticsFootnote"));
+    layout->addWidget(footnote);
 }
 
 void MacGeneralSettingsView::analyticsToggled(bool on)

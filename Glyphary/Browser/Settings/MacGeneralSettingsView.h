@@ -8,6 +8,8 @@
 
 class QCheckBox;
 class QComboBox;
+class QLayout;
+class QVBoxLayout;
 
 namespace glyphary {
 
@@ -17,6 +19,9 @@ public:
     explicit MacGeneralSettingsView(SettingsEnvironment environment, QWidget* parent = nullptr);
 
 private:
+    QLayout* makeAppearance();
+    void addToggles(QVBoxLayout* layout);
+    void addAnalytics(QVBoxLayout* layout);
     void analyticsToggled(bool on);
 
     SettingsEnvironment m_environment;

@@ -74,57 +74,80 @@ MacInspectorSettingsView::MacInspectorSettingsView(SettingsEnvironment environme
     : QWidget(parent), m_environment(std::move(environment))
 {
     setObjectName(QStringLiteral("inspectorSettings"));
-    DisplayedEntityValuesModel& values = *m_environment.displayedEntitiyValuesModel;
+    auto* layout = new QVBoxLayout(this);
+    layout->setContentsMargins(20, 16, 20, 8);
+    layout->setSpacing(0);
+    layout->addWidget(makePanel(exampleItems()));
+    auto* footnote = new ostrel::MacSettingsListBottomFootnote(QStringLiteral("inspector_settings_footnote"), &ostrel::frameworkBundle(), {}, this);
+    layout->addWidget(footnote, 1);
+    followSwitches();
+}
 
+QList<EntityItem> MacInspectorSettingsView::exampleItems() const
+{
+    // The example entities from the catalogue, in the order named, whatever order the catalogue gives.
     QList<EntityItem> entities;
     MacDetailFetch fetch;
     fetch.group = EntityGroup::favorites;
     fetch.favoriteItems = exampleEntities;
     auto& context = m_environment.model->storage().viewContext();
     for (const auto& row : context.fetch(fetch.request(context)).rows()) entities << EntityItem(row);
-    // In the order named, whatever order the catalogue gives.
     std::sort(entities.begin(), entities.end(), [](const EntityItem& a, const EntityItem& b) {
         return exampleEntities.indexOf(a.joinedUnicodes().value_or(QString())) < exampleEntities.indexOf(b.joinedUnicodes().value_or(QString()));
     });
+    return entities;
+}
 
-    auto* layout = new QVBoxLayout(this);
-    layout->setContentsMargins(20, 16, 20, 8);
-    layout->setSpacing(0);
+QWidget* MacInspectorSettingsView::makePanel(const QList<EntityItem>& entities)
+{
+    // A row per form below the titled top bar, the outline over all.
     m_panel = new ostrel::MacSettingsListBackground(5, this);
     m_panel->installEventFilter(this);
     auto* rows = new QVBoxLayout(m_panel);
     // The first row starts below the top bar.
     rows->setContentsMargins(0, int(ostrel::MacSettingsListTopBarWrapper::barHeight), 0, 0);
     rows->setSpacing(0);
-    int index = 0;
-    for (Switch which : DisplayedEntityValuesModel::allSwitches()) {
-        auto* background = new ostrel::MacSettingsListItemBackground(index++, false, m_panel);
-        background->setFixedHeight(30);
-        auto* row = new QHBoxLayout(background);
-        row->setContentsMargins(11, 0, 11, 0);
-        auto* box = new QCheckBox(label(which), background);
-        box->setObjectName(QString::fromLatin1(QMetaEnum::fromType<Switch>().valueToKey(int(which))));
-        box->setAccessibleName(label(which));
-        box->setChecked(values.value(which));
-        row->addWidget(box);
-        row->addStretch(1);
-        QStringList forms;
-        for (const EntityItem& entity : entities)
-            if (const QString form = example(which, entity); !form.isEmpty()) forms << form;
-        auto* sample = new QLabel(forms.join(QStringLiteral("   ")), background);
-        sample->setObjectName(box->objectName() + QStringLiteral(".example"));
-        sample->setTextFormat(Qt::PlainText);
-        sample->setEnabled(values.value(which));
-        sample->setAccessibleName(ostrel::localized(QStringLiteral("example")) + QStringLiteral(": ") + sample->text());
-        row->addWidget(sample);
-        rows->addWidget(background);
-        m_toggles << box;
-        m_examples << sample;
-
-        connect(box, &QCheckBox::toggled, &values, [&values, which](bool on) { values.setValue(which, on); });
-    }
+    for (Switch which : DisplayedEntityValuesModel::allSwitches()) rows->addWidget(makeRow(which, entities));
     rows->addStretch(1);
+    m_overlays << new ostrel::MacSettingsListTopBarWrapper(ostrel::localized(QStringLiteral("inspector_forms_title")), nullptr, m_panel)
+               << new ostrel::MacSettingsListStroke(5, m_panel);
+    m_panel->setMinimumHeight(int(ostrel::MacSettingsListTopBarWrapper::barHeight) + 30 * DisplayedEntityValuesModel::switchCount);
+    return m_panel;
+}
+
+QWidget* MacInspectorSettingsView::makeRow(Switch which, const QList<EntityItem>& entities)
+{
+    // The form's toggle and its examples, dimmed while the form is off.
+    DisplayedEntityValuesModel& values = *m_environment.displayedEntitiyValuesModel;
+    auto* background = new ostrel::MacSettingsListItemBackground(int(m_toggles.size()), false, m_panel);
+    background->setFixedHeight(30);
+    auto* row = new QHBoxLayout(background);
+    row->setContentsMargins(11, 0, 11, 0);
+    auto* box = new QCheckBox(label(which), background);
+    box->setObjectName(QString::fromLatin1(QMetaEnum::fromType<Switch>().valueToKey(int(which))));
+    box->setAccessibleName(label(which));
+    box->setChecked(values.value(which));
+    row->addWidget(box);
+    row->addStretch(1);
+    QStringList forms;
+    for (const EntityItem& entity : entities)
+        if (const QString form = example(which, entity); !form.isEmpty()) forms << form;
+    auto* sample = new QLabel(forms.join(QStringLiteral("   ")), background);
+    sample->setObjectName(box->objectName() + QStringLiteral(".example"));
+    sample->setTextFormat(Qt::PlainText);
+    sample->setEnabled(values.value(which));
+    sample->setAccessibleName(ostrel::localized(QStringLiteral("example")) + QStringLiteral(": ") + sample->text());
+    row->addWidget(sample);
+    m_toggles << box;
+    m_examples << sample;
+    connect(box, &QCheckBox::toggled, &values, [&values, which](bool on) { values.setValue(which, on); });
+    return background;
+}
+
+void MacInspectorSettingsView::followSwitches()
+{
     // Every switch follows its owner, whichever window changed it.
+    DisplayedEntityValuesModel& values = *m_environment.displayedEntitiyValuesModel;
     for (Switch which : DisplayedEntityValuesModel::allSwitches()) {
         auto refresh = [this, &values, which] {
             QCheckBox* box = toggle(which);
@@ -145,12 +168,6 @@ MacInspectorSettingsView::MacInspectorSettingsView(SettingsEnvironment environme
         case Switch::displaysUTF32Encodings: connect(&values, &DisplayedEntityValuesModel::displaysUTF32EncodingsChanged, this, refresh); break;
         }
     }
-    m_overlays << new ostrel::MacSettingsListTopBarWrapper(ostrel::localized(QStringLiteral("inspector_forms_title")), nullptr, m_panel)
-               << new ostrel::MacSettingsListStroke(5, m_panel);
-    m_panel->setMinimumHeight(int(ostrel::MacSettingsListTopBarWrapper::barHeight) + 30 * DisplayedEntityValuesModel::switchCount);
-    layout->addWidget(m_panel);
-    auto* footnote = new ostrel::MacSettingsListBottomFootnote(QStringLiteral("inspector_settings_footnote"), &ostrel::frameworkBundle(), {}, this);
-    layout->addWidget(footnote, 1);
 }
 
 QCheckBox* MacInspectorSettingsView::toggle(Switch which) const { return m_toggles.value(int(which)); }

@@ -31,6 +31,11 @@ protected:
     bool eventFilter(QObject* watched, QEvent* event) override;
 
 private:
+    QList<EntityItem> exampleItems() const;
+    QWidget* makePanel(const QList<EntityItem>& entities);
+    QWidget* makeRow(DisplayedEntityValuesModel::Switch which, const QList<EntityItem>& entities);
+    void followSwitches();
+
     SettingsEnvironment m_environment;
     QWidget* m_panel = nullptr;
     QList<QWidget*> m_overlays;

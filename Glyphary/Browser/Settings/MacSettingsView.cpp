@@ -5,6 +5,7 @@
 #include "Glyphary/Browser/Settings/MacGeneralSettingsView.h"
 #include "Glyphary/Browser/Settings/MacInspectorSettingsView.h"
 #include "Ostrel/Foundation/Corvale.h"
+#include "Ostrel/Windows/WindowAccessibility.h"
 #include "Platform/Bundle.h"
 #include "Statistics/BundleInfo.h"
 
@@ -15,8 +16,11 @@ namespace glyphary {
 
 MacSettingsView::MacSettingsView(SettingsEnvironment environment, QWidget* parent) : QWidget(parent)
 {
+    ostrel::WindowAccessibility::install();
     setObjectName(QStringLiteral("settingsWindow"));
     setWindowTitle(tamsel::bundleName(platform::Bundle::main()));
+    // A screen reader names the window for what it is, beside others of the application's name.
+    setAccessibleName(ostrel::localized(QStringLiteral("settings")));
     auto* layout = new QVBoxLayout(this);
     layout->setContentsMargins(8, 8, 8, 8);
     m_tabs = new QTabWidget(this);

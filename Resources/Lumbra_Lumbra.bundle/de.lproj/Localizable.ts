@@ -28,5 +28,6 @@
     <message><source>terms_footnote</source><translation>Sie können die Bedingungen jederzeit im Hilfe-Menü oder im Fenster „Über“ erneut lesen.</translation></message>
     <message><source>privacy_explanation</source><translation>Darf Glyphary anonyme Nutzungssignale wie „App gestartet“ senden? Sie helfen uns, die App zu verbessern.</translation></message>
     <message><source>privacy_footnote</source><translation>Die Signale tragen eine zufällige Kennung, nie Ihren Namen, Ihre Suchen oder das, was Sie kopieren. Sie können dies jederzeit in den Einstellungen ändern.</translation></message>
+    <message><source>write_review</source><translation>Bewertung schreiben</translation></message>
 </context>
 </TS>

@@ -28,5 +28,6 @@
     <message><source>terms_footnote</source><translation>You can read the terms again at any time from the Help menu or the About window.</translation></message>
     <message><source>privacy_explanation</source><translation>May Glyphary send anonymous usage signals, such as “app launched”? They help us improve the app.</translation></message>
     <message><source>privacy_footnote</source><translation>The signals carry a random identifier, never your name, your searches or what you copy. You can change this at any time in the settings.</translation></message>
+    <message><source>write_review</source><translation>Write a Review</translation></message>
 </context>
 </TS>

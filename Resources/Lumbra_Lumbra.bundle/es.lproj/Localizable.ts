@@ -28,5 +28,6 @@
     <message><source>terms_footnote</source><translation>Puedes volver a leer las condiciones en cualquier momento desde el menú Ayuda o la ventana Acerca de.</translation></message>
     <message><source>privacy_explanation</source><translation>¿Puede Glyphary enviar señales de uso anónimas, como «app iniciada»? Nos ayudan a mejorar la app.</translation></message>
     <message><source>privacy_footnote</source><translation>Las señales llevan un identificador aleatorio, nunca tu nombre, tus búsquedas ni lo que copias. Puedes cambiarlo en cualquier momento en los ajustes.</translation></message>
+    <message><source>write_review</source><translation>Escribir una reseña</translation></message>
 </context>
 </TS>

@@ -28,5 +28,6 @@
     <message><source>terms_footnote</source><translation>Vous pouvez relire les conditions à tout moment depuis le menu Aide ou la fenêtre À propos.</translation></message>
     <message><source>privacy_explanation</source><translation>Glyphary peut-il envoyer des signaux d’utilisation anonymes, comme « app lancée » ? Ils nous aident à améliorer l’app.</translation></message>
     <message><source>privacy_footnote</source><translation>Les signaux portent un identifiant aléatoire, jamais votre nom, vos recherches ni ce que vous copiez. Vous pouvez changer cela à tout moment dans les réglages.</translation></message>
+    <message><source>write_review</source><translation>Rédiger un avis</translation></message>
 </context>
 </TS>

@@ -28,5 +28,6 @@
     <message><source>terms_footnote</source><translation>Puoi rileggere le condizioni in qualsiasi momento dal menu Aiuto o dalla finestra Informazioni.</translation></message>
     <message><source>privacy_explanation</source><translation>Glyphary può inviare segnali d’uso anonimi, come «app avviata»? Ci aiutano a migliorare l’app.</translation></message>
     <message><source>privacy_footnote</source><translation>I segnali portano un identificatore casuale, mai il tuo nome, le tue ricerche o ciò che copi. Puoi cambiare idea in qualsiasi momento nelle impostazioni.</translation></message>
+    <message><source>write_review</source><translation>Scrivi una recensione</translation></message>
 </context>
 </TS>

@@ -24,18 +24,18 @@
     <message><source>add_to_favorites</source><translation>Zu Favoriten hinzufügen</translation></message>
     <message><source>remove_from_favorites</source><translation>Aus Favoriten entfernen</translation></message>
     <message><source>remove_from_frequently_used</source><translation>Aus „Häufig verwendet“ entfernen</translation></message>
-    <message><source>menu_file</source><translation>Ablage</translation></message>
+    <message><source>menu_file</source><translation>Datei</translation></message>
     <message><source>new_window</source><translation>Neues Fenster</translation></message>
     <message><source>close_window</source><translation>Fenster schließen</translation></message>
     <message><source>settings</source><translation>Einstellungen</translation></message>
     <message><source>quit</source><translation>Beenden</translation></message>
     <message><source>menu_edit</source><translation>Bearbeiten</translation></message>
-    <message><source>undo</source><translation>Widerrufen</translation></message>
+    <message><source>undo</source><translation>Rückgängig</translation></message>
     <message><source>redo</source><translation>Wiederholen</translation></message>
     <message><source>cut</source><translation>Ausschneiden</translation></message>
-    <message><source>paste</source><translation>Einsetzen</translation></message>
+    <message><source>paste</source><translation>Einfügen</translation></message>
     <message><source>select_all</source><translation>Alles auswählen</translation></message>
-    <message><source>menu_view</source><translation>Darstellung</translation></message>
+    <message><source>menu_view</source><translation>Ansicht</translation></message>
     <message><source>toggle_sidebar</source><translation>Seitenleiste ein- oder ausblenden</translation></message>
     <message><source>find</source><translation>Suchen</translation></message>
     <message><source>search_all</source><translation>Alles durchsuchen</translation></message>

@@ -7,5 +7,7 @@
     <message><source>request_feature</source><translation>Funktion vorschlagen</translation></message>
     <message><source>report_problem</source><translation>Problem melden</translation></message>
     <message><source>write_review</source><translation>Bewertung schreiben</translation></message>
+    <message><source>mail_not_opened</source><translation>Kein E-Mail-Programm hat die Nachricht geöffnet</translation></message>
+    <message><source>mail_not_opened_info</source><translation>Senden Sie sie aus Ihrem E-Mail-Programm oder Web-Mail: Kopieren Sie dazu Adresse und Text unten.</translation></message>
 </context>
 </TS>

@@ -7,5 +7,7 @@
     <message><source>request_feature</source><translation>Request a Feature</translation></message>
     <message><source>report_problem</source><translation>Report a Problem</translation></message>
     <message><source>write_review</source><translation>Write a Review</translation></message>
+    <message><source>mail_not_opened</source><translation>No Mail Program Opened the Message</translation></message>
+    <message><source>mail_not_opened_info</source><translation>Send it from your mail program or web mail: copy the address and the text below.</translation></message>
 </context>
 </TS>

@@ -27,15 +27,15 @@
     <message><source>menu_file</source><translation>Archivo</translation></message>
     <message><source>new_window</source><translation>Nueva ventana</translation></message>
     <message><source>close_window</source><translation>Cerrar ventana</translation></message>
-    <message><source>settings</source><translation>Ajustes</translation></message>
+    <message><source>settings</source><translation>Preferencias</translation></message>
     <message><source>quit</source><translation>Salir</translation></message>
-    <message><source>menu_edit</source><translation>Edición</translation></message>
+    <message><source>menu_edit</source><translation>Editar</translation></message>
     <message><source>undo</source><translation>Deshacer</translation></message>
     <message><source>redo</source><translation>Rehacer</translation></message>
     <message><source>cut</source><translation>Cortar</translation></message>
     <message><source>paste</source><translation>Pegar</translation></message>
     <message><source>select_all</source><translation>Seleccionar todo</translation></message>
-    <message><source>menu_view</source><translation>Visualización</translation></message>
+    <message><source>menu_view</source><translation>Ver</translation></message>
     <message><source>toggle_sidebar</source><translation>Mostrar u ocultar la barra lateral</translation></message>
     <message><source>find</source><translation>Buscar</translation></message>
     <message><source>search_all</source><translation>Buscar en todo</translation></message>

@@ -27,7 +27,7 @@
     <message><source>menu_file</source><translation>Fichier</translation></message>
     <message><source>new_window</source><translation>Nouvelle fenêtre</translation></message>
     <message><source>close_window</source><translation>Fermer la fenêtre</translation></message>
-    <message><source>settings</source><translation>Réglages</translation></message>
+    <message><source>settings</source><translation>Paramètres</translation></message>
     <message><source>quit</source><translation>Quitter</translation></message>
     <message><source>menu_edit</source><translation>Édition</translation></message>
     <message><source>undo</source><translation>Annuler</translation></message>
@@ -35,7 +35,7 @@
     <message><source>cut</source><translation>Couper</translation></message>
     <message><source>paste</source><translation>Coller</translation></message>
     <message><source>select_all</source><translation>Tout sélectionner</translation></message>
-    <message><source>menu_view</source><translation>Présentation</translation></message>
+    <message><source>menu_view</source><translation>Affichage</translation></message>
     <message><source>toggle_sidebar</source><translation>Afficher ou masquer la barre latérale</translation></message>
     <message><source>find</source><translation>Rechercher</translation></message>
     <message><source>search_all</source><translation>Tout rechercher</translation></message>

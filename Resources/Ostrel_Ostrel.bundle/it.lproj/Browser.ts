@@ -35,7 +35,7 @@
     <message><source>cut</source><translation>Taglia</translation></message>
     <message><source>paste</source><translation>Incolla</translation></message>
     <message><source>select_all</source><translation>Seleziona tutto</translation></message>
-    <message><source>menu_view</source><translation>Vista</translation></message>
+    <message><source>menu_view</source><translation>Visualizza</translation></message>
     <message><source>toggle_sidebar</source><translation>Mostra o nascondi la barra laterale</translation></message>
     <message><source>find</source><translation>Trova</translation></message>
     <message><source>search_all</source><translation>Cerca ovunque</translation></message>

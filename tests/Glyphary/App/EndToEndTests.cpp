@@ -235,3 +235,58 @@ TEST(EndToEnd, TypingASearchAndReturnCopiesTheFirstResult)
     app.terminate();
     if (!app.waitForFinished(5000)) app.kill();
 }
+
+// With only the settings window left, the user gets back to a main window by starting
+// Glyphary again; Escape closes the settings window. Keys go to the real windows.
+TEST(EndToEnd, WithOnlyTheSettingsOpenALaunchBringsBackAMainWindow)
+{
+    if (qEnvironmentVariableIsEmpty("DISPLAY")) GTEST_SKIP() << "needs an X server";
+    if (QStandardPaths::findExecutable("xdotool").isEmpty()) GTEST_SKIP() << "xdotool is not installed";
+    {
+        platform::KeyValueFile defaults(platform::UserDefaults::directory() + "/glyphary.json");
+        defaults.setValue("app.terms.consent", true);
+        defaults.setValue("app.present.assistant", false);
+    }
+    auto environment = QProcessEnvironment::systemEnvironment();
+    environment.remove("QT_QPA_PLATFORM");
+    environment.insert("QT_LOGGING_RULES", "io.glyphary.*.debug=true");
+    QProcess app;
+    app.setProcessEnvironment(environment);
+    app.setProcessChannelMode(QProcess::MergedChannels);
+    app.start(program(), {});
+    ASSERT_TRUE(app.waitForStarted(5000));
+    QByteArray output;
+    auto read = [&] { output += app.readAll(); return output; };
+    ASSERT_TRUE(testsupport::waitUntil([&] { return read().contains("AppDelegate applicationDidFinishLaunching"); }, 30000)) << output.constData();
+
+    const QString pid = QString::number(app.processId());
+    const auto windows = [&](const QStringList& also = {}) {
+        QList<QByteArray> ids = run("xdotool", QStringList{"search", "--onlyvisible", "--pid", pid} + also).trimmed().split('\n');
+        ids.removeAll(QByteArray());
+        return ids;
+    };
+    const auto press = [&](const QByteArray& window, const QString& keys) {
+        run("xdotool", {"windowfocus", "--sync", QString::fromLatin1(window)});
+        run("xdotool", {"key", "--clearmodifiers", keys});
+    };
+    ASSERT_TRUE(testsupport::waitUntil([&] { return windows().size() == 1; }, 10000));
+    const QByteArray main = windows().first();
+    press(main, "ctrl+comma");
+    ASSERT_TRUE(testsupport::waitUntil([&] { return windows().size() == 2; }, 10000)) << "the settings window opens";
+    press(main, "ctrl+w");
+    ASSERT_TRUE(testsupport::waitUntil([&] { return windows().size() == 1 && windows().first() != main; }, 10000)) << "only the settings are left";
+    const QByteArray settings = windows().first();
+
+    QProcess second;
+    second.setProcessEnvironment(environment);
+    second.start(program(), {});
+    ASSERT_TRUE(second.waitForFinished(10000));
+    EXPECT_EQ(second.exitCode(), 0);
+    EXPECT_TRUE(testsupport::waitUntil([&] { return windows().size() == 2; }, 10000)) << "a main window opens\n" << read().constData();
+
+    press(settings, "Escape");
+    EXPECT_TRUE(testsupport::waitUntil([&] { return windows().size() == 1 && windows().first() != settings; }, 10000)) << "Escape closes the settings";
+
+    app.terminate();
+    if (!app.waitForFinished(5000)) app.kill();
+}

@@ -8,14 +8,25 @@
 #include "Lumbra/AssistantSheet.h"
 #include "Lumbra/MacAssistantMainView.h"
 #include "Lumbra/MacAssistantStep.h"
+#include "Lumbra/LegalTextBrowser.h"
+#include "Lumbra/MacLegalSheetView.h"
 #include "Platform/UserDefaults.h"
 #include <QPushButton>
 #include "TestSupport.h"
+#include "UserInput.h"
+#include "Platform/UrlOpener.h"
+#include "Statistics/StoreLinks.h"
 
+#include <QAccessible>
 #include <QApplication>
+#include <QDialog>
+#include <QFile>
 #include <QLineEdit>
 #include <QMenuBar>
 #include <QScreen>
+#include <QTest>
+#include <QTimer>
+#include <QToolButton>
 #include <gtest/gtest.h>
 
 using glyphary::EntityGroup;
@@ -156,4 +167,198 @@ TEST(GlypharyAppWindows, FirstLaunchShowsTheAssistantAndFinishingItStoresTheCons
     EXPECT_EQ(defaults.boolValue("app.terms.consent"), std::optional<bool>(true));
     EXPECT_EQ(defaults.boolValue("app.analytics.consent"), std::optional<bool>(true));
     EXPECT_EQ(defaults.boolValue("app.present.assistant"), std::optional<bool>(false));
+}
+
+namespace {
+
+// Brings the window up and waits until it takes the keyboard.
+bool activated(QWidget* window)
+{
+    if (!window) return false;
+    window->activateWindow();
+    return testsupport::waitUntil([window] { return QApplication::activeWindow() == window; });
+}
+
+} // namespace
+
+// With only the settings or about window open the user still reaches a main
+// window: by the application's keys there, and by starting Glyphary again.
+TEST(GlypharyAppWindows, TheSettingsAndAboutWindowsAnswerTheApplicationsKeys)
+{
+    for (const QString& identifier : {WindowHelper::Identifier::settings(), WindowHelper::Identifier::about()}) {
+        SCOPED_TRACE(identifier.toStdString());
+        App app;
+        const auto window = [&] { return identifier == WindowHelper::Identifier::settings() ? app.app.settingsWindow() : app.app.aboutWindow(); };
+        ASSERT_TRUE(app.app.openWindow(identifier));
+        ASSERT_TRUE(activated(window()));
+        ASSERT_TRUE(app.app.mainWindows().isEmpty());
+
+        QTest::keyClick(window(), Qt::Key_N, Qt::ControlModifier);
+        ASSERT_EQ(app.app.mainWindows().size(), 1) << "Ctrl+N opens a main window";
+
+        ASSERT_TRUE(activated(window()));
+        QTest::keyClick(window(), Qt::Key_Comma, Qt::ControlModifier);
+        EXPECT_TRUE(app.app.settingsWindow()) << "Ctrl+, opens the settings";
+        if (identifier == WindowHelper::Identifier::about()) {
+            EXPECT_TRUE(testsupport::waitUntil([&] { return app.app.settingsWindow()->isVisible(); }));
+        }
+
+        ASSERT_TRUE(activated(window()));
+        QTest::keyClick(window(), Qt::Key_W, Qt::ControlModifier);
+        EXPECT_TRUE(testsupport::waitUntil([&] { return window() == nullptr; })) << "Ctrl+W closes it";
+
+        ASSERT_TRUE(app.app.openWindow(identifier));
+        ASSERT_TRUE(activated(window()));
+        QTest::keyClick(window(), Qt::Key_Escape);
+        EXPECT_TRUE(testsupport::waitUntil([&] { return window() == nullptr; })) << "Escape closes it";
+
+        // Ctrl+Q ends the event loop.
+        ASSERT_TRUE(app.app.openWindow(identifier));
+        ASSERT_TRUE(activated(window()));
+        QTimer::singleShot(0, window(), [&] { QTest::keyClick(window(), Qt::Key_Q, Qt::ControlModifier); });
+        QTimer guard;
+        guard.setSingleShot(true);
+        QObject::connect(&guard, &QTimer::timeout, [] { QCoreApplication::exit(7); });
+        guard.start(3000);
+        const bool quitOnLastClosed = QGuiApplication::quitOnLastWindowClosed();
+        QGuiApplication::setQuitOnLastWindowClosed(false);
+        EXPECT_EQ(QCoreApplication::exec(), 0) << "Ctrl+Q quits";
+        QGuiApplication::setQuitOnLastWindowClosed(quitOnLastClosed);
+        app.closeAll();
+    }
+}
+
+TEST(GlypharyAppWindows, ALaunchWithoutAURLBringsUpAMainWindowOrOpensOne)
+{
+    App app;
+    ASSERT_TRUE(app.app.openWindow(WindowHelper::Identifier::settings()));
+    ASSERT_TRUE(app.app.mainWindows().isEmpty());
+    app.app.open({}); // a later launch hands over no URL
+    ASSERT_EQ(app.app.mainWindows().size(), 1);
+    QMainWindow* window = app.app.mainWindow();
+    EXPECT_TRUE(window->isVisible());
+    app.app.open({});
+    EXPECT_EQ(app.app.mainWindows().size(), 1) << "an open main window comes up instead";
+    EXPECT_TRUE(testsupport::waitUntil([&] { return QApplication::activeWindow() == window; }));
+}
+
+TEST(GlypharyAppWindows, TheAboutStarOpensTheStorePageAndRecordsTheVisit)
+{
+    App app;
+    QStringList opened;
+    platform::UrlOpener::setHandler([&](const QString& link) {
+        opened << link;
+        return true;
+    });
+    ASSERT_FALSE(app.app.tamsel().appLastAppStorePresentationDate());
+    ASSERT_TRUE(app.app.openWindow(WindowHelper::Identifier::about()));
+    QWidget* about = app.app.aboutWindow();
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(about));
+    auto* star = about->findChild<QToolButton*>("reviewButton");
+    ASSERT_TRUE(star);
+    QAccessibleInterface* accessible = QAccessible::queryAccessibleInterface(star);
+    ASSERT_TRUE(accessible);
+    EXPECT_EQ(accessible->text(QAccessible::Name), "Write a Review");
+    EXPECT_EQ(accessible->role(), QAccessible::Button);
+    userinput::clickAt(star);
+    platform::UrlOpener::resetHandler();
+    EXPECT_EQ(opened, QStringList{*tamsel::StoreLinks::writeReviewURL(tamsel::AppIdentifier::Glyphary)});
+    EXPECT_TRUE(app.app.tamsel().appLastAppStorePresentationDate()) << "the visit is recorded as the menu's item records it";
+    delete about;
+}
+
+namespace {
+
+QString firstLineOf(const char* file)
+{
+    QFile text(QStringLiteral(GLYPHARY_SOURCE_DIR "/Resources/Glyphary/") + QString::fromLatin1(file));
+    return text.open(QIODevice::ReadOnly) ? QString::fromUtf8(text.readLine()).trimmed() : QString();
+}
+
+lumbra::MacLegalSheetView* shownSheet(QMainWindow& window)
+{
+    for (auto* sheet : window.findChildren<QDialog*>("legalSheet"))
+        if (sheet->isVisible()) return sheet->findChild<lumbra::MacLegalSheetView*>();
+    return nullptr;
+}
+
+} // namespace
+
+// Each Help item does its own work: the mails and store pages through the URL
+// opener, the legal sheets with their own titles and texts, the about window.
+TEST(GlypharyAppWindows, EveryHelpMenuItemDoesItsWork)
+{
+    App app;
+    QStringList opened;
+    platform::UrlOpener::setHandler([&](const QString& link) {
+        opened << link;
+        return true;
+    });
+    ASSERT_TRUE(app.app.openWindow(WindowHelper::Identifier::main()));
+    QMainWindow& window = *app.app.mainWindow();
+
+    const struct {
+        const char* item;
+        QString opens;
+    } links[] = {
+        {"requestFeature", "mailto:glyphary-feature@glyphary.io?subject=Glyphary%20%E2%80%93%20Request%20a%20Feature"},
+        {"reportProblem", "mailto:glyphary-support@glyphary.io?subject=Glyphary%20%E2%80%93%20Report%20a%20Problem"},
+        {"writeReview", *tamsel::StoreLinks::writeReviewURL(tamsel::AppIdentifier::Glyphary)},
+        {"moreApps", *tamsel::StoreLinks::developerPageURL("glyphary")},
+    };
+    for (const auto& link : links) {
+        opened.clear();
+        QAction* item = menuAction(window, link.item);
+        ASSERT_TRUE(item) << link.item;
+        item->trigger();
+        ASSERT_EQ(opened.size(), 1) << link.item;
+        EXPECT_TRUE(opened.first().startsWith(link.opens)) << link.item << ": " << opened.first().toStdString();
+    }
+    EXPECT_TRUE(app.app.tamsel().appLastAppStorePresentationDate()) << "the review visit is recorded";
+
+    const struct {
+        const char* item;
+        lumbra::MacLegalSheetView::Kind kind;
+        QString title;
+        const char* file;
+    } sheets[] = {
+        {"termsOfUse", lumbra::MacLegalSheetView::Kind::termsOfUse, "Terms of Use", "terms.txt"},
+        {"privacyPolicy", lumbra::MacLegalSheetView::Kind::privacyPolicy, "Privacy", "privacy.txt"},
+        {"acknowledgements", lumbra::MacLegalSheetView::Kind::acknowledgements, "Acknowledgements", "acknowledgements.txt"},
+    };
+    for (const auto& sheet : sheets) {
+        opened.clear();
+        menuAction(window, sheet.item)->trigger();
+        lumbra::MacLegalSheetView* view = nullptr;
+        ASSERT_TRUE(testsupport::waitUntil([&] { return (view = shownSheet(window)) != nullptr; })) << sheet.item;
+        EXPECT_EQ(view->kind(), sheet.kind) << sheet.item;
+        EXPECT_EQ(view->window()->windowTitle(), sheet.title) << sheet.item;
+        ASSERT_TRUE(view->textView()) << sheet.item;
+        const QString firstLine = firstLineOf(sheet.file);
+        ASSERT_FALSE(firstLine.isEmpty()) << sheet.file;
+        EXPECT_TRUE(view->textView()->toPlainText().startsWith(firstLine)) << sheet.item << ": " << view->textView()->toPlainText().left(60).toStdString();
+        EXPECT_TRUE(opened.isEmpty()) << sheet.item << " shows its sheet instead of a page";
+        view->doneButton()->click();
+        ASSERT_TRUE(testsupport::waitUntil([&] { return shownSheet(window) == nullptr; })) << sheet.item;
+    }
+
+    ASSERT_FALSE(app.app.aboutWindow());
+    menuAction(window, "about")->trigger();
+    ASSERT_TRUE(app.app.aboutWindow());
+    EXPECT_TRUE(app.app.aboutWindow()->isVisible());
+    platform::UrlOpener::resetHandler();
+}
+
+// Find from the settings window goes to a main window's search field: a new one when none is open.
+TEST(GlypharyAppWindows, FindFromTheSettingsWindowGoesToAMainWindowsSearchField)
+{
+    App app;
+    ASSERT_TRUE(app.app.openWindow(WindowHelper::Identifier::settings()));
+    for (int round = 0; round < 2; ++round) {
+        ASSERT_TRUE(activated(app.app.settingsWindow()));
+        QTest::keyClick(app.app.settingsWindow(), Qt::Key_F, Qt::ControlModifier);
+        ASSERT_EQ(app.app.mainWindows().size(), 1) << "round " << round;
+        MacMainView* window = app.window(0);
+        EXPECT_TRUE(testsupport::waitUntil([&] { return window->searchField().hasFocus(); })) << "round " << round;
+    }
 }

@@ -17,6 +17,8 @@
 #include <QPushButton>
 #include <QScrollArea>
 #include <QToolButton>
+#include <QTextBlock>
+#include <QTextDocument>
 #include <gtest/gtest.h>
 
 using namespace ostrel;
@@ -46,6 +48,31 @@ TEST(AppIconAndNameHeader, LinesFollowTheTextsGiven)
             EXPECT_EQ(header.versionLine()->property("plainText").toString(), QString::fromUtf8(c.versionLine));
         }
     }
+}
+
+// What Qt's rich text draws: the build in the line's colour at its own opacity, the version in the line's colour.
+TEST(AppIconAndNameHeader, TheBuildIsDrawnAtItsOpacity)
+{
+    AppIconAndNameHeader header(std::nullopt, std::nullopt, std::nullopt, "Glyphary", "2.0", "345");
+    ASSERT_NE(header.versionLine(), nullptr);
+    const QColor line = header.versionLine()->palette().color(QPalette::WindowText);
+    QTextDocument document;
+    document.setHtml(header.versionLine()->text());
+    bool sawBuild = false;
+    for (QTextBlock block = document.begin(); block.isValid(); block = block.next())
+        for (auto fragment = block.begin(); !fragment.atEnd(); ++fragment) {
+            const QTextCharFormat format = fragment.fragment().charFormat();
+            if (!fragment.fragment().text().contains("345")) {
+                EXPECT_EQ(format.foreground().style(), Qt::NoBrush) << "the version takes the line's colour";
+                continue;
+            }
+            sawBuild = true;
+            ASSERT_NE(format.foreground().style(), Qt::NoBrush) << "the build has a colour of its own";
+            const QColor build = format.foreground().color();
+            EXPECT_EQ(build.rgb(), line.rgb());
+            EXPECT_NEAR(build.alphaF(), line.alphaF() * AppIconAndNameHeader::buildOpacity, 0.01);
+        }
+    EXPECT_TRUE(sawBuild);
 }
 
 TEST(AppIconAndNameHeader, PatternFollowsMotionAndContrast)
@@ -111,6 +138,33 @@ TEST(AboutView, AcknowledgementsSheetKeepsItsHeightBoundsAndReturnCloses)
     QKeyEvent enter(QEvent::KeyPress, Qt::Key_Return, Qt::NoModifier);
     QApplication::sendEvent(sheet, &enter);
     EXPECT_TRUE(testsupport::waitUntil([&] { return !view.showsAcknowledgements(); }, 1000));
+}
+
+// Under the pointer the footer turns its line over to the logo; with reduced motion the line stays as it is.
+TEST(AboutView, TheFooterStaysStillUnderReducedMotion)
+{
+    for (const bool reduce : {false, true}) {
+        Animator::TestMode test;
+        AboutView view(std::nullopt, std::nullopt, "Glyphary", "1.0", "7", std::nullopt, std::nullopt, std::nullopt, std::nullopt);
+        if (reduce) {
+            EnvironmentOverrides reduced;
+            reduced.reduceMotion = true;
+            setEnvironmentOverrides(&view, reduced);
+        }
+        view.show();
+        QWidget* footer = view.footer();
+        const QImage resting = footer->grab().toImage();
+        bool drawsSomething = false;
+        for (int y = 0; y < resting.height() && !drawsSomething; ++y)
+            for (int x = 0; x < resting.width() && !drawsSomething; ++x) drawsSomething = resting.pixel(x, y) != resting.pixel(0, 0);
+        EXPECT_TRUE(drawsSomething) << "the line shows";
+        QEnterEvent enter(QPointF(5, 5), QPointF(5, 5), QPointF(5, 5));
+        QApplication::sendEvent(footer, &enter);
+        Animator::advanceTestClock(0.3);
+        const QImage hovered = footer->grab().toImage();
+        if (reduce) EXPECT_EQ(hovered, resting) << "nothing turns with reduced motion";
+        else EXPECT_NE(hovered, resting) << "the line turns over";
+    }
 }
 
 TEST(FlippableAppIcon, TurnsToItsFrontAfterAppearingAndOnHover)

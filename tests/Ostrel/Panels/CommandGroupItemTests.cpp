@@ -3,9 +3,15 @@
 #include "Ostrel/Monitors/MailComposer.h"
 #include "Platform/UrlOpener.h"
 #include "Ostrel/Panels/CommandGroupItem.h"
+#include "Ostrel/Panels/MailFallbackDialog.h"
+#include "tests/UserInput.h"
 
 #include <QAccessible>
 #include <QAction>
+#include <QClipboard>
+#include <QPlainTextEdit>
+#include <QPushButton>
+#include <QTest>
 #include <QMenu>
 #include <QApplication>
 #include <QLineEdit>
@@ -35,7 +41,7 @@ protected:
             const QUrlQuery query(parsed);
             mails.push_back({parsed.path(QUrl::FullyDecoded), query.queryItemValue("subject", QUrl::FullyDecoded),
                 query.queryItemValue("body", QUrl::FullyDecoded)});
-            return true;
+            return opens;
         });
         ostrel::MacDevice::setSystem({"/nonexistent", [] { return QString("x86_64"); }, [] { return std::optional<QString>(); }});
     }
@@ -45,6 +51,7 @@ protected:
         ostrel::MacDevice::resetSystem();
     }
     std::vector<Mail> mails;
+    bool opens = true; // whether a mail client answers
     QObject owner;
 };
 } // namespace
@@ -154,6 +161,68 @@ TEST_F(CommandGroupItemTest, SelectorItemReachesTheFirstResponderThatHandlesIt)
     CommandGroupItem::aboutButton("Glyphary", "noSuchAction", &owner)->trigger();
     EXPECT_FALSE(CommandGroupItem::sendAction("noSuchAction"));
     EXPECT_EQ(window.shown, 1);
+}
+
+namespace {
+QList<ostrel::MailFallbackDialog*> shownFallbacks()
+{
+    QList<ostrel::MailFallbackDialog*> dialogs;
+    for (QWidget* widget : QApplication::topLevelWidgets())
+        if (auto* dialog = qobject_cast<ostrel::MailFallbackDialog*>(widget); dialog && dialog->isVisible()) dialogs << dialog;
+    return dialogs;
+}
+} // namespace
+
+// Without a mail client the mail is shown for copying; with one nothing else appears.
+TEST_F(CommandGroupItemTest, AMailNoClientTookIsShownToCopy)
+{
+    CommandGroupItem::featureRequestButton("Glyphary", false, &owner)->trigger();
+    EXPECT_TRUE(shownFallbacks().isEmpty()) << "the mail client took it";
+
+    opens = false;
+    for (QAction* item : {CommandGroupItem::featureRequestButton("Glyphary", false, &owner), CommandGroupItem::reportProblemButton("Glyphary", true, &owner)}) {
+        item->trigger();
+        const auto dialogs = shownFallbacks();
+        ASSERT_EQ(dialogs.size(), 1) << item->text().toStdString();
+        ostrel::MailFallbackDialog* dialog = dialogs.first();
+        const Mail& mail = mails.back();
+        const QString text = dialog->textField()->toPlainText();
+        EXPECT_TRUE(text.startsWith("To: " + mail.recipient + "\nSubject: " + mail.subject + "\n")) << text.toStdString();
+        EXPECT_TRUE(dialog->textField()->isReadOnly());
+        EXPECT_TRUE(dialog->textField()->textInteractionFlags() & Qt::TextSelectableByMouse);
+        EXPECT_FALSE(dialog->windowTitle().contains("not_localized"));
+        ASSERT_TRUE(QTest::qWaitForWindowExposed(dialog));
+        QApplication::clipboard()->clear();
+        userinput::clickAt(dialog->copyButton());
+        EXPECT_EQ(QApplication::clipboard()->text(), text);
+        dialog->close();
+        QApplication::processEvents();
+    }
+    EXPECT_TRUE(mails.back().body.contains("I am using")) << "the problem report carries the system information";
+    EXPECT_TRUE(ostrel::MailFallbackDialog::text({mails.back().recipient, mails.back().subject, mails.back().body}).contains("\n\u2014\nI am using"));
+    for (const char* language : {"en", "de", "fr", "it", "es"})
+        for (const char* key : {"mail_not_opened", "mail_not_opened_info"})
+            EXPECT_FALSE(ostrel::localized(key, ostrel::Corvale::LocalizationTable::common, nullptr, {}, language).endsWith("___not_localized"))
+                << language << " " << key;
+}
+
+// A theme without the items' icons leaves them with the framework's drawings.
+TEST_F(CommandGroupItemTest, MailItemsShowTheirSymbolsWithoutAnIconTheme)
+{
+    const QString theme = QIcon::themeName();
+    const QStringList paths = QIcon::themeSearchPaths();
+    const QString fallback = QIcon::fallbackThemeName();
+    QIcon::setThemeSearchPaths({"/nonexistent"});
+    QIcon::setFallbackThemeName("no-such-theme");
+    QIcon::setThemeName("no-such-theme");
+    for (QAction* item : {CommandGroupItem::featureRequestButton("Glyphary", false, &owner), CommandGroupItem::reportProblemButton("Glyphary", true, &owner)}) {
+        EXPECT_FALSE(item->icon().isNull()) << item->text().toStdString();
+        EXPECT_FALSE(item->icon().pixmap(16, 16).isNull()) << item->text().toStdString();
+        EXPECT_TRUE(item->isIconVisibleInMenu());
+    }
+    QIcon::setThemeSearchPaths(paths);
+    QIcon::setFallbackThemeName(fallback);
+    QIcon::setThemeName(theme);
 }
 
 #include "CommandGroupItemTests.moc"

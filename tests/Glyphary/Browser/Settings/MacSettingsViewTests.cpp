@@ -14,6 +14,7 @@
 #include "Lumbra/DeclineAlert.h"
 #include "Lumbra/Lumbra.h"
 #include "TestSupport.h"
+#include "UserInput.h"
 #include "Virelo/AppSoundEffectsPreferenceVC.h"
 #include "Ostrel/Windows/WindowHelper.h"
 #include "Platform/Bundle.h"
@@ -27,6 +28,7 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
+#include <QScrollArea>
 #include <QTabBar>
 #include <QTabWidget>
 #include <QTemporaryDir>
@@ -106,6 +108,17 @@ TEST(MacSettingsView, FourPanesInOrderWithTheApplicationsName)
     }
 }
 
+// Screen readers list the window as a frame named for what it is.
+TEST(MacSettingsView, TheWindowIsAFrameNamedSettings)
+{
+    Settings s;
+    s.view.show();
+    QAccessibleInterface* window = QAccessible::queryAccessibleInterface(&s.view);
+    ASSERT_TRUE(window);
+    EXPECT_EQ(window->role(), QAccessible::Window);
+    EXPECT_EQ(window->text(QAccessible::Name), "Settings");
+}
+
 TEST(MacSettingsView, GeneralPaneIsBoundBothWays)
 {
     Settings s;
@@ -135,6 +148,76 @@ TEST(MacSettingsView, GeneralPaneIsBoundBothWays)
         t.set(!t.get());
         EXPECT_EQ(box->isChecked(), t.get()) << t.name;
     }
+}
+
+namespace {
+
+// Shows the window and brings up a pane by a click on its tab.
+void showPane(Settings& s, int index)
+{
+    if (!s.view.isVisible()) {
+        s.view.show();
+        ASSERT_TRUE(QTest::qWaitForWindowExposed(&s.view));
+    }
+    QTabBar* bar = s.view.tabs()->tabBar();
+    userinput::clickAt(bar, bar->tabRect(index).center());
+    ASSERT_EQ(s.view.tabs()->currentIndex(), index);
+}
+
+// A click on the box and then one on the label each flip the stored setting, and the box shows it.
+void expectBothClicksToggle(QCheckBox* box, const std::function<bool()>& stored, const std::string& name)
+{
+    for (QWidget* ancestor = box->parentWidget(); ancestor; ancestor = ancestor->parentWidget())
+        if (auto* scroll = qobject_cast<QScrollArea*>(ancestor)) scroll->ensureWidgetVisible(box);
+    QCoreApplication::processEvents();
+    const bool before = stored();
+    EXPECT_EQ(box->isChecked(), before) << name;
+    userinput::clickAt(box, userinput::checkBoxIndicatorCentre(box));
+    EXPECT_EQ(stored(), !before) << name << " (box)";
+    EXPECT_EQ(box->isChecked(), !before) << name << " (box)";
+    userinput::clickAt(box, userinput::checkBoxLabelCentre(box));
+    EXPECT_EQ(stored(), before) << name << " (label)";
+    EXPECT_EQ(box->isChecked(), before) << name << " (label)";
+}
+
+} // namespace
+
+TEST(MacSettingsView, EveryPanesCheckBoxesAnswerTheMouseOnBoxAndLabel)
+{
+    Settings s;
+    auto presenter = std::make_shared<AnsweringPresenter>();
+    lumbra::AlertPresenter::setCurrent(presenter); // turning analytics off is declined at once
+    s.view.resize(620, 560);
+
+    showPane(s, 0);
+    const std::pair<const char*, std::function<bool()>> general[] = {
+        {"reduceVisualNoise", [&] { return s.model->appReduceVisualNoise(); }},
+        {"groupListShowsItemCount", [&] { return s.model->groupListShowsItemCount(); }},
+        {"soundEffects", [&] { return s.sound.soundEffectsEnabled(); }},
+        {"analyticsConsent", [&] { return s.lumbra.userDidAgreeToAnalytics(); }},
+    };
+    for (const auto& [name, stored] : general) expectBothClicksToggle(s.find<QCheckBox>(name), stored, name);
+
+    showPane(s, 1);
+    auto* collections = s.view.collections();
+    for (EntityGroup group : glyphary::entityGroupCollectionGroups()) {
+        expectBothClicksToggle(collections->toggle(group), [&, group] {
+            return MacCollectionsSettingsView::isDisplayed(s.model->displayedEntityGroups(), group);
+        }, glyphary::title(group).toStdString());
+    }
+
+    showPane(s, 2);
+    auto* inspector = s.view.inspector();
+    for (auto which : DisplayedEntityValuesModel::allSwitches()) {
+        QCheckBox* box = inspector->toggle(which);
+        expectBothClicksToggle(box, [&, which] { return s.values.value(which); }, box->objectName().toStdString());
+    }
+
+    // The favourites pane's buttons answer a click too (the dialogs are answered with a cancel).
+    showPane(s, 3);
+    userinput::clickAt(s.find<QPushButton>("exportFavorites"));
+    EXPECT_FALSE(s.dialogs->suggested.isEmpty());
+    lumbra::AlertPresenter::setCurrent(nullptr);
 }
 
 TEST(MacSettingsView, TurningAnalyticsOffAsksAndTheFirstButtonDeclines)
