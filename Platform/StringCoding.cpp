@@ -147,6 +147,18 @@ QString searchableFormatted(const QString& text)
     return folded;
 }
 
+bool isSingleCharacter(const QString& text)
+{
+    return !text.isEmpty() && firstClusterEnd(text) == text.size();
+}
+
+QString joinedUnicodes(const QList<char32_t>& scalars)
+{
+    QStringList parts;
+    for (const char32_t scalar : scalars) parts << QStringLiteral("U+") + QString::number(uint(scalar), 16).rightJustified(4, u'0').toUpper();
+    return parts.join(u' ');
+}
+
 QString fileNameFormatted(const QString& text)
 {
     static const QString removed = QStringLiteral("\\/:*?\"<>|");

@@ -25,6 +25,10 @@ std::optional<QStringList> stringArrayFrom(const QByteArray& data);
 
 // Case, diacritic and width folding with the current locale, trimmed, every "." turned into " ".
 QString searchableFormatted(const QString& text);
+// One extended grapheme cluster: a character with its combining marks, or one emoji sequence.
+bool isSingleCharacter(const QString& text);
+// Code points as the catalogue names an entity: "U+00E9", "U+1F44D U+1F3FD".
+QString joinedUnicodes(const QList<char32_t>& scalars);
 // Removes \/:*?"<>|, line breaks, unassigned and control (Cc, Cf) characters; trims; "." to " ".
 QString fileNameFormatted(const QString& text);
 // A space before every later upper-case letter: "cjkUnifiedIdeographsExtensionA" -> "cjk Unified Ideographs Extension A".

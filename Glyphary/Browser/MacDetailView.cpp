@@ -113,6 +113,7 @@ MacDetailFetch MacDetailView::currentFetch() const
     MacDetailFetch fetch;
     fetch.group = m_navigation.selectedGroup();
     fetch.term = m_navigation.searchTerm();
+    fetch.character = m_navigation.searchCharacter();
     fetch.favoriteItems = m_environment.model->favoriteItems();
     for (const FrequentlyUsedItem& item : m_environment.model->frequentlyUsedItems()) fetch.frequentlyUsedItems << item.joinedUnicodes;
     fetch.intelArchitecture = MacNavigationVC::intelArchitecture();

@@ -3,6 +3,7 @@
 #include "Glyphary/Browser/EntityGridView.h"
 #include "Glyphary/Browser/EntityTableView.h"
 #include "Glyphary/Browser/MacMainView.h"
+#include "Glyphary/Browser/MacDetailFetch.h"
 #include "Glyphary/Browser/MacNavigationVC.h"
 #include "Glyphary/Browser/MacSidebar.h"
 #include "Glyphary/Core/DisplayedEntityValuesModel.h"
@@ -63,7 +64,11 @@ struct Window {
     void search(const QString& text)
     {
         view->searchField().setFocus();
-        QTest::keyClicks(&view->searchField(), text);
+        // QTest::keyClicks knows ASCII only: other characters arrive as a keyboard layout sends them, as key text.
+        for (const uint scalar : text.toUcs4()) {
+            if (scalar < 0x80) QTest::keyClick(&view->searchField(), char(scalar));
+            else QTest::sendKeyEvent(QTest::Click, &view->searchField(), Qt::Key_unknown, QString::fromUcs4(reinterpret_cast<const char32_t*>(&scalar), 1), Qt::NoModifier);
+        }
         view->navigation().searchQueuer().flush();
     }
 };
@@ -540,4 +545,87 @@ TEST(MacMainView, TheGridSizeStartsSmallOrAsStored)
         ASSERT_NE(slider, nullptr);
         EXPECT_EQ(slider->value(), ostrel::rawValue(c.expected)) << label.toStdString();
     }
+}
+
+namespace {
+
+// Replaces the search field's text as a paste from the clipboard does.
+void pasteIntoSearchField(Window& window, const QString& text)
+{
+    QApplication::clipboard()->setText(text);
+    window.view->searchField().setFocus();
+    window.view->searchField().selectAll();
+    QTest::keyClick(&window.view->searchField(), Qt::Key_V, Qt::ControlModifier);
+    window.view->navigation().searchQueuer().flush();
+}
+
+} // namespace
+
+// The character itself, typed or pasted, comes first: folding alone would make "é" an "e" among dozens.
+TEST(MacMainView, ASearchForOneCharacterShowsThatCharacterFirst)
+{
+    Window window;
+    window.view->navigation().setSelectedGroup(EntityGroup::search);
+    window.search("e");
+    ASSERT_EQ(window.view->detail().resultCount(), glyphary::MacDetailFetch::fetchLimit(glyphary::MacNavigationVC::intelArchitecture()))
+        << "the fixture has many rows holding an e";
+    EXPECT_NE(window.joined(0), "U+00E9");
+    const QString firstForE = window.joined(0);
+
+    struct Case {
+        const char* label;
+        QString text;
+        bool pasted;
+        QString first;
+    };
+    const Case cases[] = {
+        {"typed é after e: the same folded term, now led by é", QString::fromUtf8("é"), false, "U+00E9"},
+        {"typed capital É", QString::fromUtf8("É"), false, "U+00C9"},
+        {"pasted with spaces around", QString::fromUtf8(" é "), true, "U+00E9"},
+        {"an emoji with a skin tone is one sequence", QString::fromUtf8("👍🏽"), true, "U+1F44D U+1F3FD"},
+        {"a family of joined emoji is one sequence", QString::fromUtf8("👨‍👩‍👦"), true, "U+1F468 U+200D U+1F469 U+200D U+1F466"},
+        {"a flag is one sequence", QString::fromUtf8("🇩🇪"), true, "U+1F1E9 U+1F1EA"},
+        {"a letter already first stays first", "A", false, "U+0041"},
+        {"back to e: the code-point order again", "e", false, firstForE},
+    };
+    for (const Case& c : cases) {
+        if (c.pasted) {
+            pasteIntoSearchField(window, c.text);
+        } else {
+            // Typed over the whole text, so "e" becomes "é" without passing through an empty field.
+            window.view->searchField().selectAll();
+            window.search(c.text);
+        }
+        ASSERT_EQ(window.view->searchField().text(), c.text) << c.label;
+        ASSERT_GT(window.view->detail().resultCount(), 0) << c.label;
+        EXPECT_EQ(window.joined(0), c.first) << c.label;
+        QStringList all;
+        for (int row = 0; row < window.view->detail().resultCount(); ++row) all << window.joined(row);
+        EXPECT_EQ(all.count(c.first), 1) << c.label << ": shown once";
+        EXPECT_LE(all.size(), glyphary::MacDetailFetch::fetchLimit(glyphary::MacNavigationVC::intelArchitecture())) << c.label;
+    }
+    // The rest follow as before: after é come the folded term's rows in code-point order.
+    window.view->searchField().clear();
+    window.search(QString::fromUtf8("é"));
+    QStringList led, plain;
+    for (int row = 1; row < window.view->detail().resultCount(); ++row) led << window.joined(row);
+    glyphary::MacDetailFetch unled = window.view->detail().currentFetch();
+    unled.character.clear();
+    auto& context = window.model->storage().viewContext();
+    for (const auto& row : context.fetch(unled.request(context)).rows())
+        if (row.string("joinedUnicodes") != "U+00E9") plain << row.string("joinedUnicodes").value_or("");
+    EXPECT_EQ(led.size(), glyphary::MacDetailFetch::fetchLimit(glyphary::MacNavigationVC::intelArchitecture()) - 1) << "é and the others fill the limit";
+    EXPECT_EQ(led, plain.mid(0, led.size()));
+    // Two characters are a term like any other: "éa" lists what "ea" lists, in code-point order.
+    const auto listed = [&](const QString& text) {
+        window.view->searchField().clear();
+        window.search(text);
+        QStringList rows;
+        for (int row = 0; row < window.view->detail().resultCount(); ++row) rows << window.joined(row);
+        return rows;
+    };
+    const QStringList twoCharacters = listed(QString::fromUtf8("éa"));
+    EXPECT_TRUE(window.view->navigation().searchCharacter().isEmpty());
+    ASSERT_FALSE(twoCharacters.isEmpty());
+    EXPECT_EQ(twoCharacters, listed("ea"));
 }
