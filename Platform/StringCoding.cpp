@@ -143,7 +143,9 @@ QString searchableFormatted(const QString& text)
     const QString lowered = QLocale().toLower(text);
     QString folded = widthFolded(diacriticsFolded(widthFolded(lowered)));
     folded = trimmedWhitespaceAndNewlines(folded);
-    folded.replace(u'.', u' ');
+    // A no-break, narrow or figure space (CLDR's French "drapeau\u202F: France") is the space a keyboard types.
+    for (QChar& c : folded)
+        if (c.category() == QChar::Separator_Space || c == u'.') c = u' ';
     return folded;
 }
 

@@ -23,7 +23,9 @@ std::optional<QString> jsonString(const QStringList& strings);
 // unpaired surrogate, empty or invalid data) gives nothing. A U+FEFF in a string is kept.
 std::optional<QStringList> stringArrayFrom(const QByteArray& data);
 
-// Case, diacritic and width folding with the current locale, trimmed, every "." turned into " ".
+// Case, diacritic and width folding with the current locale, trimmed, every "." and every space
+// separator (U+00A0, U+2007, U+202F and the other Zs characters) turned into " ". The catalogue
+// writes its search strings with it and the browser its terms, so both sides fold alike.
 QString searchableFormatted(const QString& text);
 // One extended grapheme cluster: a character with its combining marks, or one emoji sequence.
 bool isSingleCharacter(const QString& text);

@@ -41,7 +41,7 @@ TEST(StringCoding, DecodingIsStrict)
         EXPECT_FALSE(stringArrayFrom(bad)) << bad.constData();
 }
 
-TEST(StringCoding, SearchableFormattedFoldsTrimsAndReplacesFullStops)
+TEST(StringCoding, SearchableFormattedFoldsTrimsAndReplacesFullStopsAndSpaces)
 {
     struct Case { QString input; QString expected; };
     const Case cases[] = {
@@ -60,6 +60,12 @@ TEST(StringCoding, SearchableFormattedFoldsTrimsAndReplacesFullStops)
         {QString::fromUtf8("\xF0\x9F\x98\x80 face"), QString::fromUtf8("\xF0\x9F\x98\x80 face")},
         {QString(QChar(0xFEFF)), QString(QChar(0xFEFF))},
         {QString("A") + QChar(0xFEFF) + "B" + QChar(0xFEFF), QString("a") + QChar(0xFEFF) + "b" + QChar(0xFEFF)},
+        // Every space separator inside is a plain space; at the ends it is trimmed.
+        {QString::fromUtf8("drapeau\u202F: France"), "drapeau : france"},
+        {QString::fromUtf8("a\u00A0b\u2007c\u2009d\u3000e\u1680f\u205Fg"), "a b c d e f g"},
+        {QString::fromUtf8("\u00A0x\u202F"), "x"},
+        // Not separators: the zero-width space and joiner stay, as do line and paragraph separators inside.
+        {QString::fromUtf8("a\u200Bb\u200Dc\u2028d"), QString::fromUtf8("a\u200Bb\u200Dc\u2028d")},
     };
     for (const auto& c : cases) EXPECT_EQ(searchableFormatted(c.input), c.expected) << c.input.toStdString();
     const QString huge(200000, u'A');

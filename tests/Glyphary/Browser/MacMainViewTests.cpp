@@ -629,3 +629,18 @@ TEST(MacMainView, ASearchForOneCharacterShowsThatCharacterFirst)
     ASSERT_FALSE(twoCharacters.isEmpty());
     EXPECT_EQ(twoCharacters, listed("ea"));
 }
+
+// A French name holds a narrow no-break space before its colon; the space bar finds it, and so does the pasted name.
+TEST(MacMainView, ATypedSpaceFindsKeywordsWithNoBreakSpaces)
+{
+    Window window;
+    window.view->navigation().setSelectedGroup(EntityGroup::search);
+    window.search(QString::fromUtf8("pouce vers le haut : peau légèrement"));
+    ASSERT_EQ(window.view->detail().resultCount(), 1);
+    EXPECT_EQ(window.joined(0), "U+1F44D U+1F3FD");
+    // Pasted with the name's own narrow space and a no-break space: folded the same way.
+    pasteIntoSearchField(window, QString::fromUtf8("Pouce vers le haut\u202F: peau\u00A0légèrement mate"));
+    EXPECT_EQ(window.view->navigation().searchTerm(), "pouce vers le haut : peau legerement mate");
+    ASSERT_EQ(window.view->detail().resultCount(), 1);
+    EXPECT_EQ(window.joined(0), "U+1F44D U+1F3FD");
+}
