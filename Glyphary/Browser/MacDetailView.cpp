@@ -44,11 +44,22 @@ MacDetailView::MacDetailView(BrowserEnvironment environment, MacNavigationVC& na
     , m_grid(new EntityGridView(m_items, m_stack))
     , m_table(new EntityTableView(m_items, m_stack))
     , m_emptyState(new ostrel::MacContentBackgroundMaterial(ostrel::images::Pattern::dots, environment.model->appReduceVisualNoise(), m_stack))
+    , m_limitNotice(new QLabel(this))
 {
     setObjectName(QStringLiteral("detailView"));
     auto* layout = new QVBoxLayout(this);
     layout->setContentsMargins(0, 0, 0, 0);
+    layout->setSpacing(0);
     layout->addWidget(m_stack);
+    m_limitNotice->setObjectName(QStringLiteral("resultLimitNotice"));
+    m_limitNotice->setAlignment(Qt::AlignCenter);
+    m_limitNotice->setContentsMargins(8, 4, 8, 4);
+    m_limitNotice->setForegroundRole(QPalette::PlaceholderText);
+    QFont noticeFont = m_limitNotice->font();
+    noticeFont.setPointSizeF(noticeFont.pointSizeF() * 11.0 / 12.0);
+    m_limitNotice->setFont(noticeFont);
+    m_limitNotice->hide();
+    layout->addWidget(m_limitNotice);
     m_stack->addWidget(m_grid);
     m_stack->addWidget(m_table);
     m_stack->addWidget(m_emptyState);
@@ -126,12 +137,15 @@ void MacDetailView::refetch()
 {
     platform::ManagedObjectContext& context = m_environment.model->storage().viewContext();
     QString error;
-    platform::FetchedResults results = context.fetch(currentFetch().request(context), &error);
+    const platform::FetchRequest request = currentFetch().request(context);
+    platform::FetchedResults results = context.fetch(request, &error);
     if (!error.isEmpty()) {
         log().error(platform::fmt("Unable to fetch '%s': %s", caseName(m_navigation.selectedGroup()), error));
         results = platform::FetchedResults();
     }
+    const bool limited = request.fetchLimit > 0 && results.count() >= request.fetchLimit;
     m_items.setResults(std::move(results));
+    setResultLimitNotice(limited ? ostrel::localized(QStringLiteral("results_first_limit")).arg(request.fetchLimit) : QString());
     // The selection stays while it is among the results.
     if (const auto& selected = m_navigation.itemSelected(); selected && m_items.row(selected->id()) < 0) m_navigation.setItemSelected(std::nullopt);
     selectItemInViews();
@@ -176,6 +190,17 @@ void MacDetailView::setEmptyStateTitle(const QString& title)
     m_emptyLabel->setObjectName(QStringLiteral("emptyStateLabel"));
     m_emptyLabel->setAccessibleName(title);
     m_emptyState->layout()->addWidget(m_emptyLabel);
+}
+
+void MacDetailView::setResultLimitNotice(const QString& notice)
+{
+    if (notice == m_resultLimitNotice) return;
+    m_resultLimitNotice = notice;
+    m_limitNotice->setText(notice);
+    m_limitNotice->setVisible(!notice.isEmpty());
+    // A screen reader hears it with the results it qualifies.
+    m_grid->setAccessibleDescription(notice);
+    m_table->setAccessibleDescription(notice);
 }
 
 void MacDetailView::setDisplayMode(DisplayMode mode)

@@ -644,3 +644,45 @@ TEST(MacMainView, ATypedSpaceFindsKeywordsWithNoBreakSpaces)
     ASSERT_EQ(window.view->detail().resultCount(), 1);
     EXPECT_EQ(window.joined(0), "U+1F44D U+1F3FD");
 }
+
+// A search that fills its fetch limit says it shows only the first results, to the eye and to a screen reader.
+TEST(MacMainView, ASearchStoppedAtItsLimitSaysSo)
+{
+    Window window;
+    window.view->navigation().setSelectedGroup(EntityGroup::search);
+    const int limit = glyphary::MacDetailFetch::fetchLimit(glyphary::MacNavigationVC::intelArchitecture());
+    auto* notice = window.view->findChild<QLabel*>("resultLimitNotice");
+    ASSERT_TRUE(notice);
+    EXPECT_FALSE(notice->isVisible());
+    window.search("latin");
+    ASSERT_EQ(window.view->detail().resultCount(), limit);
+    const QString expected = ostrel::localized("results_first_limit").arg(limit);
+    EXPECT_EQ(expected, QString("First %1 results").arg(limit));
+    EXPECT_TRUE(notice->isVisible());
+    EXPECT_EQ(notice->text(), expected);
+    QAccessibleInterface* grid = QAccessible::queryAccessibleInterface(&window.grid());
+    ASSERT_TRUE(grid);
+    EXPECT_EQ(grid->text(QAccessible::Description), expected);
+    QAccessibleInterface* label = QAccessible::queryAccessibleInterface(notice);
+    ASSERT_TRUE(label);
+    EXPECT_EQ(label->text(QAccessible::Name), expected);
+    window.view->detail().setDisplayMode(MacDetailView::DisplayMode::table);
+    EXPECT_EQ(QAccessible::queryAccessibleInterface(&window.table())->text(QAccessible::Description), expected);
+    window.view->detail().setDisplayMode(MacDetailView::DisplayMode::grid);
+
+    // Fewer results: the notice leaves.
+    window.search(" small letter e");
+    ASSERT_GT(window.view->detail().resultCount(), 0);
+    ASSERT_LT(window.view->detail().resultCount(), limit);
+    EXPECT_FALSE(notice->isVisible());
+    EXPECT_EQ(grid->text(QAccessible::Description), "");
+    // A block without a term shows all its rows and no notice, however many.
+    window.view->searchField().clear();
+    window.view->navigation().setSelectedGroup(EntityGroup::basicLatin);
+    EXPECT_EQ(window.view->detail().resultCount(), 128);
+    EXPECT_FALSE(notice->isVisible());
+    for (const char* language : {"de", "fr", "it", "es"}) {
+        const QString translated = ostrel::localized("results_first_limit", ostrel::Corvale::LocalizationTable::common, nullptr, {}, language);
+        EXPECT_TRUE(translated.contains("%1") && translated != expected && !translated.contains("not_localized")) << language;
+    }
+}
