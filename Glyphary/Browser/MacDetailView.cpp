@@ -261,10 +261,11 @@ void MacDetailView::contextMenuEvent(QContextMenuEvent* event)
 {
     QAbstractItemView* view = resultsView();
     if (!view) return;
-    const QPoint position = view->viewport()->mapFrom(this, event->pos());
-    QModelIndex index = view->indexAt(position);
-    if (!index.isValid() && event->reason() == QContextMenuEvent::Keyboard) index = view->currentIndex();
+    // The keyboard (the Menu key, Shift+F10) asks for the current cell, wherever the pointer rests.
+    const bool keyboard = event->reason() == QContextMenuEvent::Keyboard;
+    const QModelIndex index = keyboard ? view->currentIndex() : view->indexAt(view->viewport()->mapFrom(this, event->pos()));
     if (!index.isValid()) return;
+    if (keyboard) view->scrollTo(index);
     const EntityItem entity = m_items.entity(index.row());
     view->selectionModel()->setCurrentIndex(view->model()->index(index.row(), 0), QItemSelectionModel::ClearAndSelect | QItemSelectionModel::Rows);
 
@@ -282,7 +283,7 @@ void MacDetailView::contextMenuEvent(QContextMenuEvent* event)
     if (m_navigation.selectedGroup() == EntityGroup::frequentlyUsed)
         menu.addAction(ostrel::localized(QStringLiteral("remove_from_frequently_used")), this,
             [this, entity] { m_environment.model->removeFromFrequentlyUsed(entity); });
-    menu.exec(event->reason() == QContextMenuEvent::Keyboard ? view->viewport()->mapToGlobal(view->visualRect(index).center()) : event->globalPos());
+    menu.exec(keyboard ? view->viewport()->mapToGlobal(view->visualRect(index).center()) : event->globalPos());
 }
 
 void MacDetailView::present3DItemEditor()

@@ -686,3 +686,69 @@ TEST(MacMainView, ASearchStoppedAtItsLimitSaysSo)
         EXPECT_TRUE(translated.contains("%1") && translated != expected && !translated.contains("not_localized")) << language;
     }
 }
+
+// The Menu key and Shift+F10 open the current cell's menu at that cell, wherever the pointer is:
+// the menu a right-click on the cell opens.
+TEST(MacMainView, TheMenuKeyAndShiftF10OpenTheCurrentCellsMenu)
+{
+    Window window;
+    window.view->navigation().setSelectedGroup(EntityGroup::glypharyEmojis);
+    struct Opened {
+        QStringList titles;
+        QPoint position;
+        bool opened = false;
+    };
+    // Presses the key (or sends the right-click), notes the menu that opens and chooses Copy from it.
+    auto open = [](std::function<void()> press) {
+        auto opened = std::make_shared<Opened>();
+        QTimer::singleShot(0, [opened] {
+            auto* menu = qobject_cast<QMenu*>(QApplication::activePopupWidget());
+            if (!menu) return;
+            opened->opened = true;
+            opened->position = menu->pos();
+            for (QAction* action : menu->actions()) opened->titles << action->text();
+            if (QAction* copy = actionTitled(*menu, ostrel::localized("copy"))) copy->trigger();
+            menu->close();
+        });
+        press();
+        return *opened;
+    };
+    for (const auto mode : {MacDetailView::DisplayMode::grid, MacDetailView::DisplayMode::table}) {
+        for (const auto& [key, modifiers] : {std::pair{Qt::Key_Menu, Qt::KeyboardModifiers(Qt::NoModifier)}, std::pair{Qt::Key_F10, Qt::KeyboardModifiers(Qt::ShiftModifier)}}) {
+            const std::string label = std::string(mode == MacDetailView::DisplayMode::grid ? "grid " : "table ") + (key == Qt::Key_Menu ? "Menu" : "Shift+F10");
+            window.view->detail().setDisplayMode(mode);
+            // The menus before took the window's activation with them.
+            window.view->activateWindow();
+            ASSERT_TRUE(QTest::qWaitForWindowActive(window.view.get())) << label;
+            window.view->detail().focusResults();
+            QAbstractItemView* view = window.view->detail().resultsView();
+            ASSERT_TRUE(view && view->hasFocus()) << label;
+            view->setCurrentIndex(view->model()->index(0, 0));
+            QTest::keyClick(view, mode == MacDetailView::DisplayMode::grid ? Qt::Key_Right : Qt::Key_Down);
+            const QModelIndex current = view->currentIndex();
+            ASSERT_EQ(current.row(), 1) << label;
+            // The pointer rests on another cell.
+            QTest::mouseMove(view->viewport(), view->visualRect(view->model()->index(0, 0)).center());
+
+            QApplication::clipboard()->clear();
+            const Opened byKey = open([&] { QTest::keyClick(view, key, modifiers); });
+            ASSERT_TRUE(byKey.opened) << label;
+            EXPECT_EQ(byKey.position, view->viewport()->mapToGlobal(view->visualRect(current).center())) << label;
+            EXPECT_EQ(QApplication::clipboard()->text(), window.view->detail().items().entity(1).symbol().value_or("?")) << label;
+
+            const Opened byMouse = open([&] {
+                const QPoint at = view->visualRect(current).center();
+                QContextMenuEvent event(QContextMenuEvent::Mouse, at, view->viewport()->mapToGlobal(at));
+                QApplication::sendEvent(view->viewport(), &event);
+            });
+            ASSERT_TRUE(byMouse.opened) << label;
+            EXPECT_EQ(byKey.titles, byMouse.titles) << label;
+        }
+    }
+    // Other keys with F10 open nothing.
+    window.view->activateWindow();
+    ASSERT_TRUE(QTest::qWaitForWindowActive(window.view.get()));
+    window.view->detail().focusResults();
+    const Opened none = open([&] { QTest::keyClick(window.view->detail().resultsView(), Qt::Key_F10, Qt::ControlModifier); });
+    EXPECT_FALSE(none.opened);
+}
