@@ -15,6 +15,7 @@
 #include "Platform/UserDefaults.h"
 #include "Ostrel/Style/MacGridEmptyStateLabel.h"
 #include "Ostrel/Style/SmartBadge.h"
+#include "Ostrel/Style/StyledButton.h"
 #include "Statistics/Tamsel.h"
 #include "TestSupport.h"
 #include "TextRecorder.h"
@@ -751,4 +752,37 @@ TEST(MacMainView, TheMenuKeyAndShiftF10OpenTheCurrentCellsMenu)
     window.view->detail().focusResults();
     const Opened none = open([&] { QTest::keyClick(window.view->detail().resultsView(), Qt::Key_F10, Qt::ControlModifier); });
     EXPECT_FALSE(none.opened);
+}
+
+// The copy buttons of the inspector and of the table are named by what they copy and its label.
+TEST(MacMainView, CopyButtonsAreNamedByTheirLabelAndValue)
+{
+    Window window;
+    window.view->navigation().setSelectedGroup(EntityGroup::search);
+    window.search("grinning face");
+    ASSERT_GT(window.view->detail().resultCount(), 0);
+    ASSERT_EQ(window.joined(0), "U+1F600");
+    window.view->detail().focusResults();
+    testsupport::spin(10);
+    QStringList names;
+    for (auto* button : window.view->findChild<QWidget*>("inspector")->findChildren<ostrel::StyledButton*>("valueButton")) {
+        if (!button->isVisibleTo(window.view.get())) continue;
+        QAccessibleInterface* node = QAccessible::queryAccessibleInterface(button);
+        ASSERT_TRUE(node);
+        names << node->text(QAccessible::Name);
+    }
+    for (const char* name : {"HTML Hex, &#x1F600;", "HTML Decimal, &#128512;", "Unicode, U+1F600", "Symbol, 😀", "Decimal, 128512"})
+        EXPECT_TRUE(names.contains(QString::fromUtf8(name))) << name << " among " << names.join(" | ").toStdString();
+
+    window.view->detail().setDisplayMode(MacDetailView::DisplayMode::table);
+    QAccessibleInterface* table = QAccessible::queryAccessibleInterface(&window.table());
+    ASSERT_TRUE(table && table->tableInterface());
+    auto cellName = [&](int column) {
+        QAccessibleInterface* cell = table->tableInterface()->cellAt(0, column);
+        return cell ? cell->text(QAccessible::Name) : QString("<no cell>");
+    };
+    EXPECT_EQ(cellName(EntityItemsModel::glyphColumn), "Grinning Face, U+1F600");
+    EXPECT_EQ(cellName(EntityItemsModel::nameColumn), ostrel::localized("table_name") + ", Grinning Face");
+    EXPECT_EQ(cellName(EntityItemsModel::codePointsColumn), ostrel::localized("table_code_points") + ", U+1F600");
+    EXPECT_EQ(cellName(EntityItemsModel::decimalsColumn), ostrel::localized("table_decimals") + ", 128512");
 }
