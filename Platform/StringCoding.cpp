@@ -161,6 +161,13 @@ QString joinedUnicodes(const QList<char32_t>& scalars)
     return parts.join(u' ');
 }
 
+QString joinedUnicodes(const QString& text)
+{
+    QList<char32_t> scalars;
+    for (const uint scalar : text.toUcs4()) scalars << char32_t(scalar);
+    return joinedUnicodes(scalars);
+}
+
 QString fileNameFormatted(const QString& text)
 {
     static const QString removed = QStringLiteral("\\/:*?\"<>|");

@@ -31,6 +31,7 @@ QString searchableFormatted(const QString& text);
 bool isSingleCharacter(const QString& text);
 // Code points as the catalogue names an entity: "U+00E9", "U+1F44D U+1F3FD".
 QString joinedUnicodes(const QList<char32_t>& scalars);
+QString joinedUnicodes(const QString& text);
 // Removes \/:*?"<>|, line breaks, unassigned and control (Cc, Cf) characters; trims; "." to " ".
 QString fileNameFormatted(const QString& text);
 // A space before every later upper-case letter: "cjkUnifiedIdeographsExtensionA" -> "cjk Unified Ideographs Extension A".

@@ -68,10 +68,8 @@ platform::FetchRequest MacDetailFetch::request(const platform::ManagedObjectCont
     request.fetchBatchSize = batchSize;
     request.fetchLimit = term.isEmpty() ? 0 : fetchLimit(intelArchitecture);
     if (!term.isEmpty() && !character.isEmpty()) {
-        QList<char32_t> scalars;
-        for (const uint scalar : character.toUcs4()) scalars << char32_t(scalar);
         // joinedUnicodes names the scalars one to one and has an index: the leading row costs a lookup.
-        request.leadingPredicate = Predicate::equal(QStringLiteral("joinedUnicodes"), platform::joinedUnicodes(scalars));
+        request.leadingPredicate = Predicate::equal(QStringLiteral("joinedUnicodes"), platform::joinedUnicodes(character));
     }
     // The catalogue keeps its rows in code-point order: without a sort key the store returns them so,
     // and a short term can still skip the runs of rows that cannot hold it.

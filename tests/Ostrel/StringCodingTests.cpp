@@ -1,4 +1,5 @@
 #include "Ostrel/Foundation/StringCoding.h"
+#include "Platform/StringCoding.h"
 
 #include <QLocale>
 #include <gtest/gtest.h>
@@ -80,6 +81,29 @@ TEST(StringCoding, SearchableFormattedUsesTheCurrentLocaleForCase)
     QLocale::setDefault(saved);
     EXPECT_EQ(turkish, QString(QChar(0x0131))) << "dotless i in Turkish";
     EXPECT_EQ(searchableFormatted(QStringLiteral("I")), "i");
+}
+
+// What the search field's one character is: a grapheme cluster, named by its code points as the catalogue names it.
+TEST(StringCoding, OneCharacterAndItsCodePoints)
+{
+    struct Case { QString text; bool single; QString joined; };
+    const Case cases[] = {
+        {"A", true, "U+0041"},
+        {QString::fromUtf8("é"), true, "U+00E9"},
+        {QString::fromUtf8("e\u0301"), true, "U+0065 U+0301"},
+        {QString::fromUtf8("👍🏽"), true, "U+1F44D U+1F3FD"},
+        {QString::fromUtf8("👨‍👩‍👦"), true, "U+1F468 U+200D U+1F469 U+200D U+1F466"},
+        {QString::fromUtf8("🇩🇪"), true, "U+1F1E9 U+1F1EA"},
+        {QString::fromUtf8("#️⃣"), true, "U+0023 U+FE0F U+20E3"},
+        {QString::fromUtf8("\U0010FFFD"), true, "U+10FFFD"},
+        {"ab", false, "U+0061 U+0062"},
+        {QString::fromUtf8("🇩🇪🇩🇪"), false, "U+1F1E9 U+1F1EA U+1F1E9 U+1F1EA"},
+        {"", false, ""},
+    };
+    for (const Case& c : cases) {
+        EXPECT_EQ(platform::isSingleCharacter(c.text), c.single) << c.text.toStdString();
+        EXPECT_EQ(platform::joinedUnicodes(c.text), c.joined) << c.text.toStdString();
+    }
 }
 
 TEST(StringCoding, FileNamesWordsAndCase)
