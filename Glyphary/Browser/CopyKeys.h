@@ -26,7 +26,6 @@ inline void requestKeyboardContextMenu(QAbstractItemView& view)
 {
     const QModelIndex current = view.currentIndex();
     if (!current.isValid()) return;
-    view.scrollTo(current);
     const QPoint at = view.viewport()->mapTo(&view, view.visualRect(current).center());
     QContextMenuEvent event(QContextMenuEvent::Keyboard, at, view.mapToGlobal(at));
     QCoreApplication::sendEvent(&view, &event);
