@@ -29,6 +29,7 @@
 #include <QLineEdit>
 #include <QMenu>
 #include <QMimeData>
+#include <QScrollBar>
 #include <QSlider>
 #include <QTimer>
 #include <QTemporaryDir>
@@ -746,6 +747,23 @@ TEST(MacMainView, TheMenuKeyAndShiftF10OpenTheCurrentCellsMenu)
             EXPECT_EQ(byKey.titles, byMouse.titles) << label;
         }
     }
+    // A current cell scrolled out of sight is brought back, and the menu opens at it.
+    window.view->navigation().setSelectedGroup(EntityGroup::basicLatin);
+    window.view->detail().setDisplayMode(MacDetailView::DisplayMode::grid);
+    window.view->activateWindow();
+    ASSERT_TRUE(QTest::qWaitForWindowActive(window.view.get()));
+    window.view->detail().focusResults();
+    QTest::keyClick(&window.grid(), Qt::Key_End);
+    ASSERT_EQ(window.grid().currentIndex().row(), 127);
+    window.grid().verticalScrollBar()->setValue(0);
+    ASSERT_FALSE(window.grid().viewport()->rect().intersects(window.grid().visualRect(window.grid().currentIndex())));
+    const Opened farAway = open([&] { QTest::keyClick(&window.grid(), Qt::Key_F10, Qt::ShiftModifier); });
+    ASSERT_TRUE(farAway.opened);
+    const QRect cell = window.grid().visualRect(window.grid().currentIndex());
+    EXPECT_TRUE(window.grid().viewport()->rect().contains(cell.center()));
+    EXPECT_EQ(farAway.position, window.grid().viewport()->mapToGlobal(cell.center()));
+    EXPECT_EQ(QApplication::clipboard()->text(), "\x7f");
+
     // Other keys with F10 open nothing.
     window.view->activateWindow();
     ASSERT_TRUE(QTest::qWaitForWindowActive(window.view.get()));
