@@ -60,9 +60,7 @@ CatalogueBuilder::CatalogueBuilder(const UnicodeCharacterDatabase& database, con
 
 QString CatalogueBuilder::joinedUnicodes(const QList<char32_t>& scalars)
 {
-    QStringList parts;
-    for (char32_t s : scalars) parts.append(QStringLiteral("U+") + hex(s));
-    return parts.join(u' ');
+    return platform::joinedUnicodes(scalars);
 }
 
 QString CatalogueBuilder::titleCased(const QString& text)

@@ -143,8 +143,29 @@ QString searchableFormatted(const QString& text)
     const QString lowered = QLocale().toLower(text);
     QString folded = widthFolded(diacriticsFolded(widthFolded(lowered)));
     folded = trimmedWhitespaceAndNewlines(folded);
-    folded.replace(u'.', u' ');
+    // A no-break, narrow or figure space (CLDR's French "drapeau\u202F: France") is the space a keyboard types.
+    for (QChar& c : folded)
+        if (c.category() == QChar::Separator_Space || c == u'.') c = u' ';
     return folded;
+}
+
+bool isSingleCharacter(const QString& text)
+{
+    return !text.isEmpty() && firstClusterEnd(text) == text.size();
+}
+
+QString joinedUnicodes(const QList<char32_t>& scalars)
+{
+    QStringList parts;
+    for (const char32_t scalar : scalars) parts << QStringLiteral("U+") + QString::number(uint(scalar), 16).rightJustified(4, u'0').toUpper();
+    return parts.join(u' ');
+}
+
+QString joinedUnicodes(const QString& text)
+{
+    QList<char32_t> scalars;
+    for (const uint scalar : text.toUcs4()) scalars << char32_t(scalar);
+    return joinedUnicodes(scalars);
 }
 
 QString fileNameFormatted(const QString& text)

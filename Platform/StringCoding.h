@@ -23,8 +23,15 @@ std::optional<QString> jsonString(const QStringList& strings);
 // unpaired surrogate, empty or invalid data) gives nothing. A U+FEFF in a string is kept.
 std::optional<QStringList> stringArrayFrom(const QByteArray& data);
 
-// Case, diacritic and width folding with the current locale, trimmed, every "." turned into " ".
+// Case, diacritic and width folding with the current locale, trimmed, every "." and every space
+// separator (U+00A0, U+2007, U+202F and the other Zs characters) turned into " ". The catalogue
+// writes its search strings with it and the browser its terms, so both sides fold alike.
 QString searchableFormatted(const QString& text);
+// One extended grapheme cluster: a character with its combining marks, or one emoji sequence.
+bool isSingleCharacter(const QString& text);
+// Code points as the catalogue names an entity: "U+00E9", "U+1F44D U+1F3FD".
+QString joinedUnicodes(const QList<char32_t>& scalars);
+QString joinedUnicodes(const QString& text);
 // Removes \/:*?"<>|, line breaks, unassigned and control (Cc, Cf) characters; trims; "." to " ".
 QString fileNameFormatted(const QString& text);
 // A space before every later upper-case letter: "cjkUnifiedIdeographsExtensionA" -> "cjk Unified Ideographs Extension A".

@@ -4,6 +4,7 @@
 // The catalogue is build/share/glyphary/Storage.sqlite, or GLYPHARY_BENCH_STORE.
 #include "Platform/Store/EntityItemTable.h"
 #include "Platform/Store/PersistentContainer.h"
+#include "Platform/StringCoding.h"
 
 #include <QCoreApplication>
 #include <QDir>
@@ -11,6 +12,7 @@
 #include <QTemporaryDir>
 #include <benchmark/benchmark.h>
 #include <cstdio>
+#include <deque>
 #include <sqlite3.h>
 
 using platform::FetchRequest;
@@ -97,6 +99,15 @@ void searchFetch(benchmark::State& state, const char* term, bool indexed, int li
     fetchFirstPage(state, (indexed ? g_catalogue->indexed : g_catalogue->plain)->viewContext(), searchRequest(QString::fromUtf8(term), limit));
 }
 
+// A search for one character as the browser makes it: the folded term, led by the entity that is the character.
+void searchLedByCharacter(benchmark::State& state, const char* character, int limit)
+{
+    const QString text = QString::fromUtf8(character);
+    FetchRequest request = searchRequest(platform::searchableFormatted(text), limit);
+    request.leadingPredicate = Predicate::equal("joinedUnicodes", platform::joinedUnicodes(text));
+    fetchFirstPage(state, g_catalogue->indexed->viewContext(), request);
+}
+
 // A search within one group, as the search field of a group's list makes it.
 void searchInGroup(benchmark::State& state, const char* term, int group)
 {
@@ -144,6 +155,13 @@ int main(int argc, char** argv)
             benchmark::RegisterBenchmark(("Search/limit128/" + mode + "/" + term).c_str(), searchFetch, term, indexed, 128)->Unit(benchmark::kMillisecond);
             benchmark::RegisterBenchmark(("Search/nolimit/" + mode + "/" + term).c_str(), searchFetch, term, indexed, 0)->Unit(benchmark::kMillisecond);
         }
+    }
+    // Against Search/limit64/indexed of the folded term: what the leading row adds.
+    std::deque<std::string> foldedTerms;
+    for (const char* character : {"é", "a", "👍🏽"}) {
+        benchmark::RegisterBenchmark((std::string("SearchLedByCharacter/limit64/") + character).c_str(), searchLedByCharacter, character, 64)->Unit(benchmark::kMillisecond);
+        const std::string& folded = foldedTerms.emplace_back(platform::searchableFormatted(QString::fromUtf8(character)).toStdString());
+        benchmark::RegisterBenchmark(("Search/limit64/indexed/" + folded).c_str(), searchFetch, folded.c_str(), true, 64)->Unit(benchmark::kMillisecond);
     }
     for (const char* term : {"a", "arrow"}) {
         benchmark::RegisterBenchmark((std::string("SearchInGroup/basicLatin/") + term).c_str(), searchInGroup, term, 0)->Unit(benchmark::kMillisecond);

@@ -88,6 +88,11 @@ void EntityGridView::keyPressEvent(QKeyEvent* event)
         event->accept();
         return;
     }
+    if (isContextMenuKey(event)) {
+        requestKeyboardContextMenu(*this);
+        event->accept();
+        return;
+    }
     QListView::keyPressEvent(event);
 }
 

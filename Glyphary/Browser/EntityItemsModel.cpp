@@ -62,7 +62,10 @@ QVariant EntityItemsModel::data(const QModelIndex& index, int role) const
         if (index.column() == favoriteColumn)
             return ostrel::localized(m_favorites.contains(item.joinedUnicodes().value_or(QString())) ? QStringLiteral("remove_from_favorites")
                                                                                                      : QStringLiteral("add_to_favorites"));
-        return accessibleName(item);
+        // A value column's copy button is named by its column and value ("Code Points, U+1F600");
+        // the glyph, the grid's one item too, by the entity.
+        if (index.column() == glyphColumn) return accessibleName(item);
+        return headerData(index.column(), Qt::Horizontal, Qt::AccessibleTextRole).toString() + QStringLiteral(", ") + data(index, Qt::DisplayRole).toString();
     case Qt::ToolTipRole:
         if (index.column() == glyphColumn) return accessibleName(item);
         return {};

@@ -63,6 +63,11 @@ void EntityTableView::keyPressEvent(QKeyEvent* event)
         event->accept();
         return;
     }
+    if (isContextMenuKey(event)) {
+        requestKeyboardContextMenu(*this);
+        event->accept();
+        return;
+    }
     QTableView::keyPressEvent(event);
 }
 

@@ -2,6 +2,7 @@
 
 #include "Glyphary/Core/EntityItem.h"
 #include "Platform/Store/ManagedObjectContext.h"
+#include "Platform/StringCoding.h"
 
 #include <QSet>
 
@@ -66,6 +67,10 @@ platform::FetchRequest MacDetailFetch::request(const platform::ManagedObjectCont
     request.predicate = predicate(context);
     request.fetchBatchSize = batchSize;
     request.fetchLimit = term.isEmpty() ? 0 : fetchLimit(intelArchitecture);
+    if (!term.isEmpty() && !character.isEmpty()) {
+        // joinedUnicodes names the scalars one to one and has an index: the leading row costs a lookup.
+        request.leadingPredicate = Predicate::equal(QStringLiteral("joinedUnicodes"), platform::joinedUnicodes(character));
+    }
     // The catalogue keeps its rows in code-point order: without a sort key the store returns them so,
     // and a short term can still skip the runs of rows that cannot hold it.
     using Comparison = platform::SortDescriptor::Comparison;

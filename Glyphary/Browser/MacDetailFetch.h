@@ -25,6 +25,8 @@ public:
     EntityGroup group = EntityGroup::basicLatin;
     // The normalised search term; empty for none.
     QString term;
+    // With a term, the one character (or emoji sequence) whose entity comes first; empty for none.
+    QString character;
     QStringList favoriteItems;
     QStringList frequentlyUsedItems;
     bool intelArchitecture = false;

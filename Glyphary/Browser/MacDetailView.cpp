@@ -44,11 +44,22 @@ MacDetailView::MacDetailView(BrowserEnvironment environment, MacNavigationVC& na
     , m_grid(new EntityGridView(m_items, m_stack))
     , m_table(new EntityTableView(m_items, m_stack))
     , m_emptyState(new ostrel::MacContentBackgroundMaterial(ostrel::images::Pattern::dots, environment.model->appReduceVisualNoise(), m_stack))
+    , m_limitNotice(new QLabel(this))
 {
     setObjectName(QStringLiteral("detailView"));
     auto* layout = new QVBoxLayout(this);
     layout->setContentsMargins(0, 0, 0, 0);
+    layout->setSpacing(0);
     layout->addWidget(m_stack);
+    m_limitNotice->setObjectName(QStringLiteral("resultLimitNotice"));
+    m_limitNotice->setAlignment(Qt::AlignCenter);
+    m_limitNotice->setContentsMargins(8, 4, 8, 4);
+    m_limitNotice->setForegroundRole(QPalette::PlaceholderText);
+    QFont noticeFont = m_limitNotice->font();
+    noticeFont.setPointSizeF(noticeFont.pointSizeF() * 11.0 / 12.0);
+    m_limitNotice->setFont(noticeFont);
+    m_limitNotice->hide();
+    layout->addWidget(m_limitNotice);
     m_stack->addWidget(m_grid);
     m_stack->addWidget(m_table);
     m_stack->addWidget(m_emptyState);
@@ -113,6 +124,7 @@ MacDetailFetch MacDetailView::currentFetch() const
     MacDetailFetch fetch;
     fetch.group = m_navigation.selectedGroup();
     fetch.term = m_navigation.searchTerm();
+    fetch.character = m_navigation.searchCharacter();
     fetch.favoriteItems = m_environment.model->favoriteItems();
     for (const FrequentlyUsedItem& item : m_environment.model->frequentlyUsedItems()) fetch.frequentlyUsedItems << item.joinedUnicodes;
     fetch.intelArchitecture = MacNavigationVC::intelArchitecture();
@@ -125,12 +137,15 @@ void MacDetailView::refetch()
 {
     platform::ManagedObjectContext& context = m_environment.model->storage().viewContext();
     QString error;
-    platform::FetchedResults results = context.fetch(currentFetch().request(context), &error);
+    const platform::FetchRequest request = currentFetch().request(context);
+    platform::FetchedResults results = context.fetch(request, &error);
     if (!error.isEmpty()) {
         log().error(platform::fmt("Unable to fetch '%s': %s", caseName(m_navigation.selectedGroup()), error));
         results = platform::FetchedResults();
     }
+    const bool limited = request.fetchLimit > 0 && results.count() >= request.fetchLimit;
     m_items.setResults(std::move(results));
+    setResultLimitNotice(limited ? ostrel::localized(QStringLiteral("results_first_limit")).arg(request.fetchLimit) : QString());
     // The selection stays while it is among the results.
     if (const auto& selected = m_navigation.itemSelected(); selected && m_items.row(selected->id()) < 0) m_navigation.setItemSelected(std::nullopt);
     selectItemInViews();
@@ -175,6 +190,17 @@ void MacDetailView::setEmptyStateTitle(const QString& title)
     m_emptyLabel->setObjectName(QStringLiteral("emptyStateLabel"));
     m_emptyLabel->setAccessibleName(title);
     m_emptyState->layout()->addWidget(m_emptyLabel);
+}
+
+void MacDetailView::setResultLimitNotice(const QString& notice)
+{
+    if (notice == m_resultLimitNotice) return;
+    m_resultLimitNotice = notice;
+    m_limitNotice->setText(notice);
+    m_limitNotice->setVisible(!notice.isEmpty());
+    // A screen reader hears it with the results it qualifies.
+    m_grid->setAccessibleDescription(notice);
+    m_table->setAccessibleDescription(notice);
 }
 
 void MacDetailView::setDisplayMode(DisplayMode mode)
@@ -235,10 +261,11 @@ void MacDetailView::contextMenuEvent(QContextMenuEvent* event)
 {
     QAbstractItemView* view = resultsView();
     if (!view) return;
-    const QPoint position = view->viewport()->mapFrom(this, event->pos());
-    QModelIndex index = view->indexAt(position);
-    if (!index.isValid() && event->reason() == QContextMenuEvent::Keyboard) index = view->currentIndex();
+    // The keyboard (the Menu key, Shift+F10) asks for the current cell, wherever the pointer rests.
+    const bool keyboard = event->reason() == QContextMenuEvent::Keyboard;
+    const QModelIndex index = keyboard ? view->currentIndex() : view->indexAt(view->viewport()->mapFrom(this, event->pos()));
     if (!index.isValid()) return;
+    if (keyboard) view->scrollTo(index);
     const EntityItem entity = m_items.entity(index.row());
     view->selectionModel()->setCurrentIndex(view->model()->index(index.row(), 0), QItemSelectionModel::ClearAndSelect | QItemSelectionModel::Rows);
 
@@ -256,7 +283,7 @@ void MacDetailView::contextMenuEvent(QContextMenuEvent* event)
     if (m_navigation.selectedGroup() == EntityGroup::frequentlyUsed)
         menu.addAction(ostrel::localized(QStringLiteral("remove_from_frequently_used")), this,
             [this, entity] { m_environment.model->removeFromFrequentlyUsed(entity); });
-    menu.exec(event->reason() == QContextMenuEvent::Keyboard ? view->viewport()->mapToGlobal(view->visualRect(index).center()) : event->globalPos());
+    menu.exec(keyboard ? view->viewport()->mapToGlobal(view->visualRect(index).center()) : event->globalPos());
 }
 
 void MacDetailView::present3DItemEditor()

@@ -11,6 +11,7 @@
 
 #include <QWidget>
 
+class QLabel;
 class QStackedWidget;
 class QAbstractItemView;
 
@@ -29,6 +30,7 @@ class MacDetailView : public QWidget {
     Q_OBJECT
     Q_PROPERTY(glyphary::MacDetailView::DisplayMode displayMode READ displayMode WRITE setDisplayMode NOTIFY displayModeChanged)
     Q_PROPERTY(int resultCount READ resultCount NOTIFY resultsChanged)
+    Q_PROPERTY(QString resultLimitNotice READ resultLimitNotice NOTIFY resultsChanged)
 public:
     enum class DisplayMode { grid = 0, table = 1 };
     Q_ENUM(DisplayMode)
@@ -40,6 +42,9 @@ public:
     void setGridMetrics(const EntityGridDelegate::Metrics& metrics);
 
     int resultCount() const { return m_items.rowCount(); }
+    // "First 64 results" while a search shows as many rows as its fetch limit lets it (there may
+    // be more); empty otherwise. Shown under the results and given to them as their accessible description.
+    QString resultLimitNotice() const { return m_resultLimitNotice; }
     EntityItemsModel& items() { return m_items; }
     // The view that shows the results now (grid or table).
     QAbstractItemView* resultsView() const;
@@ -71,6 +76,7 @@ private:
     void selectItemInViews();
     void present3DItemEditor();
     void setEmptyStateTitle(const QString& title);
+    void setResultLimitNotice(const QString& notice);
 
     BrowserEnvironment m_environment;
     MacNavigationVC& m_navigation;
@@ -83,6 +89,8 @@ private:
     EntityTableView* m_table;
     ostrel::MacContentBackgroundMaterial* m_emptyState;
     ostrel::MacGridEmptyStateLabel* m_emptyLabel = nullptr;
+    QLabel* m_limitNotice;
+    QString m_resultLimitNotice;
 };
 
 } // namespace glyphary

@@ -6,6 +6,7 @@
 #include "Ostrel/Monitors/MacDevice.h"
 #include "Platform/Log.h"
 #include "Platform/NotificationCenter.h"
+#include "Platform/StringCoding.h"
 #include "Platform/UserDefaults.h"
 #include "Statistics/Tamsel.h"
 
@@ -84,8 +85,9 @@ void MacNavigationVC::setSearchFieldValue(const QString& value)
         emit searchFieldValueChanged();
     }
     if (value.isEmpty()) {
-        if (!m_searchTerm.isEmpty()) {
+        if (!m_searchTerm.isEmpty() || !m_searchCharacter.isEmpty()) {
             m_searchTerm.clear();
+            m_searchCharacter.clear();
             emit searchTermChanged();
         }
         return;
@@ -97,9 +99,12 @@ void MacNavigationVC::setSearchFieldValue(const QString& value)
 void MacNavigationVC::applySearchFieldValue()
 {
     const QString term = m_searchFieldValue.isEmpty() ? QString() : ostrel::searchableFormatted(m_searchFieldValue);
-    if (term == m_searchTerm) return;
+    const QString trimmed = m_searchFieldValue.trimmed();
+    const QString character = !term.isEmpty() && platform::isSingleCharacter(trimmed) ? trimmed : QString();
+    if (term == m_searchTerm && character == m_searchCharacter) return;
     log().debug(platform::fmt("Search term: '%s'", term));
     m_searchTerm = term;
+    m_searchCharacter = character;
     emit searchTermChanged();
 }
 

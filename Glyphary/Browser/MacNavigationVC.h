@@ -24,6 +24,8 @@ class MacNavigationVC : public QObject {
     Q_PROPERTY(glyphary::EntityGroup selectedGroup READ selectedGroup WRITE setSelectedGroup NOTIFY selectedGroupChanged)
     Q_PROPERTY(QString searchFieldValue READ searchFieldValue WRITE setSearchFieldValue NOTIFY searchFieldValueChanged)
     Q_PROPERTY(QString searchTerm READ searchTerm NOTIFY searchTermChanged)
+    // Set with the term, from the same text.
+    Q_PROPERTY(QString searchCharacter READ searchCharacter NOTIFY searchTermChanged)
     Q_PROPERTY(bool presents3DItemEditor READ presents3DItemEditor WRITE setPresents3DItemEditor NOTIFY presents3DItemEditorChanged)
 public:
     static QString selectedGroupKey() { return QStringLiteral("app.mac.selected.group"); }
@@ -44,6 +46,9 @@ public:
     QString searchFieldValue() const { return m_searchFieldValue; }
     void setSearchFieldValue(const QString& value);
     QString searchTerm() const { return m_searchTerm; }
+    // The field's text, trimmed, when it is one character or one emoji sequence ("é", "👍🏽"):
+    // its entity leads the results, which the folded term alone would bury. Empty otherwise.
+    QString searchCharacter() const { return m_searchCharacter; }
     platform::Queuer& searchQueuer() { return m_searchQueuer; }
 
     bool presents3DItemEditor() const { return m_presents3DItemEditor; }
@@ -73,6 +78,7 @@ private:
     std::optional<EntityItem> m_itemSelected;
     QString m_searchFieldValue;
     QString m_searchTerm;
+    QString m_searchCharacter;
     bool m_presents3DItemEditor = false;
     platform::Queuer m_searchQueuer;
 };

@@ -107,6 +107,7 @@ void InspectorValuesView::refresh()
             button->setText(value.shown);
             button->setShortcut(QKeySequence()); // "&" in a value is text, never a mnemonic
             button->setToolTip(value.tooltip);
+            button->setAccessibleLabel(row->label);
             button->setProperty(copiedTextProperty, value.copied);
             button->setSystemImageName(row->systemImageName);
             if (kind == InspectorCopyRow::Kind::symbol) {

@@ -37,6 +37,12 @@ void StyledButton::setButtonStyle(std::shared_ptr<const ButtonStyle> style)
     update();
 }
 
+void StyledButton::setAccessibleLabel(const QString& label)
+{
+    m_accessibleLabel = label;
+    updateAccessibleName();
+}
+
 void StyledButton::setSystemImageName(const QString& name)
 {
     m_systemImageName = name;
@@ -123,7 +129,8 @@ void StyledButton::setHovered(bool hovered)
 void StyledButton::updateAccessibleName()
 {
     // The label is drawn as it is (no mnemonics), so it names the button as it is.
-    const QString name = text().isEmpty() ? toolTip() : text();
+    const QString value = text().isEmpty() ? toolTip() : text();
+    const QString name = m_accessibleLabel.isEmpty() || value.isEmpty() ? m_accessibleLabel + value : m_accessibleLabel + QStringLiteral(", ") + value;
     if (accessibleName() != name) setAccessibleName(name);
 }
 

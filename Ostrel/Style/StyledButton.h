@@ -2,7 +2,8 @@
 // A push button drawn by a ButtonStyle: a label of text and an optional
 // symbol, hover with the pointer's offset from the centre, pressed state, and
 // the environment it resolves. Its accessible name is its label, or its
-// tooltip when the label has no text.
+// tooltip when the label has no text, after the accessible label when it has
+// one ("HTML Hex, &#x1F600;": the row a value button sits in).
 #include "Ostrel/Style/ButtonStyle.h"
 
 #include <QAbstractButton>
@@ -19,6 +20,8 @@ public:
     const ButtonStyle& buttonStyle() const { return *m_style; }
     QString systemImageName() const { return m_systemImageName; }
     void setSystemImageName(const QString& name);
+    QString accessibleLabel() const { return m_accessibleLabel; }
+    void setAccessibleLabel(const QString& label);
 
     ButtonState state() const;
     QSize sizeHint() const override;
@@ -36,6 +39,7 @@ private:
     void updateAccessibleName();
     std::shared_ptr<const ButtonStyle> m_style;
     QString m_systemImageName;
+    QString m_accessibleLabel;
     bool m_hovered = false;
     double m_hoverLevel = 0;
     QPointF m_mouseOffset;

@@ -1,7 +1,8 @@
 #pragma once
 // What to fetch: an entity, an optional predicate, the order, the page size
 // (fetchBatchSize, 0 = everything at once) and the most rows to return
-// (fetchLimit, 0 = no limit).
+// (fetchLimit, 0 = no limit). The rows that also match leadingPredicate come
+// before all others (each part in the request's order), within the limit.
 #include "Platform/Store/Predicate.h"
 #include "Platform/Store/SortDescriptor.h"
 
@@ -18,6 +19,8 @@ public:
 
     QString entityName;
     std::optional<Predicate> predicate;
+    // Rows of the predicate that match it lead the results, however late the order puts them.
+    std::optional<Predicate> leadingPredicate;
     QList<SortDescriptor> sortDescriptors;
     int fetchBatchSize = 0;
     int fetchLimit = 0;

@@ -4,6 +4,8 @@
 #include "Platform/Store/StoreConnection.h"
 
 #include <QHash>
+#include <algorithm>
+#include <unordered_set>
 
 namespace platform {
 
@@ -40,6 +42,24 @@ FetchedResults::FetchedResults(std::shared_ptr<StoreConnection> connection, QStr
     d->batchSize = qMax(1, batchSize);
     // Page slots only: a search finding most of the catalogue allocates no row before it is shown.
     d->pages.resize((d->ids.size() + d->batchSize - 1) / d->batchSize);
+}
+
+FetchedResults FetchedResults::joined(const FetchedResults& leading, const FetchedResults& others, int limit)
+{
+    const std::unordered_set<qint64> leadingIDs(leading.d->ids.cbegin(), leading.d->ids.cend());
+    const auto wanted = [&](std::size_t size) { return limit > 0 ? std::min(size, std::size_t(limit)) : size; };
+    if (others.d->batchSize > 0) {
+        std::vector<qint64> ids = leading.d->ids;
+        for (qint64 id : others.d->ids)
+            if (!leadingIDs.count(id)) ids.push_back(id);
+        ids.resize(wanted(ids.size()));
+        return FetchedResults(others.d->connection, others.d->entity, others.d->attributes, std::move(ids), others.d->batchSize);
+    }
+    QList<StoreRow> rows(leading.d->rows.cbegin(), leading.d->rows.cend());
+    for (const StoreRow& row : others.d->rows)
+        if (!leadingIDs.count(row.objectID())) rows << row;
+    rows.resize(qsizetype(wanted(std::size_t(rows.size()))));
+    return FetchedResults(others.d->attributes, std::move(rows));
 }
 
 int FetchedResults::count() const { return static_cast<int>(d->ids.size()); }

@@ -22,6 +22,10 @@ public:
     FetchedResults(std::shared_ptr<StoreConnection> connection, QString entity, std::shared_ptr<const QStringList> attributes,
                    std::vector<qint64> objectIDs, int batchSize);
 
+    // The leading rows, then the others' rows that are not among them, at most limit rows
+    // (0 = all); both from one fetch's context, alike in paging.
+    static FetchedResults joined(const FetchedResults& leading, const FetchedResults& others, int limit);
+
     int count() const;
     bool isEmpty() const { return count() == 0; }
     // The row at index (its page read when needed); an invalid row out of range or when the read fails.

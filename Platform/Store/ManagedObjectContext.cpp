@@ -138,6 +138,23 @@ bool ManagedObjectContext::compile(const FetchRequest& request, bool idsOnly, Co
 
 FetchedResults ManagedObjectContext::fetch(const FetchRequest& request, QString* error) const
 {
+    if (!request.leadingPredicate) return fetchInOrder(request, error);
+    // The leading rows are few and found on their own; the others keep the request's
+    // plan (its indexes, its early stop at the limit), and the leading ones among them are dropped.
+    FetchRequest others = request;
+    others.leadingPredicate.reset();
+    FetchRequest leading = others;
+    leading.predicate = request.predicate ? *request.leadingPredicate && *request.predicate : *request.leadingPredicate;
+    QString message;
+    const FetchedResults first = fetchInOrder(leading, &message);
+    const FetchedResults rest = message.isEmpty() ? fetchInOrder(others, &message) : FetchedResults();
+    if (error) *error = message;
+    if (!message.isEmpty()) return {};
+    return first.isEmpty() ? rest : FetchedResults::joined(first, rest, request.fetchLimit);
+}
+
+FetchedResults ManagedObjectContext::fetchInOrder(const FetchRequest& request, QString* error) const
+{
     QString message;
     auto failed = [&] {
         log().error(fmt("%s", message));

@@ -50,6 +50,8 @@ public:
 private:
     struct Compiled;
     bool compile(const FetchRequest& request, bool idsOnly, Compiled& compiled, QString* error) const;
+    // The fetch without its leading rows.
+    FetchedResults fetchInOrder(const FetchRequest& request, QString* error) const;
     std::shared_ptr<StoreConnection> connection() const;
 
     ConcurrencyType m_type;

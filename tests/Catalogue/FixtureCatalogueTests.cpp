@@ -188,6 +188,23 @@ TEST_F(FixtureCatalogue, SearchStringsHoldTheGlyph)
     EXPECT_EQ(column("searchString", "U+0000", 0), "null\nnul\nu+0000\n0000\n0");
 }
 
+// CLDR's French names put a narrow no-break space before a colon; the search string holds the
+// space a keyboard types, and no space separator of another kind anywhere.
+TEST_F(FixtureCatalogue, SearchStringsHoldPlainSpacesOnly)
+{
+    const QString thumbsUp = column("searchString", "U+1F44D U+1F3FD", 259);
+    EXPECT_TRUE(thumbsUp.split('\n').contains("pouce vers le haut : peau legerement mate")) << qPrintable(thumbsUp);
+    EXPECT_EQ(sql.value("SELECT count(*) FROM EntityItem WHERE instr(searchString, ?1) > 0", "pouce vers le haut : peau"), "1");
+    QStringList spaces;
+    for (char32_t code = 0x21; code <= 0x10FFFF; ++code)
+        if (QChar::category(code) == QChar::Separator_Space) spaces << QString::number(uint(code), 16);
+    ASSERT_GE(spaces.size(), 16) << "U+00A0, U+1680, U+2000-U+200A, U+202F, U+205F, U+3000";
+    for (const QString& space : spaces) {
+        const QString text = QString(QChar(char16_t(space.toUInt(nullptr, 16))));
+        EXPECT_EQ(sql.value("SELECT count(*) FROM EntityItem WHERE instr(searchString, ?1) > 0", text), "0") << "U+" << qPrintable(space);
+    }
+}
+
 // The side tables the store searches with hold every row, as the generator checked before keeping the file.
 TEST_F(FixtureCatalogue, SearchSideTablesHoldEveryRow)
 {

@@ -1,4 +1,5 @@
 #include "Ostrel/Foundation/StringCoding.h"
+#include "Platform/StringCoding.h"
 
 #include <QLocale>
 #include <gtest/gtest.h>
@@ -41,7 +42,7 @@ TEST(StringCoding, DecodingIsStrict)
         EXPECT_FALSE(stringArrayFrom(bad)) << bad.constData();
 }
 
-TEST(StringCoding, SearchableFormattedFoldsTrimsAndReplacesFullStops)
+TEST(StringCoding, SearchableFormattedFoldsTrimsAndReplacesFullStopsAndSpaces)
 {
     struct Case { QString input; QString expected; };
     const Case cases[] = {
@@ -60,6 +61,12 @@ TEST(StringCoding, SearchableFormattedFoldsTrimsAndReplacesFullStops)
         {QString::fromUtf8("\xF0\x9F\x98\x80 face"), QString::fromUtf8("\xF0\x9F\x98\x80 face")},
         {QString(QChar(0xFEFF)), QString(QChar(0xFEFF))},
         {QString("A") + QChar(0xFEFF) + "B" + QChar(0xFEFF), QString("a") + QChar(0xFEFF) + "b" + QChar(0xFEFF)},
+        // Every space separator inside is a plain space; at the ends it is trimmed.
+        {QString::fromUtf8("drapeau\u202F: France"), "drapeau : france"},
+        {QString::fromUtf8("a\u00A0b\u2007c\u2009d\u3000e\u1680f\u205Fg"), "a b c d e f g"},
+        {QString::fromUtf8("\u00A0x\u202F"), "x"},
+        // Not separators: the zero-width space and joiner stay, as do line and paragraph separators inside.
+        {QString::fromUtf8("a\u200Bb\u200Dc\u2028d"), QString::fromUtf8("a\u200Bb\u200Dc\u2028d")},
     };
     for (const auto& c : cases) EXPECT_EQ(searchableFormatted(c.input), c.expected) << c.input.toStdString();
     const QString huge(200000, u'A');
@@ -74,6 +81,29 @@ TEST(StringCoding, SearchableFormattedUsesTheCurrentLocaleForCase)
     QLocale::setDefault(saved);
     EXPECT_EQ(turkish, QString(QChar(0x0131))) << "dotless i in Turkish";
     EXPECT_EQ(searchableFormatted(QStringLiteral("I")), "i");
+}
+
+// What the search field's one character is: a grapheme cluster, named by its code points as the catalogue names it.
+TEST(StringCoding, OneCharacterAndItsCodePoints)
+{
+    struct Case { QString text; bool single; QString joined; };
+    const Case cases[] = {
+        {"A", true, "U+0041"},
+        {QString::fromUtf8("é"), true, "U+00E9"},
+        {QString::fromUtf8("e\u0301"), true, "U+0065 U+0301"},
+        {QString::fromUtf8("👍🏽"), true, "U+1F44D U+1F3FD"},
+        {QString::fromUtf8("👨‍👩‍👦"), true, "U+1F468 U+200D U+1F469 U+200D U+1F466"},
+        {QString::fromUtf8("🇩🇪"), true, "U+1F1E9 U+1F1EA"},
+        {QString::fromUtf8("#️⃣"), true, "U+0023 U+FE0F U+20E3"},
+        {QString::fromUtf8("\U0010FFFD"), true, "U+10FFFD"},
+        {"ab", false, "U+0061 U+0062"},
+        {QString::fromUtf8("🇩🇪🇩🇪"), false, "U+1F1E9 U+1F1EA U+1F1E9 U+1F1EA"},
+        {"", false, ""},
+    };
+    for (const Case& c : cases) {
+        EXPECT_EQ(platform::isSingleCharacter(c.text), c.single) << c.text.toStdString();
+        EXPECT_EQ(platform::joinedUnicodes(c.text), c.joined) << c.text.toStdString();
+    }
 }
 
 TEST(StringCoding, FileNamesWordsAndCase)

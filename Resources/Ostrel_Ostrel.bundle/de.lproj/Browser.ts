@@ -7,6 +7,7 @@
     <message><source>sidebar_collections</source><translation>Sammlungen</translation></message>
     <message><source>sidebar</source><translation>Seitenleiste</translation></message>
     <message><source>results</source><translation>Ergebnisse</translation></message>
+    <message><source>results_first_limit</source><translation>Die ersten %1 Ergebnisse</translation></message>
     <message><source>inspector</source><translation>Informationen</translation></message>
     <message><source>no_selection</source><translation>Keine Auswahl</translation></message>
     <message><source>toolbar</source><translation>Symbolleiste</translation></message>

@@ -7,6 +7,7 @@
     <message><source>sidebar_collections</source><translation>Collections</translation></message>
     <message><source>sidebar</source><translation>Sidebar</translation></message>
     <message><source>results</source><translation>Results</translation></message>
+    <message><source>results_first_limit</source><translation>First %1 results</translation></message>
     <message><source>inspector</source><translation>Inspector</translation></message>
     <message><source>no_selection</source><translation>No Selection</translation></message>
     <message><source>toolbar</source><translation>Toolbar</translation></message>

@@ -7,6 +7,7 @@
     <message><source>sidebar_collections</source><translation>Colecciones</translation></message>
     <message><source>sidebar</source><translation>Barra lateral</translation></message>
     <message><source>results</source><translation>Resultados</translation></message>
+    <message><source>results_first_limit</source><translation>Los primeros %1 resultados</translation></message>
     <message><source>inspector</source><translation>Inspector</translation></message>
     <message><source>no_selection</source><translation>Sin selección</translation></message>
     <message><source>toolbar</source><translation>Barra de herramientas</translation></message>

@@ -7,6 +7,7 @@
     <message><source>sidebar_collections</source><translation>Collections</translation></message>
     <message><source>sidebar</source><translation>Barre latérale</translation></message>
     <message><source>results</source><translation>Résultats</translation></message>
+    <message><source>results_first_limit</source><translation>Les %1 premiers résultats</translation></message>
     <message><source>inspector</source><translation>Inspecteur</translation></message>
     <message><source>no_selection</source><translation>Aucune sélection</translation></message>
     <message><source>toolbar</source><translation>Barre d’outils</translation></message>

@@ -7,6 +7,7 @@
     <message><source>sidebar_collections</source><translation>Raccolte</translation></message>
     <message><source>sidebar</source><translation>Barra laterale</translation></message>
     <message><source>results</source><translation>Risultati</translation></message>
+    <message><source>results_first_limit</source><translation>I primi %1 risultati</translation></message>
     <message><source>inspector</source><translation>Ispettore</translation></message>
     <message><source>no_selection</source><translation>Nessuna selezione</translation></message>
     <message><source>toolbar</source><translation>Barra degli strumenti</translation></message>

@@ -3,6 +3,7 @@
 #include "Glyphary/Browser/EntityGridView.h"
 #include "Glyphary/Browser/EntityTableView.h"
 #include "Glyphary/Browser/MacMainView.h"
+#include "Glyphary/Browser/MacDetailFetch.h"
 #include "Glyphary/Browser/MacNavigationVC.h"
 #include "Glyphary/Browser/MacSidebar.h"
 #include "Glyphary/Core/DisplayedEntityValuesModel.h"
@@ -14,6 +15,7 @@
 #include "Platform/UserDefaults.h"
 #include "Ostrel/Style/MacGridEmptyStateLabel.h"
 #include "Ostrel/Style/SmartBadge.h"
+#include "Ostrel/Style/StyledButton.h"
 #include "Statistics/Tamsel.h"
 #include "TestSupport.h"
 #include "TextRecorder.h"
@@ -27,6 +29,7 @@
 #include <QLineEdit>
 #include <QMenu>
 #include <QMimeData>
+#include <QScrollBar>
 #include <QSlider>
 #include <QTimer>
 #include <QTemporaryDir>
@@ -63,7 +66,11 @@ struct Window {
     void search(const QString& text)
     {
         view->searchField().setFocus();
-        QTest::keyClicks(&view->searchField(), text);
+        // QTest::keyClicks knows ASCII only: other characters arrive as a keyboard layout sends them, as key text.
+        for (const uint scalar : text.toUcs4()) {
+            if (scalar < 0x80) QTest::keyClick(&view->searchField(), char(scalar));
+            else QTest::sendKeyEvent(QTest::Click, &view->searchField(), Qt::Key_unknown, QString::fromUcs4(reinterpret_cast<const char32_t*>(&scalar), 1), Qt::NoModifier);
+        }
         view->navigation().searchQueuer().flush();
     }
 };
@@ -540,4 +547,260 @@ TEST(MacMainView, TheGridSizeStartsSmallOrAsStored)
         ASSERT_NE(slider, nullptr);
         EXPECT_EQ(slider->value(), ostrel::rawValue(c.expected)) << label.toStdString();
     }
+}
+
+namespace {
+
+// Replaces the search field's text as a paste from the clipboard does.
+void pasteIntoSearchField(Window& window, const QString& text)
+{
+    QApplication::clipboard()->setText(text);
+    window.view->searchField().setFocus();
+    window.view->searchField().selectAll();
+    QTest::keyClick(&window.view->searchField(), Qt::Key_V, Qt::ControlModifier);
+    window.view->navigation().searchQueuer().flush();
+}
+
+} // namespace
+
+// The character itself, typed or pasted, comes first: folding alone would make "é" an "e" among dozens.
+TEST(MacMainView, ASearchForOneCharacterShowsThatCharacterFirst)
+{
+    Window window;
+    window.view->navigation().setSelectedGroup(EntityGroup::search);
+    window.search("e");
+    ASSERT_EQ(window.view->detail().resultCount(), glyphary::MacDetailFetch::fetchLimit(glyphary::MacNavigationVC::intelArchitecture()))
+        << "the fixture has many rows holding an e";
+    EXPECT_NE(window.joined(0), "U+00E9");
+    const QString firstForE = window.joined(0);
+
+    struct Case {
+        const char* label;
+        QString text;
+        bool pasted;
+        QString first;
+    };
+    const Case cases[] = {
+        {"typed é after e: the same folded term, now led by é", QString::fromUtf8("é"), false, "U+00E9"},
+        {"typed capital É", QString::fromUtf8("É"), false, "U+00C9"},
+        {"pasted with spaces around", QString::fromUtf8(" é "), true, "U+00E9"},
+        {"an emoji with a skin tone is one sequence", QString::fromUtf8("👍🏽"), true, "U+1F44D U+1F3FD"},
+        {"a family of joined emoji is one sequence", QString::fromUtf8("👨‍👩‍👦"), true, "U+1F468 U+200D U+1F469 U+200D U+1F466"},
+        {"a flag is one sequence", QString::fromUtf8("🇩🇪"), true, "U+1F1E9 U+1F1EA"},
+        {"a letter already first stays first", "A", false, "U+0041"},
+        {"back to e: the code-point order again", "e", false, firstForE},
+    };
+    for (const Case& c : cases) {
+        if (c.pasted) {
+            pasteIntoSearchField(window, c.text);
+        } else {
+            // Typed over the whole text, so "e" becomes "é" without passing through an empty field.
+            window.view->searchField().selectAll();
+            window.search(c.text);
+        }
+        ASSERT_EQ(window.view->searchField().text(), c.text) << c.label;
+        ASSERT_GT(window.view->detail().resultCount(), 0) << c.label;
+        EXPECT_EQ(window.joined(0), c.first) << c.label;
+        QStringList all;
+        for (int row = 0; row < window.view->detail().resultCount(); ++row) all << window.joined(row);
+        EXPECT_EQ(all.count(c.first), 1) << c.label << ": shown once";
+        EXPECT_LE(all.size(), glyphary::MacDetailFetch::fetchLimit(glyphary::MacNavigationVC::intelArchitecture())) << c.label;
+    }
+    // The rest follow as before: after é come the folded term's rows in code-point order.
+    window.view->searchField().clear();
+    window.search(QString::fromUtf8("é"));
+    QStringList led, plain;
+    for (int row = 1; row < window.view->detail().resultCount(); ++row) led << window.joined(row);
+    glyphary::MacDetailFetch unled = window.view->detail().currentFetch();
+    unled.character.clear();
+    auto& context = window.model->storage().viewContext();
+    for (const auto& row : context.fetch(unled.request(context)).rows())
+        if (row.string("joinedUnicodes") != "U+00E9") plain << row.string("joinedUnicodes").value_or("");
+    EXPECT_EQ(led.size(), glyphary::MacDetailFetch::fetchLimit(glyphary::MacNavigationVC::intelArchitecture()) - 1) << "é and the others fill the limit";
+    EXPECT_EQ(led, plain.mid(0, led.size()));
+    // Two characters are a term like any other: "éa" lists what "ea" lists, in code-point order.
+    const auto listed = [&](const QString& text) {
+        window.view->searchField().clear();
+        window.search(text);
+        QStringList rows;
+        for (int row = 0; row < window.view->detail().resultCount(); ++row) rows << window.joined(row);
+        return rows;
+    };
+    const QStringList twoCharacters = listed(QString::fromUtf8("éa"));
+    EXPECT_TRUE(window.view->navigation().searchCharacter().isEmpty());
+    ASSERT_FALSE(twoCharacters.isEmpty());
+    EXPECT_EQ(twoCharacters, listed("ea"));
+}
+
+// A French name holds a narrow no-break space before its colon; the space bar finds it, and so does the pasted name.
+TEST(MacMainView, ATypedSpaceFindsKeywordsWithNoBreakSpaces)
+{
+    Window window;
+    window.view->navigation().setSelectedGroup(EntityGroup::search);
+    window.search(QString::fromUtf8("pouce vers le haut : peau légèrement"));
+    ASSERT_EQ(window.view->detail().resultCount(), 1);
+    EXPECT_EQ(window.joined(0), "U+1F44D U+1F3FD");
+    // Pasted with the name's own narrow space and a no-break space: folded the same way.
+    pasteIntoSearchField(window, QString::fromUtf8("Pouce vers le haut\u202F: peau\u00A0légèrement mate"));
+    EXPECT_EQ(window.view->navigation().searchTerm(), "pouce vers le haut : peau legerement mate");
+    ASSERT_EQ(window.view->detail().resultCount(), 1);
+    EXPECT_EQ(window.joined(0), "U+1F44D U+1F3FD");
+}
+
+// A search that fills its fetch limit says it shows only the first results, to the eye and to a screen reader.
+TEST(MacMainView, ASearchStoppedAtItsLimitSaysSo)
+{
+    Window window;
+    window.view->navigation().setSelectedGroup(EntityGroup::search);
+    const int limit = glyphary::MacDetailFetch::fetchLimit(glyphary::MacNavigationVC::intelArchitecture());
+    auto* notice = window.view->findChild<QLabel*>("resultLimitNotice");
+    ASSERT_TRUE(notice);
+    EXPECT_FALSE(notice->isVisible());
+    window.search("latin");
+    ASSERT_EQ(window.view->detail().resultCount(), limit);
+    const QString expected = ostrel::localized("results_first_limit").arg(limit);
+    EXPECT_EQ(expected, QString("First %1 results").arg(limit));
+    EXPECT_TRUE(notice->isVisible());
+    EXPECT_EQ(notice->text(), expected);
+    QAccessibleInterface* grid = QAccessible::queryAccessibleInterface(&window.grid());
+    ASSERT_TRUE(grid);
+    EXPECT_EQ(grid->text(QAccessible::Description), expected);
+    QAccessibleInterface* label = QAccessible::queryAccessibleInterface(notice);
+    ASSERT_TRUE(label);
+    EXPECT_EQ(label->text(QAccessible::Name), expected);
+    window.view->detail().setDisplayMode(MacDetailView::DisplayMode::table);
+    EXPECT_EQ(QAccessible::queryAccessibleInterface(&window.table())->text(QAccessible::Description), expected);
+    window.view->detail().setDisplayMode(MacDetailView::DisplayMode::grid);
+
+    // Fewer results: the notice leaves.
+    window.search(" small letter e");
+    ASSERT_GT(window.view->detail().resultCount(), 0);
+    ASSERT_LT(window.view->detail().resultCount(), limit);
+    EXPECT_FALSE(notice->isVisible());
+    EXPECT_EQ(grid->text(QAccessible::Description), "");
+    // A block without a term shows all its rows and no notice, however many.
+    window.view->searchField().clear();
+    window.view->navigation().setSelectedGroup(EntityGroup::basicLatin);
+    EXPECT_EQ(window.view->detail().resultCount(), 128);
+    EXPECT_FALSE(notice->isVisible());
+    for (const char* language : {"de", "fr", "it", "es"}) {
+        const QString translated = ostrel::localized("results_first_limit", ostrel::Corvale::LocalizationTable::common, nullptr, {}, language);
+        EXPECT_TRUE(translated.contains("%1") && translated != expected && !translated.contains("not_localized")) << language;
+    }
+}
+
+// The Menu key and Shift+F10 open the current cell's menu at that cell, wherever the pointer is:
+// the menu a right-click on the cell opens.
+TEST(MacMainView, TheMenuKeyAndShiftF10OpenTheCurrentCellsMenu)
+{
+    Window window;
+    window.view->navigation().setSelectedGroup(EntityGroup::glypharyEmojis);
+    struct Opened {
+        QStringList titles;
+        QPoint position;
+        bool opened = false;
+    };
+    // Presses the key (or sends the right-click), notes the menu that opens and chooses Copy from it.
+    auto open = [](std::function<void()> press) {
+        auto opened = std::make_shared<Opened>();
+        QTimer::singleShot(0, [opened] {
+            auto* menu = qobject_cast<QMenu*>(QApplication::activePopupWidget());
+            if (!menu) return;
+            opened->opened = true;
+            opened->position = menu->pos();
+            for (QAction* action : menu->actions()) opened->titles << action->text();
+            if (QAction* copy = actionTitled(*menu, ostrel::localized("copy"))) copy->trigger();
+            menu->close();
+        });
+        press();
+        return *opened;
+    };
+    for (const auto mode : {MacDetailView::DisplayMode::grid, MacDetailView::DisplayMode::table}) {
+        for (const auto& [key, modifiers] : {std::pair{Qt::Key_Menu, Qt::KeyboardModifiers(Qt::NoModifier)}, std::pair{Qt::Key_F10, Qt::KeyboardModifiers(Qt::ShiftModifier)}}) {
+            const std::string label = std::string(mode == MacDetailView::DisplayMode::grid ? "grid " : "table ") + (key == Qt::Key_Menu ? "Menu" : "Shift+F10");
+            window.view->detail().setDisplayMode(mode);
+            // The menus before took the window's activation with them.
+            window.view->activateWindow();
+            ASSERT_TRUE(QTest::qWaitForWindowActive(window.view.get())) << label;
+            window.view->detail().focusResults();
+            QAbstractItemView* view = window.view->detail().resultsView();
+            ASSERT_TRUE(view && view->hasFocus()) << label;
+            view->setCurrentIndex(view->model()->index(0, 0));
+            QTest::keyClick(view, mode == MacDetailView::DisplayMode::grid ? Qt::Key_Right : Qt::Key_Down);
+            const QModelIndex current = view->currentIndex();
+            ASSERT_EQ(current.row(), 1) << label;
+            // The pointer rests on another cell.
+            QTest::mouseMove(view->viewport(), view->visualRect(view->model()->index(0, 0)).center());
+
+            QApplication::clipboard()->clear();
+            const Opened byKey = open([&] { QTest::keyClick(view, key, modifiers); });
+            ASSERT_TRUE(byKey.opened) << label;
+            EXPECT_EQ(byKey.position, view->viewport()->mapToGlobal(view->visualRect(current).center())) << label;
+            EXPECT_EQ(QApplication::clipboard()->text(), window.view->detail().items().entity(1).symbol().value_or("?")) << label;
+
+            const Opened byMouse = open([&] {
+                const QPoint at = view->visualRect(current).center();
+                QContextMenuEvent event(QContextMenuEvent::Mouse, at, view->viewport()->mapToGlobal(at));
+                QApplication::sendEvent(view->viewport(), &event);
+            });
+            ASSERT_TRUE(byMouse.opened) << label;
+            EXPECT_EQ(byKey.titles, byMouse.titles) << label;
+        }
+    }
+    // A current cell scrolled out of sight is brought back, and the menu opens at it.
+    window.view->navigation().setSelectedGroup(EntityGroup::basicLatin);
+    window.view->detail().setDisplayMode(MacDetailView::DisplayMode::grid);
+    window.view->activateWindow();
+    ASSERT_TRUE(QTest::qWaitForWindowActive(window.view.get()));
+    window.view->detail().focusResults();
+    QTest::keyClick(&window.grid(), Qt::Key_End);
+    ASSERT_EQ(window.grid().currentIndex().row(), 127);
+    window.grid().verticalScrollBar()->setValue(0);
+    ASSERT_FALSE(window.grid().viewport()->rect().intersects(window.grid().visualRect(window.grid().currentIndex())));
+    const Opened farAway = open([&] { QTest::keyClick(&window.grid(), Qt::Key_F10, Qt::ShiftModifier); });
+    ASSERT_TRUE(farAway.opened);
+    const QRect cell = window.grid().visualRect(window.grid().currentIndex());
+    EXPECT_TRUE(window.grid().viewport()->rect().contains(cell.center()));
+    EXPECT_EQ(farAway.position, window.grid().viewport()->mapToGlobal(cell.center()));
+    EXPECT_EQ(QApplication::clipboard()->text(), "\x7f");
+
+    // Other keys with F10 open nothing.
+    window.view->activateWindow();
+    ASSERT_TRUE(QTest::qWaitForWindowActive(window.view.get()));
+    window.view->detail().focusResults();
+    const Opened none = open([&] { QTest::keyClick(window.view->detail().resultsView(), Qt::Key_F10, Qt::ControlModifier); });
+    EXPECT_FALSE(none.opened);
+}
+
+// The copy buttons of the inspector and of the table are named by what they copy and its label.
+TEST(MacMainView, CopyButtonsAreNamedByTheirLabelAndValue)
+{
+    Window window;
+    window.view->navigation().setSelectedGroup(EntityGroup::search);
+    window.search("grinning face");
+    ASSERT_GT(window.view->detail().resultCount(), 0);
+    ASSERT_EQ(window.joined(0), "U+1F600");
+    window.view->detail().focusResults();
+    testsupport::spin(10);
+    QStringList names;
+    for (auto* button : window.view->findChild<QWidget*>("inspector")->findChildren<ostrel::StyledButton*>("valueButton")) {
+        if (!button->isVisibleTo(window.view.get())) continue;
+        QAccessibleInterface* node = QAccessible::queryAccessibleInterface(button);
+        ASSERT_TRUE(node);
+        names << node->text(QAccessible::Name);
+    }
+    for (const char* name : {"HTML Hex, &#x1F600;", "HTML Decimal, &#128512;", "Unicode, U+1F600", "Symbol, 😀", "Decimal, 128512"})
+        EXPECT_TRUE(names.contains(QString::fromUtf8(name))) << name << " among " << names.join(" | ").toStdString();
+
+    window.view->detail().setDisplayMode(MacDetailView::DisplayMode::table);
+    QAccessibleInterface* table = QAccessible::queryAccessibleInterface(&window.table());
+    ASSERT_TRUE(table && table->tableInterface());
+    auto cellName = [&](int column) {
+        QAccessibleInterface* cell = table->tableInterface()->cellAt(0, column);
+        return cell ? cell->text(QAccessible::Name) : QString("<no cell>");
+    };
+    EXPECT_EQ(cellName(EntityItemsModel::glyphColumn), "Grinning Face, U+1F600");
+    EXPECT_EQ(cellName(EntityItemsModel::nameColumn), ostrel::localized("table_name") + ", Grinning Face");
+    EXPECT_EQ(cellName(EntityItemsModel::codePointsColumn), ostrel::localized("table_code_points") + ", U+1F600");
+    EXPECT_EQ(cellName(EntityItemsModel::decimalsColumn), ostrel::localized("table_decimals") + ", 128512");
 }

@@ -119,3 +119,46 @@ TEST(MacNavigationVC, DeepLinksReachEveryWindowAndSearchAllOnlyTheKeyWindow)
     EXPECT_EQ(first.selectedGroup(), EntityGroup::basicLatin);
     EXPECT_EQ(second.selectedGroup(), EntityGroup::search);
 }
+
+// One character or emoji sequence in the field is kept beside the folded term, so its entity can lead.
+TEST(MacNavigationVC, OneCharacterIsKeptBesideTheFoldedTerm)
+{
+    auto model = browsertest::fixtureModel();
+    MacNavigationVC navigation(*model);
+    struct Case {
+        const char* label;
+        QString field;
+        QString term;
+        QString character;
+    };
+    const Case cases[] = {
+        {"an accented letter", QString::fromUtf8("é"), "e", QString::fromUtf8("é")},
+        {"the same term from another character", "e", "e", "e"},
+        {"a letter with a combining mark is one character", QString::fromUtf8("e\u0301"), "e", QString::fromUtf8("e\u0301")},
+        {"spaces around are trimmed", QString::fromUtf8(" \u00E9\u00A0"), "e", QString::fromUtf8("é")},
+        {"an emoji with a skin tone", QString::fromUtf8("👍🏽"), QString::fromUtf8("👍🏽"), QString::fromUtf8("👍🏽")},
+        {"a joined family", QString::fromUtf8("👨‍👩‍👦"), QString::fromUtf8("👨‍👩‍👦"), QString::fromUtf8("👨‍👩‍👦")},
+        {"a tag sequence flag", QString::fromUtf8("🏴󠁧󠁢󠁳󠁣󠁴󠁿"), QString::fromUtf8("🏴󠁧󠁢󠁳󠁣󠁴󠁿"), QString::fromUtf8("🏴󠁧󠁢󠁳󠁣󠁴󠁿")},
+        {"two letters", "ab", "ab", ""},
+        {"two emoji", QString::fromUtf8("😀😀"), QString::fromUtf8("😀😀"), ""},
+        {"a full stop folds to nothing searchable", ".", " ", "."},
+        {"only spaces", "   ", "", ""},
+    };
+    for (const Case& c : cases) {
+        navigation.setSearchFieldValue(c.field);
+        navigation.searchQueuer().flush();
+        EXPECT_EQ(navigation.searchTerm(), c.term) << c.label;
+        EXPECT_EQ(navigation.searchCharacter(), c.character) << c.label;
+    }
+    QSignalSpy changes(&navigation, &MacNavigationVC::searchTermChanged);
+    // The same term from another character is announced: the results' first row changes.
+    navigation.setSearchFieldValue("e");
+    navigation.searchQueuer().flush();
+    changes.clear();
+    navigation.setSearchFieldValue(QString::fromUtf8("é"));
+    navigation.searchQueuer().flush();
+    EXPECT_EQ(changes.count(), 1);
+    navigation.setSearchFieldValue("");
+    EXPECT_EQ(navigation.searchCharacter(), "");
+    EXPECT_EQ(changes.count(), 2);
+}

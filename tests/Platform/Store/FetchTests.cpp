@@ -4,8 +4,10 @@
 
 #include <QDir>
 #include <QFileInfo>
+#include <QSet>
 #include <QThread>
 #include <atomic>
+#include <optional>
 #include <gtest/gtest.h>
 
 #include "TestSupport.h"
@@ -159,6 +161,56 @@ TEST(StoreFetchTest, SortDescriptorsOrderTheRowsWithStableTies)
     descending.sortDescriptors = {{"name", false}};
     descending.fetchLimit = 2;
     EXPECT_EQ(names(container->viewContext().fetch(descending)), (QStringList{"c", "b"})) << "the limit applies after sorting";
+}
+
+// Rows that match the leading predicate come first, wherever the order and the limit would put them.
+TEST(StoreFetchTest, LeadingRowsComeFirstWithinTheLimit)
+{
+    StoreFixture fixture;
+    ASSERT_TRUE(fixture.create(numberedRows(40)));
+    auto container = openStore(fixture.path());
+    struct Case {
+        const char* label;
+        std::optional<Predicate> predicate;
+        Predicate leading;
+        QList<platform::SortDescriptor> sort;
+        int limit;
+        QStringList first;
+        int count;
+    };
+    const Predicate late = Predicate::equal("name", "item 037");
+    const std::vector<Case> cases{
+        {"a late row beyond the limit leads and the limit holds", std::nullopt, late, {}, 5, {"item 037", "item 001", "item 002", "item 003", "item 004"}, 5},
+        {"a row the order already shows is not repeated", std::nullopt, Predicate::equal("name", "item 002"), {}, 3, {"item 002", "item 001", "item 003"}, 3},
+        {"the leading row must match the predicate too", Predicate::equal("groupRawValue", 2), late, {}, 3, {"item 002", "item 005", "item 008"}, 3},
+        {"several leading rows keep the order among them", Predicate::notContains("searchString", "row 1"),
+            Predicate::in("name", {"item 031", "item 009", "item 022"}), {{"name", false}}, 4, {"item 031", "item 022", "item 009", "item 040"}, 4},
+        {"no leading match changes nothing", std::nullopt, Predicate::equal("name", "none"), {}, 0, {"item 001"}, 40},
+        {"without a limit every row stays", std::nullopt, late, {}, 0, {"item 037", "item 001"}, 40},
+    };
+    for (const Case& test : cases) {
+        for (const int batch : {0, 2}) {
+            FetchRequest request("EntityItem");
+            request.predicate = test.predicate;
+            request.leadingPredicate = test.leading;
+            request.sortDescriptors = test.sort;
+            request.fetchLimit = test.limit;
+            request.fetchBatchSize = batch;
+            QString error = "unset";
+            const auto results = container->viewContext().fetch(request, &error);
+            EXPECT_TRUE(error.isEmpty()) << test.label;
+            const QStringList found = names(results);
+            EXPECT_EQ(found.mid(0, test.first.size()), test.first) << test.label << " (batch " << batch << ")";
+            EXPECT_EQ(found.size(), test.count) << test.label << " (batch " << batch << ")";
+            EXPECT_EQ(QSet<QString>(found.cbegin(), found.cend()).size(), found.size()) << test.label << ": no row twice";
+        }
+    }
+    FetchRequest broken("EntityItem");
+    broken.leadingPredicate = Predicate::equal("noSuchAttribute", 1);
+    QString error;
+    testsupport::LogCapture capture;
+    EXPECT_TRUE(container->viewContext().fetch(broken, &error).isEmpty());
+    EXPECT_TRUE(error.contains("noSuchAttribute")) << error.toStdString();
 }
 
 TEST(StoreFetchTest, CodePointOrderReadsTheNumbersOfUPlusTexts)
