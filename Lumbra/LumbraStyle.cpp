@@ -1,6 +1,8 @@
 #include "Lumbra/LumbraStyle.h"
 
+#include "Lumbra/MacVisualEffectView.h"
 #include "Lumbra/Module.h"
+#include "Platform/ColorContrast.h"
 #include "Platform/DesktopAppearance.h"
 
 #include <QApplication>
@@ -22,6 +24,19 @@ QColor LumbraStyle::accentColor(const QWidget* widget)
     if (const auto accent = platform::DesktopAppearance::shared().accentColor()) return *accent;
     const QPalette palette = widget ? widget->palette() : QApplication::palette();
     return palette.color(QPalette::Active, QPalette::Highlight);
+}
+
+QColor LumbraStyle::prominentFill(const QWidget* widget)
+{
+    return platform::withContrast(accentColor(widget), Qt::white, platform::minimumTextContrast);
+}
+
+QColor LumbraStyle::barButtonText(const QWidget* widget, double opacity)
+{
+    const QColor bar = platform::composited(
+        MacVisualEffectView::fill(MacVisualEffectView::Material::regular, windowBackground(widget), isDark(widget)), windowBackground(widget));
+    const QColor text = platform::composited(primary(widget, 0.55 * opacity), bar);
+    return platform::withContrast(text, bar, platform::minimumTextContrast);
 }
 
 bool LumbraStyle::reduceMotion() { return platform::DesktopAppearance::shared().reduceMotion(); }

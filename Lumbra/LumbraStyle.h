@@ -22,6 +22,10 @@ public:
     static bool isDark(const QWidget* widget);
     // The desktop's accent while it publishes one, else the palette's highlight.
     static QColor accentColor(const QWidget* widget);
+    // The fill of a prominent button: the accent, darkened where white text on it would be hard to read.
+    static QColor prominentFill(const QWidget* widget);
+    // The text of a plain bar button at an opacity, as drawn over the bar, raised to legible contrast.
+    static QColor barButtonText(const QWidget* widget, double opacity);
     static bool reduceMotion();
     static bool increasedContrast();
     static bool isWindowInactive(const QWidget* widget);

@@ -1,15 +1,34 @@
 #include "Lumbra/MacAssistantBottomBarView.h"
 
 #include "Lumbra/LumbraStyle.h"
+#include "Lumbra/MacProminentButton.h"
 #include "Lumbra/MacVisualEffectView.h"
 
+#include <QEvent>
 #include <QHBoxLayout>
 #include <QPainter>
 #include <QPushButton>
+#include <functional>
 
 namespace lumbra {
 namespace {
 QString buttonText(QString text) { return text.replace(u'&', QStringLiteral("&&")); }
+
+// Runs a function when the button's palette changes (an appearance switch reaches it that way).
+class PaletteFollower : public QObject {
+public:
+    PaletteFollower(QWidget* widget, std::function<void()> apply) : QObject(widget), m_apply(std::move(apply)) { widget->installEventFilter(this); }
+
+protected:
+    bool eventFilter(QObject* watched, QEvent* event) override
+    {
+        if (watched == parent() && event->type() == QEvent::PaletteChange) m_apply();
+        return QObject::eventFilter(watched, event);
+    }
+
+private:
+    std::function<void()> m_apply;
+};
 
 QWidget* orEmpty(QWidget* widget, QWidget* parent)
 {
@@ -35,14 +54,18 @@ MacAssistantBottomBarView::MacAssistantBottomBarView(QWidget* leading, QWidget* 
     layout->addWidget(m_trailing, 0, Qt::AlignVCenter);
 }
 
-QPushButton* MacAssistantBottomBarView::plainButton(const QString& text, QWidget* parent)
+QPushButton* MacAssistantBottomBarView::plainButton(const QString& text, QWidget* parent, double opacity)
 {
     auto* button = new QPushButton(buttonText(text), parent);
     button->setFlat(true);
     button->setMinimumHeight(28);
-    QPalette palette = button->palette();
-    palette.setColor(QPalette::ButtonText, LumbraStyle::secondary(parent));
-    button->setPalette(palette);
+    auto apply = [button, opacity] {
+        QPalette palette = button->palette();
+        palette.setColor(QPalette::ButtonText, LumbraStyle::barButtonText(button, opacity));
+        if (palette != button->palette()) button->setPalette(palette);
+    };
+    apply();
+    new PaletteFollower(button, apply);
     return button;
 }
 
@@ -55,25 +78,12 @@ QPushButton* MacAssistantBottomBarView::borderedButton(const QString& text, QWid
 
 QPushButton* MacAssistantBottomBarView::prominentButton(const QString& text, QWidget* parent)
 {
-    auto* button = borderedButton(text, parent);
-    button->setDefault(true);
-    QFont font = button->font();
-    font.setWeight(QFont::Medium);
-    button->setFont(font);
-    updateProminentButton(button);
-    return button;
+    return new MacProminentButton(buttonText(text), parent);
 }
 
 void MacAssistantBottomBarView::updateProminentButton(QPushButton* button)
 {
-    if (!button) return;
-    const QColor accent = LumbraStyle::accentColor(button->parentWidget());
-    QPalette palette = button->palette();
-    palette.setColor(QPalette::Active, QPalette::Button, accent);
-    palette.setColor(QPalette::Inactive, QPalette::Button, accent);
-    palette.setColor(QPalette::Active, QPalette::ButtonText, Qt::white);
-    palette.setColor(QPalette::Inactive, QPalette::ButtonText, Qt::white);
-    button->setPalette(palette);
+    if (button) button->update();
 }
 
 void MacAssistantBottomBarView::paintEvent(QPaintEvent*)

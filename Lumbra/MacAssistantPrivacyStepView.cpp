@@ -18,11 +18,9 @@ namespace lumbra {
 MacAssistantPrivacyStepView::MacAssistantPrivacyStepView(Lumbra& lumbra, QWidget* parent) : MacAssistantConsentStep(lumbra, true, parent)
 {
     setObjectName(QStringLiteral("privacyStep"));
-    m_decline = MacAssistantBottomBarView::plainButton(localized(QStringLiteral("decline")), this);
+    // Dimmed to 0.8 in its colour, so the dimming never takes the text below legible contrast.
+    m_decline = MacAssistantBottomBarView::plainButton(localized(QStringLiteral("decline")), this, 0.8);
     m_decline->setObjectName(QStringLiteral("decline"));
-    auto* dim = new QGraphicsOpacityEffect(m_decline);
-    dim->setOpacity(0.8);
-    m_decline->setGraphicsEffect(dim);
     connect(m_decline, &QPushButton::clicked, this, &MacAssistantPrivacyStepView::decline);
     if (lumbra.previousStepIndex()) {
         m_back = MacAssistantBottomBarView::plainButton(localized(QStringLiteral("back")), this);
