@@ -2,14 +2,17 @@
 
 #include "Lumbra/MacVisualEffectView.h"
 #include "Lumbra/Module.h"
+#include "Lumbra/PaletteFollower.h"
 #include "Platform/ColorContrast.h"
 #include "Platform/DesktopAppearance.h"
 
 #include <QApplication>
+#include <QGraphicsDropShadowEffect>
 #include <QImageReader>
 #include <QPainter>
 #include <QRadialGradient>
 #include <QWidget>
+#include <cmath>
 
 namespace lumbra {
 
@@ -59,6 +62,26 @@ QColor LumbraStyle::primary(const QWidget* widget, double opacity)
 }
 
 QColor LumbraStyle::secondary(const QWidget* widget) { return primary(widget, 0.55); }
+
+void LumbraStyle::addTextShadow(QWidget* text, double radius, double dy, bool dark, const QWidget* surroundings)
+{
+    auto* shadow = new QGraphicsDropShadowEffect(text);
+    shadow->setBlurRadius(radius * 2);
+    shadow->setOffset(0, dy);
+    shadow->setColor(dark ? QColor(0, 0, 0, int(std::lround(0.58 * 255))) : windowBackground(surroundings));
+    text->setGraphicsEffect(shadow);
+}
+
+void LumbraStyle::followSecondaryText(QWidget* text)
+{
+    PaletteFollower::follow(text, [text] {
+        // The text's own colour is what this sets: the tone comes from around it.
+        const QWidget* surroundings = text->parentWidget() ? text->parentWidget() : text;
+        QPalette palette = text->palette();
+        palette.setColor(QPalette::WindowText, secondary(surroundings));
+        if (palette != text->palette()) text->setPalette(palette);
+    });
+}
 
 QImage LumbraStyle::image(const QString& name, const QSize& size, qreal devicePixelRatio)
 {

@@ -38,6 +38,11 @@ public:
     // The primary text colour of the palette at an opacity.
     static QColor primary(const QWidget* widget, double opacity = 1);
     static QColor secondary(const QWidget* widget);
+    // A soft shadow under a text: the window's colour in light (read from the surroundings, which
+    // take a new appearance before the text does), black at 0.58 in dark.
+    static void addTextShadow(QWidget* text, double radius, double dy, bool dark, const QWidget* surroundings);
+    // Gives a text the secondary colour of what surrounds it, now and after every appearance switch.
+    static void followSecondaryText(QWidget* text);
 
     // An image of the package bundle ("<name>.svg" or ".png") drawn at a size
     // in device-independent pixels (its own size when empty); null when missing.

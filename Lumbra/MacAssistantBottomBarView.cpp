@@ -2,33 +2,17 @@
 
 #include "Lumbra/LumbraStyle.h"
 #include "Lumbra/MacProminentButton.h"
+#include "Lumbra/PaletteFollower.h"
 #include "Lumbra/MacVisualEffectView.h"
 
-#include <QEvent>
 #include <QHBoxLayout>
 #include <QPainter>
 #include <QPushButton>
-#include <functional>
 
 namespace lumbra {
 namespace {
 QString buttonText(QString text) { return text.replace(u'&', QStringLiteral("&&")); }
 
-// Runs a function when the button's palette changes (an appearance switch reaches it that way).
-class PaletteFollower : public QObject {
-public:
-    PaletteFollower(QWidget* widget, std::function<void()> apply) : QObject(widget), m_apply(std::move(apply)) { widget->installEventFilter(this); }
-
-protected:
-    bool eventFilter(QObject* watched, QEvent* event) override
-    {
-        if (watched == parent() && event->type() == QEvent::PaletteChange) m_apply();
-        return QObject::eventFilter(watched, event);
-    }
-
-private:
-    std::function<void()> m_apply;
-};
 
 QWidget* orEmpty(QWidget* widget, QWidget* parent)
 {
@@ -64,8 +48,7 @@ QPushButton* MacAssistantBottomBarView::plainButton(const QString& text, QWidget
         palette.setColor(QPalette::ButtonText, LumbraStyle::barButtonText(button, opacity));
         if (palette != button->palette()) button->setPalette(palette);
     };
-    apply();
-    new PaletteFollower(button, apply);
+    PaletteFollower::follow(button, apply);
     return button;
 }
 

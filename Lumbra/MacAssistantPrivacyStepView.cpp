@@ -43,9 +43,7 @@ MacAssistantPrivacyStepView::MacAssistantPrivacyStepView(Lumbra& lumbra, QWidget
     footnote->setWordWrap(true);
     footnote->setFont(LumbraStyle::font(LumbraStyle::TextStyle::caption));
     footnote->setContentsMargins(48, 0, 48, 0);
-    QPalette palette = footnote->palette();
-    palette.setColor(QPalette::WindowText, LumbraStyle::secondary(parent ? parent : this));
-    footnote->setPalette(palette);
+    LumbraStyle::followSecondaryText(footnote);
     column()->addWidget(footnote);
     column()->addSpacing(11);
     column()->addStretch();

@@ -65,7 +65,7 @@ MacAssistantWelcomeStepView::MacAssistantWelcomeStepView(Lumbra& lumbra, QWidget
     QPalette palette = m_welcome->palette();
     palette.setColor(QPalette::WindowText, LumbraStyle::secondary(parent ? parent : this));
     m_welcome->setPalette(palette);
-    addTextShadow(m_welcome, 2, 0.5, dark);
+    LumbraStyle::addTextShadow(m_welcome, 2, 0.5, dark, this);
     column->addWidget(m_welcome, 0, Qt::AlignHCenter);
     column->addSpacing(2);
 
@@ -90,7 +90,7 @@ MacAssistantWelcomeStepView::MacAssistantWelcomeStepView(Lumbra& lumbra, QWidget
     palette.setColor(QPalette::WindowText, LumbraStyle::appNameColor(dark));
     m_name->setPalette(palette);
     m_name->setToolTip(bundleName);
-    addTextShadow(m_name, 4, 1, dark);
+    LumbraStyle::addTextShadow(m_name, 4, 1, dark, this);
     column->addWidget(m_name, 0, Qt::AlignHCenter);
     column->addStretch();
 
@@ -130,8 +130,8 @@ void MacAssistantWelcomeStepView::appearanceChanged()
     QPalette palette = m_name->palette();
     palette.setColor(QPalette::WindowText, LumbraStyle::appNameColor(dark));
     m_name->setPalette(palette);
-    addTextShadow(m_name, 4, 1, dark);
-    addTextShadow(m_welcome, 2, 0.5, dark);
+    LumbraStyle::addTextShadow(m_name, 4, 1, dark, this);
+    LumbraStyle::addTextShadow(m_welcome, 2, 0.5, dark, this);
     palette = m_welcome->palette();
     palette.setColor(QPalette::WindowText, LumbraStyle::secondary(this));
     m_welcome->setPalette(palette);

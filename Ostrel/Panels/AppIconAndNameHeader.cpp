@@ -33,12 +33,13 @@ void setColor(QWidget* widget, const QColor& color)
     widget->setPalette(palette);
 }
 
-void shadow(QWidget* widget)
+// The window colour is read from the header: it takes a new appearance before its labels do.
+void shadow(QWidget* widget, const QWidget* surroundings)
 {
     auto* effect = new QGraphicsDropShadowEffect(widget);
     effect->setBlurRadius(4);
     effect->setOffset(0, 0);
-    effect->setColor(resolveSystemColor(SystemColor::windowBackground, resolveEnvironment(widget)));
+    effect->setColor(resolveSystemColor(SystemColor::windowBackground, resolveEnvironment(surroundings)));
     widget->setGraphicsEffect(effect);
 }
 } // namespace
@@ -123,7 +124,7 @@ void AppIconAndNameHeader::restyle()
         f.setLetterSpacing(QFont::AbsoluteSpacing, env.isLight() ? -0.3 : 0.3);
         return f;
     }());
-    shadow(m_name);
+    shadow(m_name, this);
     if (m_versionBeside) {
         setColor(m_versionBeside, title);
         QFont f = m_versionBeside->font();
@@ -133,7 +134,7 @@ void AppIconAndNameHeader::restyle()
     if (m_caption) setColor(m_caption, Color::asset(QStringLiteral("captionTextPrimary")).resolve(env));
     if (m_versionLine) {
         setColor(m_versionLine, Color::asset(QStringLiteral("readingTextSecondary")).resolve(env));
-        shadow(m_versionLine);
+        shadow(m_versionLine, this);
     }
 }
 

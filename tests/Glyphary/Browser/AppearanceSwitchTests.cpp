@@ -9,7 +9,9 @@
 #include "Glyphary/Browser/MacNavigationVC.h"
 #include "Glyphary/Browser/Settings/MacSettingsView.h"
 #include "Glyphary/Core/GlypharyApp.h"
+#include "Glyphary/Inspector/EntityItem3DSceneManager.h"
 #include "Glyphary/Inspector/Mac3DItemEditor.h"
+#include "Platform/Scene3D/SceneView.h"
 #include "Lumbra/AssistantSheet.h"
 #include "Ostrel/Windows/WindowHelper.h"
 #include "Platform/DesktopAppearance.h"
@@ -18,6 +20,7 @@
 #include <QAction>
 #include <QApplication>
 #include <QComboBox>
+#include <QGraphicsDropShadowEffect>
 #include <QLabel>
 #include <QListView>
 #include <QMap>
@@ -57,6 +60,8 @@ Snapshot snapshot(const QList<QWidget*>& windows)
             for (int n = 2; shot.contains(key); ++n) key = pathOf(w) + QStringLiteral("#%1").arg(n);
             QStringList colours;
             for (auto role : kRoles) colours << w->palette().color(QPalette::Active, role).name(QColor::HexArgb);
+            // A text's shadow takes the appearance's colour too.
+            if (auto* shadow = qobject_cast<QGraphicsDropShadowEffect*>(w->graphicsEffect())) colours << shadow->color().name(QColor::HexArgb);
             shot.insert(key, colours);
         }
     }
@@ -176,6 +181,8 @@ TEST(AppearanceSwitch, EveryWindowFollowsTheDesktopAndTheSettingBothWays)
     ASSERT_TRUE(w.app.openWindow(ostrel::WindowHelper::Identifier::settings()));
     ASSERT_TRUE(w.app.openWindow(ostrel::WindowHelper::Identifier::about()));
     w.editor = std::make_unique<glyphary::Mac3DItemEditor>(*first->navigation().itemSelected());
+    // The scene itself is drawn by OpenGL, which the offscreen platform may not give; its frame is checked here.
+    if (QWidget* scene = w.editor->sceneManager().sceneView()) scene->setVisible(false);
     w.editor->show();
     testsupport::spin(50);
     const QList<QWidget*> windows = w.all();
