@@ -13,6 +13,9 @@
 #include "Glyphary/Inspector/Mac3DItemEditor.h"
 #include "Platform/Scene3D/SceneView.h"
 #include "Lumbra/AssistantSheet.h"
+#include "Lumbra/MacAssistantMainView.h"
+#include "Lumbra/MacAssistantStep.h"
+#include <QPushButton>
 #include "Ostrel/Windows/WindowHelper.h"
 #include "Platform/DesktopAppearance.h"
 #include "TestSupport.h"
@@ -162,6 +165,13 @@ TEST(AppearanceSwitch, EveryWindowFollowsTheDesktopAndTheSettingBothWays)
     ASSERT_TRUE(first);
     // The launch assistant of the first launch, a second window in the table, both inspectors open.
     ASSERT_TRUE(testsupport::waitUntil([&] { return lumbra::AssistantSheet::shownOver(first) != nullptr; }, 2000));
+    // On to the terms page, with its footnote and its Decline and Accept buttons.
+    lumbra::AssistantSheet* assistant = lumbra::AssistantSheet::shownOver(first);
+    lumbra::MacAssistantStep* welcome = assistant->mainView()->currentStep();
+    ASSERT_TRUE(welcome);
+    ASSERT_TRUE(testsupport::waitUntil([&] { return welcome->primaryButton()->isEnabled(); }, 1000));
+    QTest::mouseClick(welcome->primaryButton(), Qt::LeftButton, {}, welcome->primaryButton()->rect().center());
+    ASSERT_TRUE(testsupport::waitUntil([&] { return assistant->mainView()->currentStep() && assistant->mainView()->currentStep()->objectName() == "termsStep"; }));
     first->findChild<QAction*>(QStringLiteral("newWindow"))->trigger();
     MacMainView* second = w.window(1);
     ASSERT_TRUE(second);
