@@ -1,13 +1,18 @@
 #include "Lumbra/LumbraStyle.h"
 
+#include "Lumbra/MacVisualEffectView.h"
 #include "Lumbra/Module.h"
+#include "Lumbra/PaletteFollower.h"
+#include "Platform/ColorContrast.h"
 #include "Platform/DesktopAppearance.h"
 
 #include <QApplication>
+#include <QGraphicsDropShadowEffect>
 #include <QImageReader>
 #include <QPainter>
 #include <QRadialGradient>
 #include <QWidget>
+#include <cmath>
 
 namespace lumbra {
 
@@ -22,6 +27,19 @@ QColor LumbraStyle::accentColor(const QWidget* widget)
     if (const auto accent = platform::DesktopAppearance::shared().accentColor()) return *accent;
     const QPalette palette = widget ? widget->palette() : QApplication::palette();
     return palette.color(QPalette::Active, QPalette::Highlight);
+}
+
+QColor LumbraStyle::prominentFill(const QWidget* widget)
+{
+    return platform::withContrast(accentColor(widget), Qt::white, platform::minimumTextContrast);
+}
+
+QColor LumbraStyle::barButtonText(const QWidget* widget, double opacity)
+{
+    const QColor bar = platform::composited(
+        MacVisualEffectView::fill(MacVisualEffectView::Material::regular, windowBackground(widget), isDark(widget)), windowBackground(widget));
+    const QColor text = platform::composited(primary(widget, 0.55 * opacity), bar);
+    return platform::withContrast(text, bar, platform::minimumTextContrast);
 }
 
 bool LumbraStyle::reduceMotion() { return platform::DesktopAppearance::shared().reduceMotion(); }
@@ -44,6 +62,26 @@ QColor LumbraStyle::primary(const QWidget* widget, double opacity)
 }
 
 QColor LumbraStyle::secondary(const QWidget* widget) { return primary(widget, 0.55); }
+
+void LumbraStyle::addTextShadow(QWidget* text, double radius, double dy, bool dark, const QWidget* surroundings)
+{
+    auto* shadow = new QGraphicsDropShadowEffect(text);
+    shadow->setBlurRadius(radius * 2);
+    shadow->setOffset(0, dy);
+    shadow->setColor(dark ? QColor(0, 0, 0, int(std::lround(0.58 * 255))) : windowBackground(surroundings));
+    text->setGraphicsEffect(shadow);
+}
+
+void LumbraStyle::followSecondaryText(QWidget* text)
+{
+    PaletteFollower::follow(text, [text] {
+        // The text's own colour is what this sets: the tone comes from around it.
+        const QWidget* surroundings = text->parentWidget() ? text->parentWidget() : text;
+        QPalette palette = text->palette();
+        palette.setColor(QPalette::WindowText, secondary(surroundings));
+        if (palette != text->palette()) text->setPalette(palette);
+    });
+}
 
 QImage LumbraStyle::image(const QString& name, const QSize& size, qreal devicePixelRatio)
 {

@@ -22,6 +22,10 @@ public:
     static bool isDark(const QWidget* widget);
     // The desktop's accent while it publishes one, else the palette's highlight.
     static QColor accentColor(const QWidget* widget);
+    // The fill of a prominent button: the accent, darkened where white text on it would be hard to read.
+    static QColor prominentFill(const QWidget* widget);
+    // The text of a plain bar button at an opacity, as drawn over the bar, raised to legible contrast.
+    static QColor barButtonText(const QWidget* widget, double opacity);
     static bool reduceMotion();
     static bool increasedContrast();
     static bool isWindowInactive(const QWidget* widget);
@@ -34,6 +38,11 @@ public:
     // The primary text colour of the palette at an opacity.
     static QColor primary(const QWidget* widget, double opacity = 1);
     static QColor secondary(const QWidget* widget);
+    // A soft shadow under a text: the window's colour in light (read from the surroundings, which
+    // take a new appearance before the text does), black at 0.58 in dark.
+    static void addTextShadow(QWidget* text, double radius, double dy, bool dark, const QWidget* surroundings);
+    // Gives a text the secondary colour of what surrounds it, now and after every appearance switch.
+    static void followSecondaryText(QWidget* text);
 
     // An image of the package bundle ("<name>.svg" or ".png") drawn at a size
     // in device-independent pixels (its own size when empty); null when missing.

@@ -12,7 +12,6 @@
 
 #include <QDialog>
 #include <QEvent>
-#include <QGraphicsDropShadowEffect>
 #include <QHBoxLayout>
 #include <QLabel>
 #include <QMouseEvent>
@@ -39,14 +38,6 @@ QString infoText(const platform::Bundle& bundle, const char* key)
     return value.typeId() == QMetaType::QString ? value.toString() : QString();
 }
 
-void shadow(QWidget* label, double radius, double dy, bool dark)
-{
-    auto* effect = new QGraphicsDropShadowEffect(label);
-    effect->setBlurRadius(radius * 2);
-    effect->setOffset(0, dy);
-    effect->setColor(dark ? black(0.58) : LumbraStyle::windowBackground(label));
-    label->setGraphicsEffect(effect);
-}
 
 void setTextColor(QWidget* widget, const QColor& color)
 {
@@ -243,10 +234,10 @@ void MacAboutView::restyle()
 {
     const bool dark = LumbraStyle::isDark(this);
     setTextColor(m_name, LumbraStyle::appNameColor(dark));
-    shadow(m_name, 4, 1, dark);
+    LumbraStyle::addTextShadow(m_name, 4, 1, dark, this);
     for (QLabel* label : m_versionLabels) {
         setTextColor(label, LumbraStyle::primary(this, 0.8));
-        shadow(label, 2, 0.5, dark);
+        LumbraStyle::addTextShadow(label, 2, 0.5, dark, this);
     }
     setTextColor(m_build, LumbraStyle::primary(this, 0.64));
     m_moving->setMask(headerMask(dark));

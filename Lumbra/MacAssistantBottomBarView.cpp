@@ -1,6 +1,8 @@
 #include "Lumbra/MacAssistantBottomBarView.h"
 
 #include "Lumbra/LumbraStyle.h"
+#include "Lumbra/MacProminentButton.h"
+#include "Lumbra/PaletteFollower.h"
 #include "Lumbra/MacVisualEffectView.h"
 
 #include <QHBoxLayout>
@@ -55,14 +57,17 @@ MacAssistantBottomBarView::MacAssistantBottomBarView(QWidget* leading, QWidget* 
     layout->addWidget(m_trailing, 0, Qt::AlignVCenter);
 }
 
-QPushButton* MacAssistantBottomBarView::plainButton(const QString& text, QWidget* parent)
+QPushButton* MacAssistantBottomBarView::plainButton(const QString& text, QWidget* parent, double opacity)
 {
     auto* button = new PlainButton(buttonText(text), parent);
     button->setFlat(true);
     button->setMinimumHeight(28);
-    QPalette palette = button->palette();
-    palette.setColor(QPalette::ButtonText, LumbraStyle::secondary(parent));
-    button->setPalette(palette);
+    auto apply = [button, opacity] {
+        QPalette palette = button->palette();
+        palette.setColor(QPalette::ButtonText, LumbraStyle::barButtonText(button, opacity));
+        if (palette != button->palette()) button->setPalette(palette);
+    };
+    PaletteFollower::follow(button, apply);
     return button;
 }
 
@@ -75,25 +80,12 @@ QPushButton* MacAssistantBottomBarView::borderedButton(const QString& text, QWid
 
 QPushButton* MacAssistantBottomBarView::prominentButton(const QString& text, QWidget* parent)
 {
-    auto* button = borderedButton(text, parent);
-    button->setDefault(true);
-    QFont font = button->font();
-    font.setWeight(QFont::Medium);
-    button->setFont(font);
-    updateProminentButton(button);
-    return button;
+    return new MacProminentButton(buttonText(text), parent);
 }
 
 void MacAssistantBottomBarView::updateProminentButton(QPushButton* button)
 {
-    if (!button) return;
-    const QColor accent = LumbraStyle::accentColor(button->parentWidget());
-    QPalette palette = button->palette();
-    palette.setColor(QPalette::Active, QPalette::Button, accent);
-    palette.setColor(QPalette::Inactive, QPalette::Button, accent);
-    palette.setColor(QPalette::Active, QPalette::ButtonText, Qt::white);
-    palette.setColor(QPalette::Inactive, QPalette::ButtonText, Qt::white);
-    button->setPalette(palette);
+    if (button) button->update();
 }
 
 void MacAssistantBottomBarView::paintEvent(QPaintEvent*)

@@ -24,10 +24,11 @@ public:
 
     // The buttons the slots hold: plain (no bezel, secondary text), bordered,
     // and bordered prominent (filled with the accent, medium weight).
-    static QPushButton* plainButton(const QString& text, QWidget* parent = nullptr);
+    // A plain button's text follows the appearance; its opacity is folded into the colour, never below legible contrast.
+    static QPushButton* plainButton(const QString& text, QWidget* parent = nullptr, double opacity = 1.0);
     static QPushButton* borderedButton(const QString& text, QWidget* parent = nullptr);
     static QPushButton* prominentButton(const QString& text, QWidget* parent = nullptr);
-    // Gives a prominent button the accent of its surroundings again (appearance changes).
+    // Draws a prominent button again (it reads the accent of its surroundings when drawn).
     static void updateProminentButton(QPushButton* button);
 
 protected:

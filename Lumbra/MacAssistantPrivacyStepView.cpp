@@ -18,11 +18,9 @@ namespace lumbra {
 MacAssistantPrivacyStepView::MacAssistantPrivacyStepView(Lumbra& lumbra, QWidget* parent) : MacAssistantConsentStep(lumbra, true, parent)
 {
     setObjectName(QStringLiteral("privacyStep"));
-    m_decline = MacAssistantBottomBarView::plainButton(localized(QStringLiteral("decline")), this);
+    // Dimmed to 0.8 in its colour, so the dimming never takes the text below legible contrast.
+    m_decline = MacAssistantBottomBarView::plainButton(localized(QStringLiteral("decline")), this, 0.8);
     m_decline->setObjectName(QStringLiteral("decline"));
-    auto* dim = new QGraphicsOpacityEffect(m_decline);
-    dim->setOpacity(0.8);
-    m_decline->setGraphicsEffect(dim);
     connect(m_decline, &QPushButton::clicked, this, &MacAssistantPrivacyStepView::decline);
     if (lumbra.previousStepIndex()) {
         m_back = MacAssistantBottomBarView::plainButton(localized(QStringLiteral("back")), this);
@@ -45,9 +43,7 @@ MacAssistantPrivacyStepView::MacAssistantPrivacyStepView(Lumbra& lumbra, QWidget
     footnote->setWordWrap(true);
     footnote->setFont(LumbraStyle::font(LumbraStyle::TextStyle::caption));
     footnote->setContentsMargins(48, 0, 48, 0);
-    QPalette palette = footnote->palette();
-    palette.setColor(QPalette::WindowText, LumbraStyle::secondary(parent ? parent : this));
-    footnote->setPalette(palette);
+    LumbraStyle::followSecondaryText(footnote);
     column()->addWidget(footnote);
     column()->addSpacing(11);
     column()->addStretch();

@@ -7,7 +7,6 @@
 #include "Lumbra/Module.h"
 
 #include <QEvent>
-#include <QGraphicsDropShadowEffect>
 #include <QLabel>
 #include <QPushButton>
 
@@ -36,15 +35,6 @@ QLabel* MacAssistantStep::makeLabel(const QString& text, QWidget* parent, const 
     label->setTextFormat(Qt::PlainText);
     label->setAlignment(Qt::AlignHCenter | Qt::AlignTop);
     return label;
-}
-
-void MacAssistantStep::addTextShadow(QWidget* label, double radius, double dy, bool dark)
-{
-    auto* shadow = new QGraphicsDropShadowEffect(label);
-    shadow->setBlurRadius(radius * 2);
-    shadow->setOffset(0, dy);
-    shadow->setColor(dark ? QColor(0, 0, 0, int(0.58 * 255)) : LumbraStyle::windowBackground(label));
-    label->setGraphicsEffect(shadow);
 }
 
 void MacAssistantStep::changeEvent(QEvent* event)

@@ -30,8 +30,6 @@ protected:
     // The primary button (medium weight, accent fill) with its halo behind it.
     QPushButton* makePrimaryButton(const QString& key, QWidget* parent);
     static QLabel* makeLabel(const QString& text, QWidget* parent, const QString& objectName);
-    // A soft shadow under a text: the window's colour in light, black at 0.58 in dark.
-    static void addTextShadow(QWidget* label, double radius, double dy, bool dark);
     void changeEvent(QEvent* event) override;
     virtual void appearanceChanged() {}
 

@@ -42,9 +42,7 @@ MacAssistantTermsStepView::MacAssistantTermsStepView(Lumbra& lumbra, QWidget* pa
     m_footnote = makeLabel(m_footnoteText, columnWidget(), QStringLiteral("termsFootnote"));
     m_footnote->setFont(LumbraStyle::font(LumbraStyle::TextStyle::caption));
     m_footnote->setToolTip(m_footnoteText);
-    QPalette palette = m_footnote->palette();
-    palette.setColor(QPalette::WindowText, LumbraStyle::secondary(parent ? parent : this));
-    m_footnote->setPalette(palette);
+    LumbraStyle::followSecondaryText(m_footnote);
     column()->addSpacing(12);
     column()->addWidget(m_footnote);
 }

@@ -86,7 +86,7 @@ QLabel* MacAssistantWelcomeStepView::makeWelcomeLine(QWidget* body, bool dark)
     QPalette palette = m_welcome->palette();
     palette.setColor(QPalette::WindowText, LumbraStyle::secondary(parentWidget() ? parentWidget() : this));
     m_welcome->setPalette(palette);
-    addTextShadow(m_welcome, 2, 0.5, dark);
+    LumbraStyle::addTextShadow(m_welcome, 2, 0.5, dark, this);
     return m_welcome;
 }
 
@@ -113,7 +113,7 @@ QLabel* MacAssistantWelcomeStepView::makeNameLabel(QWidget* body, bool dark)
     palette.setColor(QPalette::WindowText, LumbraStyle::appNameColor(dark));
     m_name->setPalette(palette);
     m_name->setToolTip(bundleName);
-    addTextShadow(m_name, 4, 1, dark);
+    LumbraStyle::addTextShadow(m_name, 4, 1, dark, this);
     return m_name;
 }
 
@@ -149,8 +149,8 @@ void MacAssistantWelcomeStepView::appearanceChanged()
     QPalette palette = m_name->palette();
     palette.setColor(QPalette::WindowText, LumbraStyle::appNameColor(dark));
     m_name->setPalette(palette);
-    addTextShadow(m_name, 4, 1, dark);
-    addTextShadow(m_welcome, 2, 0.5, dark);
+    LumbraStyle::addTextShadow(m_name, 4, 1, dark, this);
+    LumbraStyle::addTextShadow(m_welcome, 2, 0.5, dark, this);
     palette = m_welcome->palette();
     palette.setColor(QPalette::WindowText, LumbraStyle::secondary(this));
     m_welcome->setPalette(palette);

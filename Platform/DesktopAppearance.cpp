@@ -121,8 +121,10 @@ void DesktopAppearance::setDark(bool dark)
 
 void DesktopAppearance::applyColorScheme(uint value, bool announce)
 {
-    // 0: no preference (follow the palette), 1: prefer dark, 2: prefer light.
-    setDark(value == 1 ? true : value == 2 ? false : paletteIsDark());
+    // 1: prefer dark; 0 (no preference, what GNOME writes for its light style) and 2 (prefer light)
+    // are light. The application palette cannot decide "no preference": it is the palette this
+    // process set for the scheme it left, so reading it would keep a dark window dark.
+    setDark(value == 1);
     if (announce) NotificationCenter::distributedCenter().post(QString::fromLatin1(interfaceThemeChangedNotification));
 }
 

@@ -38,7 +38,7 @@ public:
     std::optional<QColor> accentColor() const { return m_accentColor; }
     QColor accentColorOrInvalid() const { return m_accentColor.value_or(QColor()); }
 
-    // Applies a portal colour-scheme value (0 none, 1 prefer dark, 2 prefer light).
+    // Applies a portal colour-scheme value (0 none, 1 prefer dark, 2 prefer light); only 1 is dark.
     void applyColorScheme(uint value, bool announce);
     // Applies a portal contrast value (0 none, 1 higher contrast).
     void applyContrast(uint value);

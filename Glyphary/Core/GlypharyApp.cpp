@@ -12,6 +12,7 @@
 #include "Ostrel/Style/ViewEnvironment.h"
 #include "Ostrel/Windows/WindowAccessibility.h"
 #include "Ostrel/Windows/WindowHelper.h"
+#include "Ostrel/Style/CheckBoxOutlineStyle.h"
 #include "Platform/DesktopAppearance.h"
 
 #include <QApplication>
@@ -63,7 +64,7 @@ GlypharyApp::GlypharyApp()
     for (const QString& scheme : {AppDelegate::appScheme(), AppDelegate::widgetScheme()})
         WindowHelper::setUrlHandler(scheme, this, [this](const QString& url) { open({url}); });
     // Fusion draws both schemes faithfully from the palette.
-    if (auto* app = qobject_cast<QApplication*>(QCoreApplication::instance())) app->setStyle(QStyleFactory::create(QStringLiteral("Fusion")));
+    if (auto* app = qobject_cast<QApplication*>(QCoreApplication::instance())) app->setStyle(new ostrel::CheckBoxOutlineStyle(QStyleFactory::create(QStringLiteral("Fusion"))));
     connect(m_model.get(), &Model::appColorSchemePreferenceChanged, this, &GlypharyApp::applyAppearance);
     platform::NotificationCenter::distributedCenter().addObserver(
         QString::fromLatin1(platform::interfaceThemeChangedNotification), this, [this](const platform::Notification&) { applyAppearance(); });

@@ -5,6 +5,7 @@
 #include "Glyphary/Inspector/InspectorButtonStyle.h"
 #include "Ostrel/Style/StyledButton.h"
 #include "Ostrel/Style/Color.h"
+#include "Ostrel/Style/EnvironmentWatcher.h"
 #include "Ostrel/Style/ViewEnvironment.h"
 
 #include <QHBoxLayout>
@@ -58,6 +59,8 @@ InspectorValuesView::InspectorValuesView(Model& model, tamsel::Tamsel* tamsel, D
         const QMetaProperty property = meta->property(i);
         if (property.hasNotifySignal()) connect(&m_switches, property.notifySignal(), this, refreshSlot);
     }
+    // The labels' tone depends on the scheme: an appearance switch re-reads them too.
+    new ostrel::EnvironmentWatcher(this, [this] { refresh(); });
 }
 
 ostrel::StyledButton* InspectorValuesView::button(RowWidgets& row, int index)

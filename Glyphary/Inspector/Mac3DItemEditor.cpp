@@ -2,10 +2,12 @@
 
 #include "Glyphary/Inspector/EntityItem3DSceneManager.h"
 #include "Glyphary/Inspector/MacFontPickerCoordinator.h"
+#include "Lumbra/MacSheetTitleBarView.h"
 #include "Ostrel/Foundation/Corvale.h"
 #include "Ostrel/Style/FontSpec.h"
 #include "Ostrel/Style/ImagePattern.h"
 #include "Ostrel/Style/SymbolIcons.h"
+#include "Ostrel/Style/TextColorBinding.h"
 #include "Ostrel/Style/ViewEnvironment.h"
 #include "Platform/Scene3D/SceneView.h"
 
@@ -69,12 +71,27 @@ private:
     EntityItem3DSceneManager& m_scene;
 };
 
+// A capsule of the window colour, painted from the palette of the moment (a style
+// sheet would keep the badge and its text in the appearance it was made in).
+class ErrorBadgeCapsule : public QWidget {
+public:
+    using QWidget::QWidget;
+
+protected:
+    void paintEvent(QPaintEvent*) override
+    {
+        QPainter p(this);
+        p.setRenderHint(QPainter::Antialiasing);
+        p.setPen(Qt::NoPen);
+        p.setBrush(palette().window());
+        p.drawRoundedRect(QRectF(rect()), 14, 14);
+    }
+};
+
 QWidget* errorBadge(const QString& message, QWidget* parent, std::function<void()> onClose)
 {
-    auto* badge = new QFrame(parent);
+    auto* badge = new ErrorBadgeCapsule(parent);
     badge->setObjectName(QStringLiteral("errorBadge"));
-    badge->setAutoFillBackground(true);
-    badge->setStyleSheet(QStringLiteral("#errorBadge { border-radius: 14px; background: palette(window); }"));
     auto* h = new QHBoxLayout(badge);
     h->setContentsMargins(13, 7, 7, 7);
     h->setSpacing(0);
@@ -117,13 +134,25 @@ Mac3DItemEditor::~Mac3DItemEditor() = default;
 
 void Mac3DItemEditor::build()
 {
-    const bool isSymbol = m_item.sfSymbolName().has_value() && !m_item.sfSymbolName()->isEmpty();
     auto* outer = new QVBoxLayout(this);
     outer->setContentsMargins(0, 0, 0, 0);
     outer->setSpacing(0);
     outer->setSizeConstraint(QLayout::SetFixedSize);
+    outer->addWidget(buildPreview());
+    auto* divider = new QFrame(this);
+    divider->setFrameShape(QFrame::HLine);
+    outer->addWidget(divider);
+    outer->addWidget(buildControls());
+    connectControls();
+    syncFontPickers();
+    checkGlyph();
+}
 
-    // Preview area with its title bar and badges.
+bool Mac3DItemEditor::isSymbol() const { return m_item.sfSymbolName().has_value() && !m_item.sfSymbolName()->isEmpty(); }
+
+QWidget* Mac3DItemEditor::buildPreview()
+{
+    // The scene (or why there is none) on the tinted backdrop, the sheet's title bar over its top.
     m_preview = new EditorBackdrop(*m_sceneManager, this);
     m_preview->setObjectName(QStringLiteral("preview"));
     m_preview->setFixedSize(previewWidth, previewHeight);
@@ -135,33 +164,31 @@ void Mac3DItemEditor::build()
     } else {
         previewLayout->addWidget(errorBadge(text("could_not_create_3d_model"), m_preview, [] {}), 0, 0, Qt::AlignCenter);
     }
-    auto* title = new QLabel(m_item.name().value_or(QStringLiteral("Unknown")), m_preview);
-    title->setObjectName(QStringLiteral("title"));
-    title->setTextFormat(Qt::PlainText);
-    title->setAlignment(Qt::AlignCenter);
-    title->setFixedHeight(64);
-    title->setFont(ostrel::FontSpec::textStyle(ostrel::TextStyle::headline).font());
-    previewLayout->addWidget(title, 0, 0, Qt::AlignTop);
-    if (!isSymbol && m_item.symbol()) {
-        m_badge = errorBadge(text("selected_font_does_not_contain_glyph"), m_preview, [this] {
-            m_badgeHidden = true;
-            updateBadge();
-        });
-        m_badge->setObjectName(QStringLiteral("missingGlyphBadge"));
-        auto* holder = new QWidget(m_preview);
-        auto* v = new QVBoxLayout(holder);
-        v->setContentsMargins(0, 64, 0, 0);
-        v->addWidget(m_badge, 0, Qt::AlignHCenter | Qt::AlignTop);
-        v->addStretch();
-        holder->setAttribute(Qt::WA_TransparentForMouseEvents, false);
-        previewLayout->addWidget(holder, 0, 0, Qt::AlignTop | Qt::AlignHCenter);
-    }
-    outer->addWidget(m_preview);
-    auto* divider = new QFrame(this);
-    divider->setFrameShape(QFrame::HLine);
-    outer->addWidget(divider);
+    auto* titleBar = new lumbra::MacSheetTitleBarView(m_item.name().value_or(QStringLiteral("Unknown")), std::nullopt, std::nullopt, m_preview);
+    previewLayout->addWidget(titleBar, 0, 0, Qt::AlignTop);
+    if (!isSymbol() && m_item.symbol()) previewLayout->addWidget(buildMissingGlyphBadge(), 0, 0, Qt::AlignTop | Qt::AlignHCenter);
+    return m_preview;
+}
 
-    // Controls.
+QWidget* Mac3DItemEditor::buildMissingGlyphBadge()
+{
+    m_badge = errorBadge(text("selected_font_does_not_contain_glyph"), m_preview, [this] {
+        m_badgeHidden = true;
+        updateBadge();
+    });
+    m_badge->setObjectName(QStringLiteral("missingGlyphBadge"));
+    // Below the title bar's allowance.
+    auto* holder = new QWidget(m_preview);
+    auto* v = new QVBoxLayout(holder);
+    v->setContentsMargins(0, titleBarAllowance, 0, 0);
+    v->addWidget(m_badge, 0, Qt::AlignHCenter | Qt::AlignTop);
+    v->addStretch();
+    return holder;
+}
+
+QWidget* Mac3DItemEditor::buildControls()
+{
+    // The labelled pickers, colour and depth, then Cancel and Export under a divider.
     auto* controls = new QWidget(this);
     controls->setObjectName(QStringLiteral("controls"));
     auto* controlsLayout = new QVBoxLayout(controls);
@@ -171,34 +198,60 @@ void Mac3DItemEditor::build()
     grid->setHorizontalSpacing(14);
     grid->setVerticalSpacing(12);
     int row = 0;
-    auto addLabel = [&](const char* key) {
-        auto* label = new QLabel(text(key), controls);
-        label->setObjectName(QString::fromLatin1(key) + QStringLiteral("Label"));
-        label->setTextFormat(Qt::PlainText);
-        label->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
-        label->setEnabled(false);
-        grid->addWidget(label, row, 0);
-    };
-    if (!isSymbol) {
-        addLabel("font_family");
-        m_family = new QComboBox(controls);
-        m_family->setObjectName(QStringLiteral("fontFamily"));
-        m_family->setAccessibleName(text("font_family"));
-        m_family->setMaxVisibleItems(20);
-        for (const QString& family : m_coordinator->fontFamilies()) {
-            m_family->addItem(family, family);
-            QFont f(family);
-            f.setPointSizeF(ostrel::FontSpec::system(13).font().pointSizeF());
-            m_family->setItemData(m_family->count() - 1, f, Qt::FontRole);
-        }
-        grid->addWidget(m_family, row++, 1);
-        addLabel("typeface");
-        m_typeface = new QComboBox(controls);
-        m_typeface->setObjectName(QStringLiteral("typeface"));
-        m_typeface->setAccessibleName(text("typeface"));
-        grid->addWidget(m_typeface, row++, 1);
+    if (!isSymbol()) addFontPickers(controls, grid, row);
+    addColorAndDepth(controls, grid, row);
+    controlsLayout->addLayout(grid);
+    auto* buttonsDivider = new QFrame(controls);
+    buttonsDivider->setFrameShape(QFrame::HLine);
+    controlsLayout->addSpacing(18);
+    controlsLayout->addWidget(buttonsDivider);
+    controlsLayout->addSpacing(14);
+    controlsLayout->addLayout(buildButtons(controls));
+    return controls;
+}
+
+QLabel* Mac3DItemEditor::secondaryLabel(const char* key, QWidget* parent)
+{
+    // Grey by its colour, not by being disabled: a screen reader reads a disabled label as unavailable.
+    auto* label = new QLabel(text(key), parent);
+    label->setObjectName(QString::fromLatin1(key) + QStringLiteral("Label"));
+    label->setTextFormat(Qt::PlainText);
+    ostrel::TextColorBinding::bind(label, ostrel::Color::system(ostrel::SystemColor::secondary));
+    return label;
+}
+
+void Mac3DItemEditor::addGridLabel(const char* key, QWidget* parent, QGridLayout* grid, int row)
+{
+    QLabel* label = secondaryLabel(key, parent);
+    label->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
+    grid->addWidget(label, row, 0);
+}
+
+void Mac3DItemEditor::addFontPickers(QWidget* controls, QGridLayout* grid, int& row)
+{
+    addGridLabel("font_family", controls, grid, row);
+    m_family = new QComboBox(controls);
+    m_family->setObjectName(QStringLiteral("fontFamily"));
+    m_family->setAccessibleName(text("font_family"));
+    m_family->setMaxVisibleItems(20);
+    // Each family is shown in its own font.
+    for (const QString& family : m_coordinator->fontFamilies()) {
+        m_family->addItem(family, family);
+        QFont f(family);
+        f.setPointSizeF(ostrel::FontSpec::system(13).font().pointSizeF());
+        m_family->setItemData(m_family->count() - 1, f, Qt::FontRole);
     }
-    addLabel("color");
+    grid->addWidget(m_family, row++, 1);
+    addGridLabel("typeface", controls, grid, row);
+    m_typeface = new QComboBox(controls);
+    m_typeface->setObjectName(QStringLiteral("typeface"));
+    m_typeface->setAccessibleName(text("typeface"));
+    grid->addWidget(m_typeface, row++, 1);
+}
+
+void Mac3DItemEditor::addColorAndDepth(QWidget* controls, QGridLayout* grid, int& row)
+{
+    addGridLabel("color", controls, grid, row);
     auto* colorAndDepth = new QHBoxLayout;
     colorAndDepth->setSpacing(28);
     m_colorWell = new QToolButton(controls);
@@ -206,10 +259,7 @@ void Mac3DItemEditor::build()
     m_colorWell->setAccessibleName(text("color"));
     m_colorWell->setFixedSize(44, 24);
     colorAndDepth->addWidget(m_colorWell);
-    auto* depthLabel = new QLabel(text("depth"), controls);
-    depthLabel->setTextFormat(Qt::PlainText);
-    depthLabel->setEnabled(false);
-    colorAndDepth->addWidget(depthLabel);
+    colorAndDepth->addWidget(secondaryLabel("depth", controls));
     m_depth = new QSlider(Qt::Horizontal, controls);
     m_depth->setObjectName(QStringLiteral("depth"));
     m_depth->setAccessibleName(text("depth"));
@@ -218,36 +268,42 @@ void Mac3DItemEditor::build()
     m_depth->setMinimumWidth(160);
     colorAndDepth->addWidget(m_depth, 1);
     grid->addLayout(colorAndDepth, row++, 1);
-    controlsLayout->addLayout(grid);
-    auto* buttonsDivider = new QFrame(controls);
-    buttonsDivider->setFrameShape(QFrame::HLine);
-    controlsLayout->addSpacing(18);
-    controlsLayout->addWidget(buttonsDivider);
-    controlsLayout->addSpacing(14);
+}
+
+QLayout* Mac3DItemEditor::buildButtons(QWidget* controls)
+{
     auto* buttons = new QHBoxLayout;
     buttons->setSpacing(8);
     buttons->addStretch();
-    auto* cancel = new QPushButton(text("cancel"), controls);
-    cancel->setObjectName(QStringLiteral("cancel"));
-    cancel->setAutoDefault(false);
+    m_cancel = new QPushButton(text("cancel"), controls);
+    m_cancel->setObjectName(QStringLiteral("cancel"));
+    m_cancel->setAutoDefault(false);
     m_export = new QPushButton(text("export"), controls);
     m_export->setObjectName(QStringLiteral("export"));
     QFont exportFont = m_export->font();
     exportFont.setWeight(QFont::Medium);
     m_export->setFont(exportFont);
     m_export->setDefault(true);
+    buttons->addWidget(m_cancel);
+    buttons->addWidget(m_export);
+    buttons->addStretch();
+    return buttons;
+}
+
+void Mac3DItemEditor::connectControls()
+{
+    connectButtons();
+    connectColorAndDepth();
+    connectFontPickers();
+}
+
+void Mac3DItemEditor::connectButtons()
+{
     // A typeface without an outline for the glyph (a colour-bitmap emoji font) leaves nothing to export.
     auto updateExport = [this] { m_export->setEnabled(m_sceneManager->hasScene() && !m_sceneManager->geometry().mesh().isEmpty()); };
     updateExport();
     connect(m_sceneManager.get(), &EntityItem3DSceneManager::fontChanged, this, updateExport);
-    buttons->addWidget(cancel);
-    buttons->addWidget(m_export);
-    buttons->addStretch();
-    controlsLayout->addLayout(buttons);
-    outer->addWidget(controls);
-
-    // Wiring.
-    connect(cancel, &QPushButton::clicked, this, &QDialog::reject);
+    connect(m_cancel, &QPushButton::clicked, this, &QDialog::reject);
     connect(m_export, &QPushButton::clicked, this, [this] {
         if (m_sceneManager->hasScene()) m_sceneManager->presentExportPanel(this);
     });
@@ -256,6 +312,10 @@ void Mac3DItemEditor::build()
     connect(m_sceneManager.get(), &EntityItem3DSceneManager::exportFinished, this, [this](bool ok, const QString& path, const QString& error) {
         if (!ok) QMessageBox::warning(this, text("export_failed"), text("export_failed_message").arg(path, error));
     });
+}
+
+void Mac3DItemEditor::connectColorAndDepth()
+{
     connect(m_colorWell, &QToolButton::clicked, this, &Mac3DItemEditor::chooseColor);
     auto paintWell = [this] {
         const QColor c = m_sceneManager->color();
@@ -272,6 +332,10 @@ void Mac3DItemEditor::build()
         m_sceneManager->setExtrusionDepth(value / 2.0);
         depthTip();
     });
+}
+
+void Mac3DItemEditor::connectFontPickers()
+{
     if (m_family) {
         connect(m_family, &QComboBox::activated, this, [this](int index) {
             m_coordinator->setSelectedFontFamily(m_family->itemData(index).toString());
@@ -288,8 +352,6 @@ void Mac3DItemEditor::build()
         m_badgeHidden = false;
         checkGlyph();
     });
-    syncFontPickers();
-    checkGlyph();
 }
 
 void Mac3DItemEditor::syncFontPickers()

@@ -9,6 +9,8 @@
 #include <memory>
 
 class QComboBox;
+class QGridLayout;
+class QLayout;
 class QLabel;
 class QPushButton;
 class QSlider;
@@ -23,7 +25,9 @@ class Mac3DItemEditor : public QDialog {
     Q_OBJECT
 public:
     static constexpr int previewWidth = 440;
-    static constexpr int previewHeight = 360 + 64;
+    // The preview's height holds the scene and, over its top, the sheet's title bar.
+    static constexpr int titleBarAllowance = 64;
+    static constexpr int previewHeight = 360 + titleBarAllowance;
 
     // The coordinator comes first, so the scene starts with the restored typeface.
     explicit Mac3DItemEditor(const EntityItem& item, QWidget* parent = nullptr);
@@ -37,7 +41,21 @@ public:
     void checkGlyph();
 
 private:
+    // The sheet is built in these steps, top to bottom, then wired.
     void build();
+    bool isSymbol() const;
+    QWidget* buildPreview();
+    QWidget* buildMissingGlyphBadge();
+    QWidget* buildControls();
+    void addFontPickers(QWidget* controls, QGridLayout* grid, int& row);
+    void addColorAndDepth(QWidget* controls, QGridLayout* grid, int& row);
+    void addGridLabel(const char* key, QWidget* parent, QGridLayout* grid, int row);
+    static QLabel* secondaryLabel(const char* key, QWidget* parent);
+    QLayout* buildButtons(QWidget* controls);
+    void connectControls();
+    void connectButtons();
+    void connectColorAndDepth();
+    void connectFontPickers();
     void syncFontPickers();
     void updateBadge();
     void chooseColor();
@@ -52,6 +70,7 @@ private:
     QComboBox* m_typeface = nullptr;
     QToolButton* m_colorWell = nullptr;
     QSlider* m_depth = nullptr;
+    QPushButton* m_cancel = nullptr;
     QPushButton* m_export = nullptr;
 };
 

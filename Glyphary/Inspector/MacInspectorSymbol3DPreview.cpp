@@ -3,6 +3,7 @@
 #include "Glyphary/Inspector/MacInspectorSymbolPreview.h"
 #include "Glyphary/Inspector/SymbolPreviewMetrics.h"
 #include "Ostrel/Style/ColorAssets.h"
+#include "Ostrel/Style/EnvironmentWatcher.h"
 #include "Ostrel/Style/MacText3DView.h"
 #include "Ostrel/Style/ViewEnvironment.h"
 
@@ -19,6 +20,8 @@ MacInspectorSymbol3DPreview::MacInspectorSymbol3DPreview(QWidget* parent) : QWid
 {
     setObjectName(QStringLiteral("MacInspectorSymbol3DPreview"));
     setSizePolicy(QSizePolicy::Expanding, QSizePolicy::Preferred);
+    // The glyph's colour is the appearance's: a switch colours it again.
+    new ostrel::EnvironmentWatcher(this, [this] { refresh(); });
 }
 
 int MacInspectorSymbol3DPreview::heightForWidth(int width) const { return int(std::lround(width / MacInspectorSymbolPreview::aspectRatio)); }

@@ -12,6 +12,7 @@
 #include "Ostrel/Style/ElidingLabel.h"
 #include "Ostrel/Style/FontSpec.h"
 #include "Ostrel/Style/SymbolIcons.h"
+#include "Ostrel/Style/TextColorBinding.h"
 #include "Ostrel/Style/Color.h"
 #include "Ostrel/Style/ViewEnvironment.h"
 #include "Statistics/Tamsel.h"
@@ -29,11 +30,10 @@
 namespace glyphary {
 namespace {
 
+// The colour follows every appearance switch (resolved again for the new scheme).
 void setTextColor(QLabel* label, ostrel::SystemColor color, double opacity)
 {
-    QPalette p = label->palette();
-    p.setColor(QPalette::WindowText, ostrel::Color::system(color).opacity(opacity).resolve(label));
-    label->setPalette(p);
+    ostrel::TextColorBinding::bind(label, ostrel::Color::system(color).opacity(opacity));
 }
 
 QLabel* plainLabel(QWidget* parent, const QString& name)

@@ -33,12 +33,13 @@ void setColor(QWidget* widget, const QColor& color)
     widget->setPalette(palette);
 }
 
-void shadow(QWidget* widget)
+// The window colour is read from the header: it takes a new appearance before its labels do.
+void shadow(QWidget* widget, const QWidget* surroundings)
 {
     auto* effect = new QGraphicsDropShadowEffect(widget);
     effect->setBlurRadius(4);
     effect->setOffset(0, 0);
-    effect->setColor(resolveSystemColor(SystemColor::windowBackground, resolveEnvironment(widget)));
+    effect->setColor(resolveSystemColor(SystemColor::windowBackground, resolveEnvironment(surroundings)));
     widget->setGraphicsEffect(effect);
 }
 } // namespace
@@ -124,7 +125,7 @@ void AppIconAndNameHeader::restyle()
         f.setLetterSpacing(QFont::AbsoluteSpacing, env.isLight() ? -0.3 : 0.3);
         return f;
     }());
-    shadow(m_name);
+    shadow(m_name, this);
     if (m_versionBeside) {
         setColor(m_versionBeside, title);
         QFont f = m_versionBeside->font();
@@ -140,7 +141,7 @@ void AppIconAndNameHeader::restyle()
         build.setAlphaF(text.alphaF() * buildOpacity);
         m_versionLine->setText(m_versionHtml + QStringLiteral("<span style=\"color:") + build.name(QColor::HexArgb) + QStringLiteral("\">(") +
             m_build.toHtmlEscaped() + QStringLiteral(")</span>"));
-        shadow(m_versionLine);
+        shadow(m_versionLine, this);
     }
 }
 

@@ -1,9 +1,8 @@
 #include "Ostrel/Style/AppStyle.h"
 
 #include "Ostrel/Style/AppColors.h"
-#include "Ostrel/Style/EnvironmentWatcher.h"
+#include "Ostrel/Style/TextColorBinding.h"
 
-#include <QPointer>
 #include <QWidget>
 
 namespace ostrel::AppStyle {
@@ -55,24 +54,8 @@ void textStyle(QWidget* widget, TextFormat format, std::optional<QFont::Weight> 
 {
     if (!widget) return;
     widget->setFont(font(format, weight).font());
-    const Color color = foregroundColor(format);
-    QPointer<QWidget> guard(widget);
-    auto apply = [guard, color] {
-        if (!guard) return;
-        QPalette palette = guard->palette();
-        const QColor resolved = color.resolve(resolveEnvironment(guard));
-        if (palette.color(QPalette::WindowText) == resolved) return;
-        palette.setColor(QPalette::WindowText, resolved);
-        palette.setColor(QPalette::Text, resolved);
-        guard->setPalette(palette);
-    };
-    // One watcher per widget however often its format changes (the old one would
-    // put the old colour back); our own palette change comes back through the
-    // new one and stops at the equality test above.
-    delete widget->findChild<EnvironmentWatcher*>(QStringLiteral("ostrel.textStyle"), Qt::FindDirectChildrenOnly);
-    apply();
-    auto* watcher = new EnvironmentWatcher(widget, apply);
-    watcher->setObjectName(QStringLiteral("ostrel.textStyle"));
+    // One binding per widget however often its format changes; it follows every appearance switch.
+    TextColorBinding::bind(widget, foregroundColor(format));
 }
 
 } // namespace ostrel::AppStyle

@@ -1,5 +1,6 @@
 #include "Ostrel/Style/ViewEnvironment.h"
 
+#include "Platform/ColorContrast.h"
 #include "Platform/DesktopAppearance.h"
 
 #include <QApplication>
@@ -78,7 +79,15 @@ bool paletteIsDark(const QPalette& palette)
 QPalette paletteFor(ColorScheme scheme)
 {
     QPalette palette = QApplication::style() ? QApplication::style()->standardPalette() : QPalette();
-    if (scheme == ColorScheme::light) return palette;
+    // Selected text stays legible on the selection (the style's own blue is too light under white).
+    auto legibleSelection = [&palette] {
+        palette.setColor(QPalette::Highlight, platform::withContrast(palette.color(QPalette::Highlight), palette.color(QPalette::HighlightedText),
+                                                  platform::minimumTextContrast));
+    };
+    if (scheme == ColorScheme::light) {
+        legibleSelection();
+        return palette;
+    }
     const QColor text(0xec, 0xec, 0xee), disabled(0x6e, 0x6e, 0x73);
     palette.setColor(QPalette::Window, QColor(0x2b, 0x2b, 0x2e));
     palette.setColor(QPalette::WindowText, text);
@@ -92,6 +101,7 @@ QPalette paletteFor(ColorScheme scheme)
     palette.setColor(QPalette::PlaceholderText, QColor(0x8e, 0x8e, 0x93));
     palette.setColor(QPalette::Highlight, QColor(0x0a, 0x84, 0xff));
     palette.setColor(QPalette::HighlightedText, Qt::white);
+    legibleSelection();
     palette.setColor(QPalette::Light, QColor(0x4a, 0x4a, 0x4e));
     palette.setColor(QPalette::Midlight, QColor(0x40, 0x40, 0x44));
     palette.setColor(QPalette::Mid, QColor(0x30, 0x30, 0x33));

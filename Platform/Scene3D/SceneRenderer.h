@@ -25,6 +25,8 @@ public:
     virtual void redraw() = 0;
     // The last frame drawn, with its alpha.
     virtual QImage grabFramebuffer() = 0;
+    // How many frames the surface has drawn.
+    virtual int framesDrawn() const = 0;
 
 protected:
     ~SceneRenderer() = default;

@@ -59,6 +59,8 @@ void SceneView::redraw()
 
 QImage SceneView::grabFramebuffer() { return m_renderer ? m_renderer->grabFramebuffer() : QImage(); }
 
+int SceneView::framesDrawn() const { return m_renderer ? m_renderer->framesDrawn() : 0; }
+
 void SceneView::showEvent(QShowEvent* event)
 {
     if (!m_started) start();

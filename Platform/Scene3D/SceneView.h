@@ -5,7 +5,7 @@
 // module's OpenGL surface, made when the view is first shown, so neither the
 // module nor OpenGL is touched before. When the module is missing or OpenGL
 // cannot start, the view shows the unavailable text instead. While the node
-// moves the view redraws each frame. With camera control on, dragging orbits
+// moves the view redraws at the display's rate, while it can be seen. With camera control on, dragging orbits
 // the camera about the node and the wheel moves it closer or farther.
 #include "Platform/Scene3D/Mesh.h"
 #include "Platform/Scene3D/PbrMaterial.h"
@@ -43,6 +43,8 @@ public:
     bool isDrawing() const { return m_renderer != nullptr; }
     // The last frame drawn; a null image while the view does not draw.
     QImage grabFramebuffer();
+    // How many frames the surface has drawn (0 while it does not draw).
+    int framesDrawn() const;
 
     static constexpr float fieldOfView = 60;
     static constexpr float zNear = 1;

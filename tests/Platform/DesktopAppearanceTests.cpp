@@ -8,6 +8,8 @@
 #include <QDBusContext>
 #include <QDBusMessage>
 #include <QDBusVariant>
+#include <QGuiApplication>
+#include <QPalette>
 #include <QThread>
 #include <gtest/gtest.h>
 
@@ -120,6 +122,45 @@ TEST(DesktopAppearance, PortalSchemeIsMirroredAndChangesAreAnnounced)
     EXPECT_EQ(contrastChanges, 1);
     EXPECT_FALSE(appearance.reduceMotion());
     EXPECT_EQ(announcements, 1);
+}
+
+// GNOME writes "no preference" (0) for its light style: a dark window must turn light, whatever
+// palette the application set for the dark scheme it leaves.
+TEST(DesktopAppearance, NoPreferenceAfterDarkIsLightWhateverThePaletteSays)
+{
+    PortalOnBus fake;
+    if (!fake.start(1, false)) GTEST_SKIP() << "dbus-daemon is not available";
+    int announcements = 0;
+    QObject context;
+    platform::NotificationCenter::distributedCenter().addObserver(platform::interfaceThemeChangedNotification, &context,
+        [&](const platform::Notification&) { ++announcements; });
+    platform::DesktopAppearance appearance(fake.client);
+    ASSERT_TRUE(appearance.prefersDark());
+    // The application follows dark with a dark palette of its own, as GlypharyApp does.
+    const QPalette before = QGuiApplication::palette();
+    QPalette dark = before;
+    dark.setColor(QPalette::Window, QColor(0x2b, 0x2b, 0x2e));
+    dark.setColor(QPalette::WindowText, QColor(0xec, 0xec, 0xee));
+    QGuiApplication::setPalette(dark);
+    auto send = [&](uint scheme) {
+        QDBusMessage change = QDBusMessage::createSignal("/org/freedesktop/portal/desktop", "org.freedesktop.portal.Settings", "SettingChanged");
+        change << QStringLiteral("org.freedesktop.appearance") << QStringLiteral("color-scheme")
+               << QVariant::fromValue(QDBusVariant(QVariant::fromValue(scheme)));
+        ASSERT_TRUE(fake.service.send(change));
+    };
+    struct Step {
+        uint scheme;
+        bool dark;
+    };
+    int expected = 0;
+    for (const Step step : {Step{0, false}, Step{1, true}, Step{0, false}, Step{2, false}, Step{1, true}}) {
+        send(step.scheme);
+        ++expected;
+        ASSERT_TRUE(testsupport::waitUntil([&] { return announcements == expected; })) << step.scheme;
+        EXPECT_EQ(appearance.prefersDark(), step.dark) << "colour scheme " << step.scheme;
+        EXPECT_EQ(platform::UserDefaults::standard().stringValue(platform::interfaceStyleKey).has_value(), step.dark) << step.scheme;
+    }
+    QGuiApplication::setPalette(before);
 }
 
 TEST(DesktopAppearance, APortalWithOnlyTheColourSchemeKeepsTheDefaults)

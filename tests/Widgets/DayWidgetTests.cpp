@@ -1,4 +1,7 @@
+#include "Ostrel/Style/ViewEnvironment.h"
+#include "Platform/DesktopAppearance.h"
 #include "Platform/WidgetConfigIntents.h"
+#include "Widgets/Shared/DayWidgetMain.h"
 #include "TestSupport.h"
 #include "WidgetFixture.h"
 #include "Widgets/RunewickExtension/RunewickValues.h"
@@ -8,6 +11,7 @@
 #include "Widgets/SigilwickExtension/SigilwickValues.h"
 #include "Widgets/SmilewickExtension/SmilewickValues.h"
 
+#include <QApplication>
 #include <QFileInfo>
 #include <QImage>
 #include <QSet>
@@ -278,4 +282,24 @@ TEST(DayWidgets, TheThreeWidgetsAreDeclaredForTheSmallFamily)
         EXPECT_TRUE(configuration.containerBackgroundRemovable);
     }
     EXPECT_EQ(platform::widgetSize(platform::WidgetFamily::systemSmall), QSize(170, 170));
+}
+
+// A widget's window follows the desktop both ways: dark, then GNOME's light
+// ("no preference"), then dark and an outright light again (the window draws
+// with the application palette).
+TEST(DayWidgets, TheWindowFollowsTheDesktopAppearanceBothWays)
+{
+    const QPalette before = QApplication::palette();
+    auto& desktop = platform::DesktopAppearance::shared();
+    desktop.applyColorScheme(2, false);
+    widgets::applyWidgetAppearance(platform::WidgetHostOptions{});
+    struct Step {
+        uint scheme;
+        bool dark;
+    };
+    for (const Step step : {Step{1, true}, Step{0, false}, Step{1, true}, Step{2, false}}) {
+        desktop.applyColorScheme(step.scheme, true);
+        EXPECT_EQ(ostrel::paletteIsDark(QApplication::palette()), step.dark) << "colour scheme " << step.scheme;
+    }
+    QApplication::setPalette(before);
 }

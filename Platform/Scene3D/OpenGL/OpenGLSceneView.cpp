@@ -5,9 +5,12 @@
 #include "Platform/Scene3D/SceneView.h"
 
 #include <QMouseEvent>
+#include <QScreen>
+#include <QWindow>
 #include <QSurfaceFormat>
 #include <QWheelEvent>
 #include <algorithm>
+#include <cmath>
 
 namespace platform {
 namespace {
@@ -36,20 +39,20 @@ void main() {
 )";
 
 // Cook-Torrance with a GGX distribution, Schlick's Fresnel and Smith's
-// geometry term; one light at the camera plus a soft ambient term.
+// geometry term, for a light at the camera and a key light from above left;
+// every face, the back and the walls included, also reflects a soft sky-over-
+// ground surrounding (blurred by the roughness) and takes its diffuse share of
+// it, so a dark glossy glyph reads as glossy from every side, never as a black slab.
 const char* fragmentShader = R"(
 varying highp vec3 worldPosition;
 varying highp vec3 worldNormal;
 uniform highp vec3 cameraPosition;
+uniform highp vec3 keyLightDirection;
 uniform highp vec3 baseColor;
 uniform highp float metalness;
 uniform highp float roughness;
 const highp float PI = 3.14159265;
-void main() {
-    highp vec3 n = normalize(worldNormal);
-    highp vec3 v = normalize(cameraPosition - worldPosition);
-    if (dot(n, v) < 0.0) n = -n;
-    highp vec3 l = v;
+highp vec3 directLight(highp vec3 n, highp vec3 v, highp vec3 l, highp vec3 f0) {
     highp vec3 h = normalize(l + v);
     highp float a = max(roughness * roughness, 0.002);
     highp float nh = max(dot(n, h), 0.0);
@@ -59,11 +62,23 @@ void main() {
     highp float d = a * a / (PI * q * q);
     highp float k = (roughness + 1.0) * (roughness + 1.0) / 8.0;
     highp float g = (nv / (nv * (1.0 - k) + k)) * (nl / (nl * (1.0 - k) + k));
-    highp vec3 f0 = mix(vec3(0.04), baseColor, metalness);
     highp vec3 f = f0 + (1.0 - f0) * pow(clamp(1.0 - dot(h, v), 0.0, 1.0), 5.0);
     highp vec3 specular = d * g * f / (4.0 * nv * max(nl, 0.001));
     highp vec3 diffuse = (1.0 - f) * (1.0 - metalness) * baseColor / PI;
-    highp vec3 color = (diffuse + specular) * nl * PI + baseColor * 0.18;
+    return (diffuse + specular) * nl * PI;
+}
+void main() {
+    highp vec3 n = normalize(worldNormal);
+    highp vec3 v = normalize(cameraPosition - worldPosition);
+    if (dot(n, v) < 0.0) n = -n;
+    highp vec3 f0 = mix(vec3(0.04), baseColor, metalness);
+    highp vec3 color = directLight(n, v, v, f0) + 0.6 * directLight(n, v, normalize(keyLightDirection), f0);
+    highp float nv = max(dot(n, v), 0.0);
+    highp vec3 r = reflect(-v, n);
+    highp vec3 sky = mix(vec3(0.22), vec3(1.0), clamp(r.y * 0.5 + 0.5, 0.0, 1.0));
+    highp vec3 fr = f0 + (max(vec3(1.0 - roughness), f0) - f0) * pow(1.0 - nv, 5.0);
+    highp vec3 around = mix(vec3(0.35), vec3(0.75), clamp(n.y * 0.5 + 0.5, 0.0, 1.0));
+    color += fr * sky * mix(1.0, 0.55, roughness) + (1.0 - fr) * (1.0 - metalness) * baseColor * around * 0.35;
     color = color / (color + vec3(1.0));
     color = pow(clamp(color * 1.6, 0.0, 1.0), vec3(1.0 / 2.2));
     gl_FragColor = vec4(clamp(color, 0.0, 1.0), 1.0);
@@ -81,8 +96,13 @@ OpenGLSceneView::OpenGLSceneView(int samples, QWidget* parent) : QOpenGLWidget(p
     setFormat(format);
     setAttribute(Qt::WA_AlwaysStackOnTop);
     setAttribute(Qt::WA_TranslucentBackground);
-    m_frameTimer.setInterval(16);
-    connect(&m_frameTimer, &QTimer::timeout, this, [this] { update(); });
+    m_frameTimer.setSingleShot(true);
+    m_frameTimer.setTimerType(Qt::PreciseTimer);
+    connect(&m_frameTimer, &QTimer::timeout, this, [this] {
+        if (isOnScreen()) update();
+    });
+    // Frames are paced by the ones that reached the screen, never by a free-running timer.
+    connect(this, &QOpenGLWidget::frameSwapped, this, &OpenGLSceneView::scheduleFrame);
 }
 
 OpenGLSceneView::~OpenGLSceneView()
@@ -182,6 +202,8 @@ void OpenGLSceneView::paintGL()
     m_program->setUniformValue("projection", projection);
     m_program->setUniformValue("normalMatrix", model.normalMatrix());
     m_program->setUniformValue("cameraPosition", view.inverted().map(QVector3D()));
+    // Above, left and in front of the glyph, turning with the camera.
+    m_program->setUniformValue("keyLightDirection", view.inverted().mapVector(QVector3D(-0.45f, 0.75f, 0.5f)));
     const QColor base = m_material.diffuseValue();
     m_program->setUniformValue("baseColor", QVector3D(base.redF(), base.greenF(), base.blueF()));
     m_program->setUniformValue("metalness", float(m_material.metalness()));
@@ -198,11 +220,70 @@ void OpenGLSceneView::paintGL()
     m_program->disableAttributeArray(1);
     m_program->release();
 
-    if (m_node->isAnimating()) {
-        if (!m_frameTimer.isActive()) m_frameTimer.start();
-    } else {
+    ++m_framesDrawn;
+}
+
+bool OpenGLSceneView::isOnScreen() const
+{
+    if (!isVisible()) return false;
+    const QWidget* top = window();
+    if (top->isMinimized()) return false;
+    const QWindow* handle = top->windowHandle();
+    return handle && handle->isExposed();
+}
+
+int OpenGLSceneView::framePeriod() const
+{
+    const QScreen* shown = screen();
+    const qreal rate = shown ? shown->refreshRate() : 0;
+    return int(std::lround(1000.0 / (rate >= 1 && rate <= 1000 ? rate : 60.0)));
+}
+
+void OpenGLSceneView::scheduleFrame()
+{
+    if (!m_node || !m_node->isAnimating() || !isOnScreen()) {
         m_frameTimer.stop();
+        return;
     }
+    if (!m_frameTimer.isActive()) m_frameTimer.start(framePeriod());
+}
+
+void OpenGLSceneView::watchWindow()
+{
+    QWidget* top = window();
+    if (top == m_watchedWindow) return;
+    if (m_watchedWindow) {
+        m_watchedWindow->removeEventFilter(this);
+        if (QWindow* handle = m_watchedWindow->windowHandle()) handle->removeEventFilter(this);
+    }
+    m_watchedWindow = top;
+    top->installEventFilter(this);
+    if (QWindow* handle = top->windowHandle()) handle->installEventFilter(this);
+}
+
+void OpenGLSceneView::showEvent(QShowEvent* event)
+{
+    QOpenGLWidget::showEvent(event);
+    watchWindow();
+    update();
+}
+
+bool OpenGLSceneView::eventFilter(QObject* watched, QEvent* event)
+{
+    // A window shown, restored or exposed again resumes a moving node; one drawn frame restarts the pacing.
+    switch (event->type()) {
+    case QEvent::Expose:
+    case QEvent::WindowStateChange:
+    case QEvent::Show:
+        if (watched == m_watchedWindow && event->type() == QEvent::Show)
+            if (QWindow* handle = m_watchedWindow->windowHandle()) handle->installEventFilter(this);
+        QTimer::singleShot(0, this, [this] {
+            if (isOnScreen()) update();
+        });
+        break;
+    default: break;
+    }
+    return QOpenGLWidget::eventFilter(watched, event);
 }
 
 void OpenGLSceneView::mousePressEvent(QMouseEvent* event)

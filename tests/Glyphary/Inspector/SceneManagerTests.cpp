@@ -3,10 +3,15 @@
 #include "Glyphary/Inspector/EntityItem3DSceneManager.h"
 #include "Glyphary/Inspector/Mac3DItemEditor.h"
 #include "Glyphary/Inspector/MacFontPickerCoordinator.h"
+#include "Lumbra/MacSheetTitleBarView.h"
 #include "Ostrel/Style/HexColor.h"
+#include "Ostrel/Style/ViewEnvironment.h"
 #include "Platform/UserDefaults.h"
 
+#include <QApplication>
 #include <QComboBox>
+#include <QLabel>
+#include <QLayout>
 #include <QDir>
 #include <QPushButton>
 #include <QSignalSpy>
@@ -148,4 +153,55 @@ TEST(Mac3DItemEditor, ControlsFollowTheEntityAndTheTypeface)
     Mac3DItemEditor emoji(grinningFace(), std::make_unique<MacFontPickerCoordinator>(source()));
     EXPECT_FALSE(emoji.findChild<QPushButton*>(QStringLiteral("export"))->isEnabled());
     platform::UserDefaults::standard().clear();
+}
+
+namespace {
+// The lightness of a colour as drawn over the background.
+double lightnessOver(const QColor& color, const QColor& background)
+{
+    const double a = color.alphaF();
+    return (color.lightnessF() * a + background.lightnessF() * (1 - a));
+}
+} // namespace
+
+// The sheet's title is the framework's sheet title bar with the entity's name; the
+// grey labels are enabled (a screen reader reads them as they are) and grey by
+// their colour, which follows an appearance switch.
+TEST(Mac3DItemEditor, TheTitleBarIsTheSheetsAndTheLabelsAreGreyByColour)
+{
+    platform::UserDefaults::standard().clear();
+    const QPalette before = QApplication::palette();
+    QApplication::setPalette(ostrel::paletteFor(ostrel::ColorScheme::light));
+    Mac3DItemEditor editor(letterA());
+    // Laid out without showing it: the scene's OpenGL surface stays unmade.
+    editor.layout()->activate();
+    auto* bar = editor.findChild<lumbra::MacSheetTitleBarView*>();
+    ASSERT_NE(bar, nullptr);
+    ASSERT_NE(bar->titleLabel(), nullptr);
+    EXPECT_EQ(bar->titleLabel()->text(), letterA().name().value_or(QString()));
+    EXPECT_EQ(bar->subtitleLabel(), nullptr);
+    EXPECT_EQ(bar->height(), lumbra::MacSheetTitleBarView::barHeight);
+    EXPECT_EQ(bar->mapTo(&editor, QPoint()).y(), 0) << "the bar heads the sheet";
+
+    const QStringList names{"font_familyLabel", "typefaceLabel", "colorLabel", "depthLabel"};
+    auto check = [&](bool dark) {
+        for (const QString& name : names) {
+            auto* label = editor.findChild<QLabel*>(name);
+            ASSERT_NE(label, nullptr) << name.toStdString();
+            EXPECT_TRUE(label->isEnabled()) << name.toStdString() << " is not announced as unavailable";
+            const QColor text = label->palette().color(QPalette::Active, QPalette::WindowText);
+            const QColor window = label->palette().color(QPalette::Active, QPalette::Window);
+            const QColor primary = editor.palette().color(QPalette::Active, QPalette::WindowText);
+            const double drawn = lightnessOver(text, window);
+            // Grey: between the window and the primary text, on the scheme's side.
+            EXPECT_GT(std::abs(drawn - window.lightnessF()), 0.25) << name.toStdString();
+            EXPECT_GT(std::abs(drawn - primary.lightnessF()), 0.1) << name.toStdString() << " is grey, not primary";
+            EXPECT_EQ(drawn > window.lightnessF(), dark) << name.toStdString();
+        }
+    };
+    check(false);
+    QApplication::setPalette(ostrel::paletteFor(ostrel::ColorScheme::dark));
+    QApplication::processEvents();
+    check(true);
+    QApplication::setPalette(before);
 }

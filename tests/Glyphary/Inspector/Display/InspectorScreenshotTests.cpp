@@ -10,12 +10,14 @@
 #include "Glyphary/Inspector/MacInspectorSymbol3DPreview.h"
 #include "Glyphary/Inspector/MacInspectorView.h"
 #include "Ostrel/Style/MacText3DView.h"
+#include "Ostrel/Style/ViewEnvironment.h"
 #include "Platform/Scene3D/SceneView.h"
 #include "Platform/UserDefaults.h"
 
 #include <QGuiApplication>
 #include <QScreen>
 #include <QTest>
+#include <QApplication>
 #include <gtest/gtest.h>
 
 using namespace glyphary;
@@ -70,6 +72,16 @@ TEST(InspectorScreenshots, ColumnForFourEntities)
     EXPECT_EQ(qAlpha(frame.pixel(2, 2)), 0);
     // What the X server shows, with the OpenGL layer composited by the window.
     view.screen()->grabWindow(view.winId()).save(QStringLiteral(GLYPHARY_BINARY_DIR "/inspector-A-3d.png"));
+
+    // The glyph takes the appearance's colour after a switch, both ways.
+    const QPalette before = QApplication::palette();
+    for (const auto scheme : {ostrel::ColorScheme::dark, ostrel::ColorScheme::light, ostrel::ColorScheme::dark}) {
+        QApplication::setPalette(ostrel::paletteFor(scheme));
+        settle();
+        EXPECT_EQ(preview->textView()->foregroundColor(), scheme == ostrel::ColorScheme::dark ? QColor(Qt::white) : QColor(Qt::black))
+            << ostrel::name(scheme).toStdString();
+    }
+    QApplication::setPalette(before);
 }
 
 TEST(InspectorScreenshots, EditorSheet)
