@@ -43,6 +43,21 @@ Predicate oneRowPerIdentity(const QStringList& identities, const platform::Manag
 
 } // namespace
 
+QStringList MacDetailFetch::withoutCatalogueRow(const QStringList& identities, const platform::ManagedObjectContext& context)
+{
+    const QString attribute = QStringLiteral("joinedUnicodes");
+    platform::FetchRequest rows(EntityItem::entityName);
+    rows.predicate = Predicate::in(attribute, variants(identities));
+    rows.propertiesToFetch = {attribute};
+    QSet<QString> held;
+    for (const platform::StoreRow& row : context.fetch(rows).rows())
+        if (const auto joined = row.string(attribute)) held.insert(*joined);
+    QStringList without;
+    for (const QString& identity : identities)
+        if (!held.contains(identity)) without << identity;
+    return without;
+}
+
 Predicate MacDetailFetch::predicate(const platform::ManagedObjectContext& context) const
 {
     Predicate clause;

@@ -16,6 +16,7 @@
 #include "TestSupport.h"
 #include "Virelo/AppSoundEffectsPreferenceVC.h"
 #include "Ostrel/Windows/WindowHelper.h"
+#include "Platform/AtomicFileWriter.h"
 #include "Platform/Bundle.h"
 #include "Platform/UrlOpener.h"
 #include "Statistics/BundleInfo.h"
@@ -314,6 +315,90 @@ TEST(MacSettingsView, ABadFileIsReportedAndChangesNothing)
     s.dialogs->path = dir.filePath("no/such/folder/out.json");
     s.view.favorites()->exportFavorites();
     EXPECT_EQ(s.dialogs->alerts.size(), 5);
+}
+
+TEST(MacSettingsView, ExportAndImportSayInThePaneWhatTheyDid)
+{
+    Settings s;
+    QTemporaryDir dir;
+    s.view.show();
+    s.view.tabs()->setCurrentWidget(s.view.favorites());
+    auto* pane = s.view.favorites();
+    auto* exportButton = s.find<QPushButton>("exportFavorites");
+    auto* importButton = s.find<QPushButton>("importFavorites");
+    s.model->setFavoriteItems({"U+1F600", "U+0041"});
+    EXPECT_FALSE(pane->messageLabel()->isVisible());
+
+    s.dialogs->path = dir.filePath("out.json");
+    QTest::mouseClick(exportButton, Qt::LeftButton, {}, exportButton->rect().center());
+    EXPECT_TRUE(pane->messageLabel()->isVisible());
+    EXPECT_EQ(pane->messageLabel()->text(), QString("Favorites exported: 2, to \u201C%1\u201D.").arg(dir.filePath("out.json")));
+
+    QFile file(dir.filePath("more.json"));
+    ASSERT_TRUE(file.open(QIODevice::WriteOnly));
+    file.write(R"(["U+0041", "U+0042", "U+0043"])");
+    file.close();
+    s.dialogs->path = file.fileName();
+    QTest::mouseClick(importButton, Qt::LeftButton, {}, importButton->rect().center());
+    EXPECT_EQ(pane->messageLabel()->text(), QString("Favorites added: 2, from \u201C%1\u201D.").arg(file.fileName()));
+    QTest::mouseClick(importButton, Qt::LeftButton, {}, importButton->rect().center());
+    EXPECT_TRUE(pane->messageLabel()->text().contains("holds no favorites that are not here already")) << pane->messageLabel()->text().toStdString();
+    EXPECT_TRUE(s.dialogs->alerts.isEmpty());
+
+    // A full disk: the alert says why, the earlier file stays, the pane's last word goes.
+    s.dialogs->path = dir.filePath("out.json");
+    {
+        const platform::AtomicFileWriter::ScopedFailure fullDisk({platform::AtomicFileWriter::InjectedFailure::Kind::noSpaceAtFlush, 0});
+        QTest::mouseClick(exportButton, Qt::LeftButton, {}, exportButton->rect().center());
+    }
+    ASSERT_EQ(s.dialogs->alerts.size(), 1);
+    EXPECT_TRUE(s.dialogs->alerts.first().contains("No space left on device")) << s.dialogs->alerts.first().toStdString();
+    EXPECT_FALSE(pane->messageLabel()->isVisible());
+    QFile earlier(dir.filePath("out.json"));
+    ASSERT_TRUE(earlier.open(QIODevice::ReadOnly));
+    EXPECT_EQ(earlier.readAll(), QByteArray(R"(["U+0041","U+1F600"])"));
+}
+
+TEST(MacSettingsView, FavoritesTheCatalogueDoesNotHoldAreCountedApartAndCanBeRemoved)
+{
+    Settings s;
+    s.view.show();
+    s.view.tabs()->setCurrentWidget(s.view.favorites());
+    auto* pane = s.view.favorites();
+    auto* unknown = s.find<QLabel>("unknownFavoritesCount");
+    auto* remove = s.find<QPushButton>("removeUnknownFavorites");
+    EXPECT_FALSE(unknown->isVisible());
+    EXPECT_FALSE(remove->isVisible());
+    // Imported from a file: valid texts that name no catalogue row.
+    s.model->setFavoriteItems({"U+0041", "U+10FFFF", "U+E0001 U+0041"});
+    EXPECT_EQ(pane->countLabel()->text(), "Favorites: 1");
+    ASSERT_TRUE(unknown->isVisible());
+    EXPECT_EQ(unknown->text(), "Not in this catalogue: 2");
+    EXPECT_TRUE(unknown->toolTip().contains("U+10FFFF")) << unknown->toolTip().toStdString();
+    ASSERT_TRUE(remove->isVisible());
+    QTest::mouseClick(remove, Qt::LeftButton, {}, remove->rect().center());
+    EXPECT_EQ(s.model->favoriteItems(), QStringList{"U+0041"});
+    EXPECT_FALSE(unknown->isVisible());
+    EXPECT_FALSE(remove->isVisible());
+    EXPECT_EQ(pane->countLabel()->text(), "Favorites: 1");
+}
+
+TEST(MacSettingsView, AnImportThatWouldPassTheLimitIsRefusedAndSaysTheLimit)
+{
+    Settings s;
+    QTemporaryDir dir;
+    QStringList many;
+    for (int i = 0; i < glyphary::FavoritesFile::maximumEntryCount - 1; ++i) many << QStringLiteral("U+%1").arg(0x1000 + i, 4, 16).toUpper();
+    s.model->setFavoriteItems(many);
+    QFile file(dir.filePath("two.json"));
+    ASSERT_TRUE(file.open(QIODevice::WriteOnly));
+    file.write(R"(["U+0041", "U+0042"])");
+    file.close();
+    s.dialogs->path = file.fileName();
+    s.view.favorites()->importFavorites();
+    EXPECT_EQ(s.model->favoriteItems().size(), many.size());
+    ASSERT_EQ(s.dialogs->alerts.size(), 1);
+    EXPECT_TRUE(s.dialogs->alerts.first().contains(QLocale().toString(10000))) << s.dialogs->alerts.first().toStdString();
 }
 
 TEST(MacSettingsView, HelpButtonOpensTheUnicodeVersionPage)
