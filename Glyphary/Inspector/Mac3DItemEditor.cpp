@@ -11,6 +11,7 @@
 
 #include <QColorDialog>
 #include <QComboBox>
+#include <QDir>
 #include <QFrame>
 #include <QGridLayout>
 #include <QHBoxLayout>
@@ -244,6 +245,21 @@ void Mac3DItemEditor::build()
     buttons->addWidget(m_export);
     buttons->addStretch();
     controlsLayout->addLayout(buttons);
+    // Where the last export went, with a way to show it.
+    auto* exported = new QHBoxLayout;
+    m_exportMessage = new QLabel(controls);
+    m_exportMessage->setObjectName(QStringLiteral("exportMessage"));
+    m_exportMessage->setTextFormat(Qt::PlainText);
+    m_exportMessage->setWordWrap(true);
+    m_exportMessage->setTextInteractionFlags(Qt::TextSelectableByMouse);
+    m_showExport = new QPushButton(text("show_in_folder"), controls);
+    m_showExport->setObjectName(QStringLiteral("showExport"));
+    m_showExport->setAutoDefault(false);
+    exported->addWidget(m_exportMessage, 1);
+    exported->addWidget(m_showExport);
+    m_exportMessage->hide();
+    m_showExport->hide();
+    controlsLayout->addLayout(exported);
     outer->addWidget(controls);
 
     // Wiring.
@@ -254,8 +270,17 @@ void Mac3DItemEditor::build()
     auto* exportShortcut = new QShortcut(QKeySequence(Qt::CTRL | Qt::Key_Return), this);
     connect(exportShortcut, &QShortcut::activated, m_export, &QPushButton::click);
     connect(m_sceneManager.get(), &EntityItem3DSceneManager::exportFinished, this, [this](bool ok, const QString& path, const QString& error) {
-        if (!ok) QMessageBox::warning(this, text("export_failed"), text("export_failed_message").arg(path, error));
+        m_exportMessage->setVisible(ok);
+        m_showExport->setVisible(ok);
+        if (!ok) {
+            QMessageBox::warning(this, text("export_failed"), text("export_failed_message").arg(path, error));
+            return;
+        }
+        m_exportedPath = path;
+        m_exportMessage->setText(text("export_saved_to").arg(QDir::toNativeSeparators(path)));
+        m_exportMessage->setAccessibleName(m_exportMessage->text());
     });
+    connect(m_showExport, &QPushButton::clicked, this, [this] { m_sceneManager->reveal(m_exportedPath); });
     connect(m_colorWell, &QToolButton::clicked, this, &Mac3DItemEditor::chooseColor);
     auto paintWell = [this] {
         const QColor c = m_sceneManager->color();

@@ -53,6 +53,9 @@ private:
     QToolButton* m_colorWell = nullptr;
     QSlider* m_depth = nullptr;
     QPushButton* m_export = nullptr;
+    QLabel* m_exportMessage = nullptr;
+    QPushButton* m_showExport = nullptr;
+    QString m_exportedPath;
 };
 
 } // namespace glyphary
