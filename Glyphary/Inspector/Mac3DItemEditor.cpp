@@ -273,7 +273,12 @@ void Mac3DItemEditor::build()
         m_exportMessage->setVisible(ok);
         m_showExport->setVisible(ok);
         if (!ok) {
-            QMessageBox::warning(this, text("export_failed"), text("export_failed_message").arg(path, error));
+            // Window-modal and returning at once, like the export panel before it.
+            auto* alert = new QMessageBox(QMessageBox::Warning, text("export_failed"), text("export_failed_message").arg(path, error), QMessageBox::Ok, this);
+            alert->setObjectName(QStringLiteral("exportFailedAlert"));
+            alert->setAttribute(Qt::WA_DeleteOnClose);
+            alert->setWindowModality(Qt::WindowModal);
+            alert->open();
             return;
         }
         m_exportedPath = path;

@@ -7,7 +7,6 @@
 #include "Platform/AtomicFileWriter.h"
 #include "Platform/UserDefaults.h"
 
-#include <QApplication>
 #include <QComboBox>
 #include <QDir>
 #include <QLabel>
@@ -17,7 +16,6 @@
 #include <QSlider>
 #include <QTemporaryDir>
 #include <QTest>
-#include <QTimer>
 #include <cmath>
 #include <gtest/gtest.h>
 
@@ -148,14 +146,14 @@ TEST(Mac3DItemEditor, AnExportSaysWhereTheFileWentWithAWayToShowIt)
     const QByteArray earlier = [&] { QFile f(path); return f.open(QIODevice::ReadOnly) ? f.readAll() : QByteArray(); }();
     {
         const platform::AtomicFileWriter::ScopedFailure fullDisk({platform::AtomicFileWriter::InjectedFailure::Kind::noSpaceAtFlush, 0});
-        QTimer::singleShot(0, [] {
-            for (QWidget* w : QApplication::topLevelWidgets())
-                if (auto* box = qobject_cast<QMessageBox*>(w)) box->accept();
-        });
         EXPECT_FALSE(editor.sceneManager().exportScene(path, &error));
     }
     EXPECT_TRUE(error.contains(QLatin1String("No space left on device"))) << error.toStdString();
     EXPECT_FALSE(message->isVisible());
+    auto* alert = editor.findChild<QMessageBox*>(QStringLiteral("exportFailedAlert"));
+    ASSERT_TRUE(alert);
+    EXPECT_TRUE(alert->text().contains(QLatin1String("No space left on device"))) << alert->text().toStdString();
+    alert->accept();
     QFile kept(path);
     ASSERT_TRUE(kept.open(QIODevice::ReadOnly));
     EXPECT_EQ(kept.readAll(), earlier);
