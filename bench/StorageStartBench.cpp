@@ -39,26 +39,18 @@ void firstStart(benchmark::State& state)
     }
 }
 
-void startOfANewCatalogue(benchmark::State& state)
+// A start over a sound copy; forgetCheck makes it the first start of a new catalogue.
+void startOverACopy(benchmark::State& state, bool forgetCheck)
 {
     QTemporaryDir container;
     environment(container.path()).defaults->clear();
     { glyphary::Storage made(environment(container.path())); }
     for (auto _ : state) {
-        state.PauseTiming();
-        environment(container.path()).defaults->remove(glyphary::Storage::checkedCatalogueKey);
-        state.ResumeTiming();
-        glyphary::Storage storage(environment(container.path()));
-        benchmark::DoNotOptimize(&storage);
-    }
-}
-
-void laterStart(benchmark::State& state)
-{
-    QTemporaryDir container;
-    environment(container.path()).defaults->clear();
-    { glyphary::Storage made(environment(container.path())); }
-    for (auto _ : state) {
+        if (forgetCheck) {
+            state.PauseTiming();
+            environment(container.path()).defaults->remove(glyphary::Storage::checkedCatalogueKey);
+            state.ResumeTiming();
+        }
         glyphary::Storage storage(environment(container.path()));
         benchmark::DoNotOptimize(&storage);
     }
@@ -78,8 +70,8 @@ int main(int argc, char** argv)
     }
     g_bundle = &*bundle;
     benchmark::RegisterBenchmark("Storage/firstStart/copyAndCheck", firstStart)->Unit(benchmark::kMillisecond)->Iterations(5);
-    benchmark::RegisterBenchmark("Storage/newCatalogue/checkOnly", startOfANewCatalogue)->Unit(benchmark::kMillisecond)->Iterations(5);
-    benchmark::RegisterBenchmark("Storage/laterStart", laterStart)->Unit(benchmark::kMillisecond);
+    benchmark::RegisterBenchmark("Storage/newCatalogue/checkOnly", startOverACopy, true)->Unit(benchmark::kMillisecond)->Iterations(5);
+    benchmark::RegisterBenchmark("Storage/laterStart", startOverACopy, false)->Unit(benchmark::kMillisecond);
     benchmark::Initialize(&argc, argv);
     benchmark::RunSpecifiedBenchmarks();
     benchmark::Shutdown();

@@ -67,6 +67,15 @@ public:
     int answer = 0;
 };
 
+// The path of a file just written with the bytes.
+QString writtenFile(const QString& path, const QByteArray& bytes)
+{
+    QFile file(path);
+    EXPECT_TRUE(file.open(QIODevice::WriteOnly));
+    file.write(bytes);
+    return path;
+}
+
 struct Settings {
     std::unique_ptr<glyphary::Model> model = browsertest::fixtureModel({EntityGroup::basicLatin});
     DisplayedEntityValuesModel values;
@@ -334,13 +343,9 @@ TEST(MacSettingsView, ExportAndImportSayInThePaneWhatTheyDid)
     EXPECT_TRUE(pane->messageLabel()->isVisible());
     EXPECT_EQ(pane->messageLabel()->text(), QString("Favorites exported: 2, to \u201C%1\u201D.").arg(dir.filePath("out.json")));
 
-    QFile file(dir.filePath("more.json"));
-    ASSERT_TRUE(file.open(QIODevice::WriteOnly));
-    file.write(R"(["U+0041", "U+0042", "U+0043"])");
-    file.close();
-    s.dialogs->path = file.fileName();
+    s.dialogs->path = writtenFile(dir.filePath("more.json"), R"(["U+0041", "U+0042", "U+0043"])");
     QTest::mouseClick(importButton, Qt::LeftButton, {}, importButton->rect().center());
-    EXPECT_EQ(pane->messageLabel()->text(), QString("Favorites added: 2, from \u201C%1\u201D.").arg(file.fileName()));
+    EXPECT_EQ(pane->messageLabel()->text(), QString("Favorites added: 2, from \u201C%1\u201D.").arg(dir.filePath("more.json")));
     QTest::mouseClick(importButton, Qt::LeftButton, {}, importButton->rect().center());
     EXPECT_TRUE(pane->messageLabel()->text().contains("holds no favorites that are not here already")) << pane->messageLabel()->text().toStdString();
     EXPECT_TRUE(s.dialogs->alerts.isEmpty());
@@ -390,11 +395,7 @@ TEST(MacSettingsView, AnImportThatWouldPassTheLimitIsRefusedAndSaysTheLimit)
     QStringList many;
     for (int i = 0; i < glyphary::FavoritesFile::maximumEntryCount - 1; ++i) many << QStringLiteral("U+%1").arg(0x1000 + i, 4, 16).toUpper();
     s.model->setFavoriteItems(many);
-    QFile file(dir.filePath("two.json"));
-    ASSERT_TRUE(file.open(QIODevice::WriteOnly));
-    file.write(R"(["U+0041", "U+0042"])");
-    file.close();
-    s.dialogs->path = file.fileName();
+    s.dialogs->path = writtenFile(dir.filePath("two.json"), R"(["U+0041", "U+0042"])");
     s.view.favorites()->importFavorites();
     EXPECT_EQ(s.model->favoriteItems().size(), many.size());
     ASSERT_EQ(s.dialogs->alerts.size(), 1);
