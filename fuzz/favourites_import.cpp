@@ -62,8 +62,10 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
     FUZZ_CHECK(result.items.has_value() == (result.problem == FavoritesFile::Problem::none));
 
     const bool validUtf8 = QString::fromUtf8(bytes).toUtf8() == bytes;
+    // Qt's JSON parser drops a byte-order mark inside a string, raw or escaped: no verdict there.
+    const bool holdsByteOrderMark = bytes.contains("\xEF\xBB\xBF") || bytes.toLower().contains("\\ufeff");
     const auto strings = jsonStrings(bytes);
-    const bool oracleAccepts = validUtf8 && !bytes.startsWith("\xEF\xBB\xBF") && strings && strings->size() <= FavoritesFile::maximumEntryCount
+    const bool oracleAccepts = validUtf8 && !holdsByteOrderMark && strings && strings->size() <= FavoritesFile::maximumEntryCount
         && std::all_of(strings->cbegin(), strings->cend(), oracleText);
     if (oracleAccepts) {
         FUZZ_CHECK(result.items.has_value());
