@@ -84,6 +84,14 @@ struct Settings {
     std::shared_ptr<AnsweringDialogs> dialogs = std::make_shared<AnsweringDialogs>();
     MacSettingsView view{{model.get(), &values, &lumbra, &sound, dialogs}};
 
+    // The window shown on its Favorites pane.
+    glyphary::MacFavoritesSettingsView* shownFavorites()
+    {
+        view.show();
+        view.tabs()->setCurrentWidget(view.favorites());
+        return view.favorites();
+    }
+
     template <typename T>
     T* find(const char* name) const
     {
@@ -330,9 +338,7 @@ TEST(MacSettingsView, ExportAndImportSayInThePaneWhatTheyDid)
 {
     Settings s;
     QTemporaryDir dir;
-    s.view.show();
-    s.view.tabs()->setCurrentWidget(s.view.favorites());
-    auto* pane = s.view.favorites();
+    auto* pane = s.shownFavorites();
     auto* exportButton = s.find<QPushButton>("exportFavorites");
     auto* importButton = s.find<QPushButton>("importFavorites");
     s.model->setFavoriteItems({"U+1F600", "U+0041"});
@@ -367,9 +373,7 @@ TEST(MacSettingsView, ExportAndImportSayInThePaneWhatTheyDid)
 TEST(MacSettingsView, FavoritesTheCatalogueDoesNotHoldAreCountedApartAndCanBeRemoved)
 {
     Settings s;
-    s.view.show();
-    s.view.tabs()->setCurrentWidget(s.view.favorites());
-    auto* pane = s.view.favorites();
+    auto* pane = s.shownFavorites();
     auto* unknown = s.find<QLabel>("unknownFavoritesCount");
     auto* remove = s.find<QPushButton>("removeUnknownFavorites");
     EXPECT_FALSE(unknown->isVisible());
