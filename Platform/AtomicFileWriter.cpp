@@ -9,6 +9,8 @@
 #include <cerrno>
 #include <csignal>
 #include <cstring>
+#include <functional>
+#include <mutex>
 #include <fcntl.h>
 #include <sys/stat.h>
 #include <unistd.h>
@@ -18,27 +20,68 @@ namespace {
 
 QString errnoText(int code) { return QString::fromLocal8Bit(std::strerror(code)); }
 
-// Writes everything, retrying after interruptions and short writes.
-bool writeAll(int fd, const QByteArray& bytes, int* code)
+std::mutex g_injectionMutex;
+std::optional<AtomicFileWriter::InjectedFailure> g_injected;
+
+std::optional<AtomicFileWriter::InjectedFailure> injectedFailure()
 {
-    const char* data = bytes.constData();
-    qsizetype left = bytes.size();
-    while (left > 0) {
-        const ssize_t written = ::write(fd, data, size_t(left));
-        if (written < 0) {
-            if (errno == EINTR) continue;
-            *code = errno;
-            return false;
+    const std::lock_guard lock(g_injectionMutex);
+    return g_injected;
+}
+
+// The temporary copy being filled; offset counts the bytes already in it.
+struct Sink {
+    int fd = -1;
+    qint64 offset = 0;
+    std::optional<AtomicFileWriter::InjectedFailure> failure = injectedFailure();
+
+    // ::write, or what the injected failure makes of it.
+    ssize_t writeSome(const char* data, size_t size)
+    {
+        using Kind = AtomicFileWriter::InjectedFailure::Kind;
+        if (failure && failure->kind != Kind::noSpaceAtFlush) {
+            const qint64 room = failure->afterBytes - offset;
+            if (room <= 0) {
+                errno = failure->kind == Kind::fileTooLarge ? EFBIG : ENOSPC;
+                return -1;
+            }
+            if (qint64(size) > room) size = size_t(room);
         }
-        if (written == 0) {
+        return ::write(fd, data, size);
+    }
+
+    // Writes everything, retrying after interruptions and short writes.
+    bool writeAll(const char* data, qsizetype left, int* code)
+    {
+        while (left > 0) {
+            const ssize_t written = writeSome(data, size_t(left));
+            if (written < 0) {
+                if (errno == EINTR) continue;
+                *code = errno;
+                return false;
+            }
+            if (written == 0) {
+                *code = ENOSPC;
+                return false;
+            }
+            data += written;
+            left -= written;
+            offset += written;
+        }
+        return true;
+    }
+
+    bool sync(int* code)
+    {
+        if (failure && failure->kind == AtomicFileWriter::InjectedFailure::Kind::noSpaceAtFlush) {
             *code = ENOSPC;
             return false;
         }
-        data += written;
-        left -= written;
+        if (::fsync(fd) == 0) return true;
+        *code = errno;
+        return false;
     }
-    return true;
-}
+};
 
 // A folder's entry changes reach the disk only when the folder itself is synced.
 void syncFolder(const QString& folder)
@@ -76,7 +119,10 @@ QString resolved(const QString& path)
 
 QString AtomicFileWriter::temporaryPrefix(const QString& path) { return QFileInfo(path).fileName() + QStringLiteral(".saving-"); }
 
-bool AtomicFileWriter::write(const QString& path, const QByteArray& bytes, QString* error)
+namespace {
+
+// Fills a temporary copy beside the file through fill and renames it over the file.
+bool replaceFile(const QString& path, const std::function<bool(Sink&, int*)>& fill, QString* error, AtomicFileWriter::Folder makeFolder)
 {
     const QString target = resolved(path);
     const QString folder = QFileInfo(target).absolutePath();
@@ -84,11 +130,13 @@ bool AtomicFileWriter::write(const QString& path, const QByteArray& bytes, QStri
         if (error) *error = reason;
         return false;
     };
-    if (!QDir().mkpath(folder)) return fail(QStringLiteral("the folder '%1' cannot be made").arg(folder));
+    if (makeFolder == AtomicFileWriter::Folder::make && !QDir().mkpath(folder))
+        return fail(QStringLiteral("the folder '%1' cannot be made").arg(folder));
 
-    QByteArray name = QFile::encodeName(folder + QLatin1Char('/') + temporaryPrefix(target) + QString::number(::getpid()) + QStringLiteral("-XXXXXX"));
-    const int fd = ::mkostemp(name.data(), O_CLOEXEC);
-    if (fd < 0) return fail(errnoText(errno));
+    QByteArray name = QFile::encodeName(folder + QLatin1Char('/') + AtomicFileWriter::temporaryPrefix(target) + QString::number(::getpid()) + QStringLiteral("-XXXXXX"));
+    Sink sink;
+    sink.fd = ::mkostemp(name.data(), O_CLOEXEC);
+    if (sink.fd < 0) return fail(errnoText(errno));
 
     // A new file gets the usual permissions (what the umask leaves of 0666); a replaced one keeps its own.
     struct stat existing {};
@@ -100,10 +148,10 @@ bool AtomicFileWriter::write(const QString& path, const QByteArray& bytes, QStri
     }
 
     int code = 0;
-    bool ok = ::fchmod(fd, mode) == 0 || (code = errno, false);
-    ok = ok && writeAll(fd, bytes, &code);
-    ok = ok && (::fsync(fd) == 0 || (code = errno, false));
-    if (::close(fd) != 0 && ok) {
+    bool ok = ::fchmod(sink.fd, mode) == 0 || (code = errno, false);
+    ok = ok && fill(sink, &code);
+    ok = ok && sink.sync(&code);
+    if (::close(sink.fd) != 0 && ok) {
         code = errno;
         ok = false;
     }
@@ -114,6 +162,43 @@ bool AtomicFileWriter::write(const QString& path, const QByteArray& bytes, QStri
     }
     syncFolder(folder);
     return true;
+}
+
+} // namespace
+
+bool AtomicFileWriter::write(const QString& path, const QByteArray& bytes, QString* error, Folder folder)
+{
+    return replaceFile(path, [&bytes](Sink& sink, int* code) { return sink.writeAll(bytes.constData(), bytes.size(), code); }, error, folder);
+}
+
+bool AtomicFileWriter::copy(const QString& source, const QString& path, QString* error, Folder folder)
+{
+    const int in = ::open(QFile::encodeName(source).constData(), O_RDONLY | O_CLOEXEC);
+    if (in < 0) {
+        if (error) *error = QStringLiteral("'%1': %2").arg(source, errnoText(errno));
+        return false;
+    }
+    const bool ok = replaceFile(path, [in](Sink& sink, int* code) {
+        QByteArray buffer(1 << 20, Qt::Uninitialized);
+        for (;;) {
+            const ssize_t got = ::read(in, buffer.data(), size_t(buffer.size()));
+            if (got < 0) {
+                if (errno == EINTR) continue;
+                *code = errno;
+                return false;
+            }
+            if (got == 0) return true;
+            if (!sink.writeAll(buffer.constData(), qsizetype(got), code)) return false;
+        }
+    }, error, folder);
+    ::close(in);
+    return ok;
+}
+
+void AtomicFileWriter::setInjectedFailure(std::optional<InjectedFailure> failure)
+{
+    const std::lock_guard lock(g_injectionMutex);
+    g_injected = failure;
 }
 
 int AtomicFileWriter::removeStaleCopies(const QString& path)

@@ -60,7 +60,7 @@ void KeyValueFile::watch()
     if (!m_watcher.files().contains(m_path) && QFileInfo::exists(m_path)) m_watcher.addPath(m_path);
 }
 
-std::optional<QVariantMap> KeyValueFile::decode(const QByteArray& bytes)
+std::optional<QVariantMap> KeyValueFile::decode(const QByteArray& bytes, QJsonObject* undecodable)
 {
     QJsonParseError error{};
     const QJsonDocument document = parsedJson(bytes, &error);
@@ -69,15 +69,21 @@ std::optional<QVariantMap> KeyValueFile::decode(const QByteArray& bytes)
     QVariantMap values;
     for (auto it = root.begin(); it != root.end(); ++it) {
         const QVariant v = decodeTyped(it.value());
-        if (!v.isValid()) return std::nullopt;
+        if (!v.isValid()) {
+            logger().error(fmt("Unable to decode the value of '%s'; that key alone is left out, and kept in the file", it.key()));
+            if (undecodable) undecodable->insert(it.key(), it.value());
+            continue;
+        }
         values.insert(it.key(), v);
     }
     return values;
 }
 
-QByteArray KeyValueFile::encode(const QVariantMap& values)
+QByteArray KeyValueFile::encode(const QVariantMap& values, const QJsonObject& undecodable)
 {
     QJsonObject root;
+    for (auto it = undecodable.begin(); it != undecodable.end(); ++it)
+        if (!values.contains(it.key())) root.insert(it.key(), it.value());
     for (auto it = values.begin(); it != values.end(); ++it) {
         const QJsonValue encoded = encodeTyped(it.value());
         if (encoded.isNull()) {
@@ -89,11 +95,13 @@ QByteArray KeyValueFile::encode(const QVariantMap& values)
     return QJsonDocument(root).toJson(QJsonDocument::Indented);
 }
 
-bool KeyValueFile::parse(const QByteArray& bytes, QVariantMap& out) const
+bool KeyValueFile::parse(const QByteArray& bytes, QVariantMap& out)
 {
-    auto values = decode(bytes);
+    QJsonObject undecodable;
+    auto values = decode(bytes, &undecodable);
     if (!values) return false;
     out = std::move(*values);
+    m_undecodable = std::move(undecodable);
     return true;
 }
 
@@ -180,6 +188,7 @@ bool KeyValueFile::setValue(const QString& key, const QVariant& raw)
     // Another process may have written since we last looked: its values are the base of this change.
     reload();
     m_values.insert(key, value);
+    m_undecodable.remove(key);
     write();
     return true;
 }
@@ -188,13 +197,16 @@ bool KeyValueFile::remove(const QString& key)
 {
     // Another process may have written since we last looked: its values are the base of this change.
     reload();
-    if (m_values.remove(key) > 0) return write();
+    const bool undecodable = m_undecodable.contains(key);
+    m_undecodable.remove(key);
+    if (m_values.remove(key) > 0 || undecodable) return write();
     return true;
 }
 
 bool KeyValueFile::clear()
 {
     m_values.clear();
+    m_undecodable = {};
     return write();
 }
 
@@ -205,7 +217,7 @@ bool KeyValueFile::write()
         logger().error(fmt("Unable to write '%s': the file could not be read, and writing would replace it", m_path));
         return false;
     }
-    const QByteArray bytes = encode(m_values);
+    const QByteArray bytes = encode(m_values, m_undecodable);
     QString error;
     if (!AtomicFileWriter::write(m_path, bytes, &error)) {
         logger().error(fmt("Unable to write '%s': %s; the file stays as it was", m_path, error));

@@ -16,14 +16,15 @@ QString moduleDirectory();
 
 // The root object of module "name" (the file "lib<name>.so" in moduleDirectory()),
 // loaded on the first call; nullptr, with an error line naming the reason, when the
-// module is missing or broken. Main thread only.
-QObject* loadModule(const QString& name);
+// module is missing or broken, or (with an interface id) when its root object does
+// not implement that interface. Main thread only.
+QObject* loadModule(const QString& name, const char* interfaceId = nullptr);
 
 // The module's root object as the feature's interface, or nullptr.
 template <class Interface>
 Interface* moduleInterface(const QString& name)
 {
-    return qobject_cast<Interface*>(loadModule(name));
+    return qobject_cast<Interface*>(loadModule(name, qobject_interface_iid<Interface*>()));
 }
 
 } // namespace platform

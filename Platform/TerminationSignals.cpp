@@ -8,6 +8,7 @@
 #include <cstring>
 #include <csignal>
 #include <fcntl.h>
+#include <pthread.h>
 #include <unistd.h>
 
 namespace platform {
@@ -39,7 +40,21 @@ extern "C" void onSignal(int signalNumber)
     [[maybe_unused]] const ssize_t written = ::write(g_writeEnd, &byte, 1);
     errno = saved;
 }
+sigset_t handledSet()
+{
+    sigset_t set;
+    sigemptyset(&set);
+    for (const int signalNumber : handled) sigaddset(&set, signalNumber);
+    return set;
+}
 } // namespace
+
+void TerminationSignals::blockUntilInstalled()
+{
+    const sigset_t set = handledSet();
+    ::pthread_sigmask(SIG_BLOCK, &set, nullptr);
+    ::signal(SIGXFSZ, SIG_IGN);
+}
 
 TerminationSignals& TerminationSignals::install()
 {
@@ -58,6 +73,10 @@ TerminationSignals& TerminationSignals::install()
         for (const int signalNumber : handled)
             if (::sigaction(signalNumber, &action, nullptr) != 0)
                 logger().error(fmt("Unable to handle signal %d", signalNumber));
+        ::signal(SIGXFSZ, SIG_IGN);
+        // A signal that came while they were blocked is delivered now, to the handler.
+        const sigset_t set = handledSet();
+        ::pthread_sigmask(SIG_UNBLOCK, &set, nullptr);
         return created;
     }();
     return *instance;

@@ -4,6 +4,9 @@
 // aboutToQuit flush runs: the handler only writes the signal's number to a
 // pipe, and a socket notifier on the main thread acts on it. A second signal
 // while the quit is under way ends the process at once.
+// A program calls blockUntilInstalled() first thing in main: a signal that comes
+// before the application can act waits, blocked, and install() lets it in. A size
+// limit (SIGXFSZ) is ignored, so an oversized write fails with EFBIG and is reported.
 #include <QObject>
 #include <QSocketNotifier>
 #include <functional>
@@ -14,8 +17,14 @@ namespace platform {
 class TerminationSignals : public QObject {
     Q_OBJECT
 public:
+    // Blocks SIGTERM, SIGINT and SIGHUP (threads started later inherit that, so the
+    // signals reach the main thread alone) and ignores SIGXFSZ. Call it before anything
+    // else in main.
+    static void blockUntilInstalled();
+
     // Installs the handlers once per process (later calls return the same
-    // object). Call it with the application object made, before its event loop.
+    // object) and unblocks the signals, so a signal held back since
+    // blockUntilInstalled() quits now. Call it with the application object made, before its event loop.
     static TerminationSignals& install();
 
     // What the first signal does on the main thread; by default QCoreApplication::exit(0),

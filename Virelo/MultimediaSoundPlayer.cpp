@@ -1,5 +1,6 @@
 #include "Virelo/MultimediaSoundPlayer.h"
 
+#include "Platform/AtomicFileWriter.h"
 #include "Platform/Log.h"
 #include "Platform/MediaModule.h"
 #include "Virelo/CafFile.h"
@@ -8,7 +9,6 @@
 #include <QFile>
 #include <QFileInfo>
 #include <QHash>
-#include <QSaveFile>
 #include <QStandardPaths>
 
 namespace virelo {
@@ -41,9 +41,8 @@ QString MultimediaSoundPlayer::playablePath(const QString& path)
     QFile existing(copy);
     if (existing.open(QIODevice::ReadOnly) && existing.readAll() == *wav) return copy;
     existing.close();
-    QSaveFile out(copy);
-    if (!QDir().mkpath(folder) || !out.open(QIODevice::WriteOnly) || out.write(*wav) != wav->size() || !out.flush() || !out.commit()) {
-        logger().error(platform::fmt("Unable to write the WAV copy of sound '%s': '%s'", path, out.errorString()));
+    if (!platform::AtomicFileWriter::write(copy, *wav, &error)) {
+        logger().error(platform::fmt("Unable to write the WAV copy of sound '%s': '%s'", path, error));
         return path;
     }
     return copy;

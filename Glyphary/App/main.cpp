@@ -13,6 +13,8 @@
 // window or a search. A second launch hands its URLs to the running instance.
 int main(int argc, char** argv)
 {
+    // A signal before the application can act waits for install() below.
+    platform::TerminationSignals::blockUntilInstalled();
     QApplication app(argc, argv);
     QApplication::setApplicationName(QStringLiteral("Glyphary"));
     // The application id names the desktop entry, the metainfo file and the instance socket alike.

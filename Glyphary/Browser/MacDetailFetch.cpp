@@ -25,24 +25,37 @@ QVariantList variants(const QStringList& texts)
     return list;
 }
 
+const QString identityAttribute = QStringLiteral("joinedUnicodes");
+
+// The listed identities that no row of the list matching rowPredicate has, in list order.
+QStringList identitiesWithoutRow(const QStringList& identities, const Predicate& rowPredicate, const platform::ManagedObjectContext& context)
+{
+    platform::FetchRequest rows(EntityItem::entityName);
+    rows.predicate = rowPredicate;
+    rows.propertiesToFetch = {identityAttribute};
+    QSet<QString> held;
+    for (const platform::StoreRow& row : context.fetch(rows).rows())
+        if (const auto joined = row.string(identityAttribute)) held.insert(*joined);
+    QStringList without;
+    for (const QString& identity : identities)
+        if (!held.contains(identity)) without << identity;
+    return without;
+}
+
 // joinedUnicodes IN the list, one row per identity: the searchable row where there is one.
 Predicate oneRowPerIdentity(const QStringList& identities, const platform::ManagedObjectContext& context)
 {
-    const QString attribute = QStringLiteral("joinedUnicodes");
-    const Predicate listed = Predicate::in(attribute, variants(identities));
-    platform::FetchRequest searchableRows(EntityItem::entityName);
-    searchableRows.predicate = listed && MacDetailFetch::searchable();
-    searchableRows.propertiesToFetch = {attribute};
-    QSet<QString> withSearchableRow;
-    for (const platform::StoreRow& row : context.fetch(searchableRows).rows())
-        if (const auto joined = row.string(attribute)) withSearchableRow.insert(*joined);
-    QStringList without;
-    for (const QString& identity : identities)
-        if (!withSearchableRow.contains(identity)) without << identity;
-    return listed && (MacDetailFetch::searchable() || Predicate::in(attribute, variants(without)));
+    const Predicate listed = Predicate::in(identityAttribute, variants(identities));
+    const QStringList withoutSearchableRow = identitiesWithoutRow(identities, listed && MacDetailFetch::searchable(), context);
+    return listed && (MacDetailFetch::searchable() || Predicate::in(identityAttribute, variants(withoutSearchableRow)));
 }
 
 } // namespace
+
+QStringList MacDetailFetch::withoutCatalogueRow(const QStringList& identities, const platform::ManagedObjectContext& context)
+{
+    return identitiesWithoutRow(identities, Predicate::in(identityAttribute, variants(identities)), context);
+}
 
 Predicate MacDetailFetch::predicate(const platform::ManagedObjectContext& context) const
 {

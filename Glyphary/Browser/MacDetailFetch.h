@@ -40,6 +40,10 @@ public:
     platform::Predicate predicate(const platform::ManagedObjectContext& context) const;
     platform::FetchRequest request(const platform::ManagedObjectContext& context) const;
 
+    // The listed identities that no catalogue row has (a favourite imported from a
+    // file or kept by a later catalogue), in list order.
+    static QStringList withoutCatalogueRow(const QStringList& identities, const platform::ManagedObjectContext& context);
+
     // excludedFromSearch is false or nil.
     static platform::Predicate searchable();
 };

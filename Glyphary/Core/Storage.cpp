@@ -3,10 +3,13 @@
 #include "Glyphary/Core/EntityItem.h"
 #include "Ostrel/Foundation/SharedContainer.h"
 #include "Platform/AppGroup.h"
+#include "Platform/AtomicFileWriter.h"
 #include "Platform/Log.h"
 #include "Platform/Store/StoreConnection.h"
 
+#include <QDir>
 #include <QFile>
+#include <sqlite3.h>
 #include <QFileInfo>
 #include <QTimeZone>
 #include <filesystem>
@@ -36,20 +39,65 @@ bool moveIntoPlace(const QString& source, const QString& destination, QString* e
     return !code;
 }
 
-// Why the container's copy cannot serve as the catalogue: its size is not the bundle's
-// file's, SQLite refuses it, or it has no entity table. Empty when it can serve (or
-// when there is no bundle file to compare with). The bundle's file is not opened:
-// SQLite would make its -shm beside it.
-QString damageOfCopy(const QString& copy, const QString& original)
+using CopyCheck = Storage::CopyCheck;
+
+// SQLite's answers that mean the file itself is wrong, not the moment.
+bool isDamage(int resultCode)
 {
+    switch (resultCode & 0xff) {
+    case SQLITE_CORRUPT:
+    case SQLITE_NOTADB:
+    case SQLITE_FORMAT:
+    case SQLITE_EMPTY:
+    case SQLITE_SCHEMA: return true;
+    default: return false;
+    }
+}
+
+std::shared_ptr<platform::StoreConnection> openCopy(const Storage::Environment& environment, const QString& path, QString* error, int* resultCode)
+{
+    if (environment.openCopy) return environment.openCopy(path, error, resultCode);
+    return platform::StoreConnection::open(path, true, error, resultCode);
+}
+
+// Why the container's copy cannot serve as the catalogue: a folder in its place, its
+// size is not the bundle's file's, SQLite refuses it, or it has no entity table. Nothing
+// when it can serve (or when there is no bundle file to compare with). The bundle's file
+// is not opened: SQLite would make its -shm beside it.
+CopyCheck checkCopy(const Storage::Environment& environment, const QString& copy, const QString& original)
+{
+    if (QFileInfo(copy).isDir()) return {QStringLiteral("it is a folder"), {}};
     if (original.isEmpty() || !QFileInfo::exists(original)) return {};
     const qint64 size = QFileInfo(copy).size();
     const qint64 expected = QFileInfo(original).size();
-    if (size != expected) return QStringLiteral("its size is %1 bytes, the bundle's %2").arg(size).arg(expected);
+    if (size != expected) return {QStringLiteral("its size is %1 bytes, the bundle's %2").arg(size).arg(expected), {}};
     QString error;
-    const auto opened = platform::StoreConnection::open(copy, true, &error);
-    if (!opened) return error;
-    if (!opened->entity(EntityItem::entityName)) return QStringLiteral("it has no table %1").arg(EntityItem::entityName);
+    int code = SQLITE_OK;
+    const auto opened = openCopy(environment, copy, &error, &code);
+    if (!opened) return isDamage(code) ? CopyCheck{error, {}} : CopyCheck{{}, error};
+    if (!opened->entity(EntityItem::entityName)) return {QStringLiteral("it has no table %1").arg(EntityItem::entityName), {}};
+    return {};
+}
+
+// SQLite's check of every page of the copy (quick_check: each page and record well
+// formed, without comparing indexes to their tables).
+CopyCheck checkPages(const Storage::Environment& environment, const QString& copy)
+{
+    QString error;
+    int code = SQLITE_OK;
+    const auto opened = openCopy(environment, copy, &error, &code);
+    if (!opened) return isDamage(code) ? CopyCheck{error, {}} : CopyCheck{{}, error};
+    platform::StoreStatement check(*opened, QStringLiteral("PRAGMA quick_check(8)"));
+    QStringList problems;
+    while (check.isValid() && check.step()) {
+        const QString line = check.column(0).toString();
+        if (line != QStringLiteral("ok")) problems << line;
+    }
+    if (!check.error().isEmpty() || !check.isValid()) {
+        const QString reason = check.error().isEmpty() ? opened->lastError() : check.error();
+        return isDamage(sqlite3_errcode(opened->handle())) ? CopyCheck{reason, {}} : CopyCheck{{}, reason};
+    }
+    if (!problems.isEmpty()) return {problems.join(QStringLiteral("; ")), {}};
     return {};
 }
 
@@ -89,6 +137,7 @@ Storage::Storage(Environment environment) : m_environment(std::move(environment)
     // A copy that a kill interrupted; a copy in progress is impossible here, the store is made once per launch.
     for (const QString& fileName : {walFileName, shmFileName, mainFileName}) {
         const QString staging = stagingPath(*m_appGroupURL, fileName);
+        platform::AtomicFileWriter::removeStaleCopies(staging);
         if (QFileInfo::exists(staging) && QFile::remove(staging)) log().notice(platform::fmt("Removed the unfinished copy '%s'", staging));
     }
 
@@ -103,11 +152,12 @@ Storage::Storage(Environment environment) : m_environment(std::move(environment)
             log().notice(QStringLiteral("Storage Container is outdated ⚠️"));
             removeSQLFilesFromAppGroupContainer();
             copySQLFilesFromBundle(reference);
-        } else if (const QString damage = damageOfCopy(storePath, m_environment.bundle ? m_environment.bundle->pathForResource(QStringLiteral("Storage"), QStringLiteral("sqlite")) : QString());
-                   !damage.isEmpty()) {
-            log().error(platform::fmt("Storage Container is damaged (%s); copying it again ⚠️", damage));
+        } else if (const CopyCheck check = inspectCopy(storePath); !check.damage.isEmpty()) {
+            log().error(platform::fmt("Storage Container is damaged (%s); copying it again ⚠️", check.damage));
             removeSQLFilesFromAppGroupContainer();
             copySQLFilesFromBundle(reference);
+        } else if (!check.unreadable.isEmpty()) {
+            log().error(platform::fmt("Storage Container cannot be read now (%s); it is kept as it is ⚠️", check.unreadable));
         } else {
             log().notice(QStringLiteral("Storage Container is up to date ✅"));
         }
@@ -127,6 +177,37 @@ Storage::Storage(Environment environment) : m_environment(std::move(environment)
     m_backgroundContext->setAutomaticallyMergesChangesFromParent(true);
 }
 
+QString Storage::bundleCataloguePath() const
+{
+    return m_environment.bundle ? m_environment.bundle->pathForResource(QStringLiteral("Storage"), QStringLiteral("sqlite")) : QString();
+}
+
+QString Storage::catalogueVersion() const
+{
+    const QFileInfo bundled(bundleCataloguePath());
+    return QStringLiteral("%1 %2 %3")
+        .arg(referenceDate().toString(Qt::ISODate))
+        .arg(bundled.exists() ? bundled.size() : -1)
+        .arg(bundled.exists() ? bundled.lastModified().toMSecsSinceEpoch() : -1);
+}
+
+CopyCheck Storage::inspectCopy(const QString& copy, bool pagesAlways)
+{
+    if (!pagesAlways) {
+        const CopyCheck check = checkCopy(m_environment, copy, bundleCataloguePath());
+        if (!check.damage.isEmpty() || !check.unreadable.isEmpty()) return check;
+    }
+    // Every page is read once per catalogue: later starts of the same build skip it.
+    const QString version = catalogueVersion();
+    if (!pagesAlways && m_environment.defaults->stringValue(checkedCatalogueKey) == version) return {};
+    const CopyCheck pages = checkPages(m_environment, copy);
+    if (pages.damage.isEmpty() && pages.unreadable.isEmpty()) {
+        log().debug(platform::fmt("Checked every page of '%s'", copy));
+        m_environment.defaults->set(checkedCatalogueKey, version);
+    }
+    return pages;
+}
+
 void Storage::removeSQLFilesFromAppGroupContainer()
 {
     log().debug(QStringLiteral("removeSQLFilesFromAppGroupContainer 🗑️"));
@@ -134,6 +215,12 @@ void Storage::removeSQLFilesFromAppGroupContainer()
         if (!m_appGroupURL) continue;
         const QString path = *m_appGroupURL + QLatin1Char('/') + fileName;
         if (!QFileInfo::exists(path) && !QFileInfo(path).isSymLink()) continue;
+        // A folder in the catalogue's own place goes with what it holds (a companion's stays, and blocks the copy).
+        if (fileName == mainFileName && QFileInfo(path).isDir() && !QFileInfo(path).isSymLink()) {
+            log().error(platform::fmt("A folder stands where '%s' belongs; it is removed", path));
+            if (!QDir(path).removeRecursively()) log().error(platform::fmt("Unable to remove the folder '%s'", path));
+            continue;
+        }
         QFile file(path);
         if (!file.remove()) log().debug(platform::fmt("%s", file.errorString()));
     }
@@ -161,9 +248,9 @@ void Storage::copySQLFilesFromBundle(const QDateTime& referenceDate)
         if (source.isEmpty()) continue;
         const QString staging = stagingPath(folder, pair.fileName);
         QFile::remove(staging);
-        QFile file(source);
-        if (!file.copy(staging)) {
-            pair.stagingError = file.errorString();
+        QString error;
+        if (!platform::AtomicFileWriter::copy(source, staging, &error)) {
+            pair.stagingError = platform::fmt("Unable to copy '%s': %s", source, error);
             QFile::remove(staging);
             continue;
         }
@@ -204,6 +291,9 @@ void Storage::copySQLFilesFromBundle(const QDateTime& referenceDate)
     }
 
     m_environment.defaults->set(copyDateKey, referenceDate);
+    // The new copy's pages, checked once now so that later starts need not.
+    if (const CopyCheck check = inspectCopy(folder + QLatin1Char('/') + mainFileName, true); !check.damage.isEmpty() || !check.unreadable.isEmpty())
+        log().error(platform::fmt("The new copy of the catalogue fails SQLite's check (%s)", check.damage + check.unreadable));
 }
 
 } // namespace glyphary

@@ -7,11 +7,11 @@
 #include "Platform/Scene3D/Scene3DModule.h"
 #include "Platform/Scene3D/SceneView.h"
 #include "Platform/Scene3D/UsdzWriter.h"
+#include "Platform/UrlOpener.h"
 #include "Platform/UserDefaults.h"
 
 #include <QDBusConnection>
 #include <QDBusMessage>
-#include <QDesktopServices>
 #include <QDir>
 #include <QFileDialog>
 #include <QFileInfo>
@@ -172,7 +172,7 @@ bool EntityItem3DSceneManager::exportScene(const QString& path, QString* errorSt
         if (!ok) logger().error(QStringLiteral("Error: %1").arg(error));
     }
     applyNodeTransform(SceneExportFormat::scn);
-    if (ok && m_revealer) m_revealer(path);
+    if (ok) reveal(path);
     if (errorString) *errorString = error;
     emit exportFinished(ok, path, error);
     return ok;
@@ -204,7 +204,8 @@ void EntityItem3DSceneManager::revealInFileManager(const QString& path)
     call << QStringList{QUrl::fromLocalFile(path).toString()} << QString();
     const QDBusMessage reply = QDBusConnection::sessionBus().call(call, QDBus::Block, 3000);
     if (reply.type() == QDBusMessage::ReplyMessage) return;
-    QDesktopServices::openUrl(QUrl::fromLocalFile(QFileInfo(path).absolutePath()));
+    if (!platform::UrlOpener::open(QUrl::fromLocalFile(QFileInfo(path).absolutePath()).toString()))
+        logger().error(QStringLiteral("Unable to show the folder of '%1'").arg(path));
 }
 
 } // namespace glyphary

@@ -72,6 +72,12 @@ public:
 
     // How a written file is shown (the file manager by default).
     void setRevealer(std::function<void(const QString& path)> revealer) { m_revealer = std::move(revealer); }
+    void reveal(const QString& path) const
+    {
+        if (m_revealer) m_revealer(path);
+    }
+    // The file manager's ShowItems over D-Bus; without a file manager that offers it,
+    // the folder opened through the URL opener.
     static void revealInFileManager(const QString& path);
 
 signals:

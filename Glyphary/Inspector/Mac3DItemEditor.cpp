@@ -13,6 +13,7 @@
 
 #include <QColorDialog>
 #include <QComboBox>
+#include <QDir>
 #include <QFrame>
 #include <QGridLayout>
 #include <QHBoxLayout>
@@ -207,7 +208,27 @@ QWidget* Mac3DItemEditor::buildControls()
     controlsLayout->addWidget(buttonsDivider);
     controlsLayout->addSpacing(14);
     controlsLayout->addLayout(buildButtons(controls));
+    controlsLayout->addLayout(buildExportMessage(controls));
     return controls;
+}
+
+QLayout* Mac3DItemEditor::buildExportMessage(QWidget* controls)
+{
+    // Where the last export went, with a way to show it; hidden until an export succeeds.
+    auto* exported = new QHBoxLayout;
+    m_exportMessage = new QLabel(controls);
+    m_exportMessage->setObjectName(QStringLiteral("exportMessage"));
+    m_exportMessage->setTextFormat(Qt::PlainText);
+    m_exportMessage->setWordWrap(true);
+    m_exportMessage->setTextInteractionFlags(Qt::TextSelectableByMouse);
+    m_showExport = new QPushButton(text("show_in_folder"), controls);
+    m_showExport->setObjectName(QStringLiteral("showExport"));
+    m_showExport->setAutoDefault(false);
+    exported->addWidget(m_exportMessage, 1);
+    exported->addWidget(m_showExport);
+    m_exportMessage->hide();
+    m_showExport->hide();
+    return exported;
 }
 
 QLabel* Mac3DItemEditor::secondaryLabel(const char* key, QWidget* parent)
@@ -310,8 +331,22 @@ void Mac3DItemEditor::connectButtons()
     auto* exportShortcut = new QShortcut(QKeySequence(Qt::CTRL | Qt::Key_Return), this);
     connect(exportShortcut, &QShortcut::activated, m_export, &QPushButton::click);
     connect(m_sceneManager.get(), &EntityItem3DSceneManager::exportFinished, this, [this](bool ok, const QString& path, const QString& error) {
-        if (!ok) QMessageBox::warning(this, text("export_failed"), text("export_failed_message").arg(path, error));
+        m_exportMessage->setVisible(ok);
+        m_showExport->setVisible(ok);
+        if (!ok) {
+            // Window-modal and returning at once, like the export panel before it.
+            auto* alert = new QMessageBox(QMessageBox::Warning, text("export_failed"), text("export_failed_message").arg(path, error), QMessageBox::Ok, this);
+            alert->setObjectName(QStringLiteral("exportFailedAlert"));
+            alert->setAttribute(Qt::WA_DeleteOnClose);
+            alert->setWindowModality(Qt::WindowModal);
+            alert->open();
+            return;
+        }
+        m_exportedPath = path;
+        m_exportMessage->setText(text("export_saved_to").arg(QDir::toNativeSeparators(path)));
+        m_exportMessage->setAccessibleName(m_exportMessage->text());
     });
+    connect(m_showExport, &QPushButton::clicked, this, [this] { m_sceneManager->reveal(m_exportedPath); });
 }
 
 void Mac3DItemEditor::connectColorAndDepth()

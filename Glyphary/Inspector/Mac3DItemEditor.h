@@ -52,6 +52,7 @@ private:
     void addGridLabel(const char* key, QWidget* parent, QGridLayout* grid, int row);
     static QLabel* secondaryLabel(const char* key, QWidget* parent);
     QLayout* buildButtons(QWidget* controls);
+    QLayout* buildExportMessage(QWidget* controls);
     void connectControls();
     void connectButtons();
     void connectColorAndDepth();
@@ -72,6 +73,9 @@ private:
     QSlider* m_depth = nullptr;
     QPushButton* m_cancel = nullptr;
     QPushButton* m_export = nullptr;
+    QLabel* m_exportMessage = nullptr;
+    QPushButton* m_showExport = nullptr;
+    QString m_exportedPath;
 };
 
 } // namespace glyphary

@@ -2,7 +2,7 @@
 
 #include "Platform/Scene3D/StoredZipWriter.h"
 
-#include <QSaveFile>
+#include "Platform/AtomicFileWriter.h"
 #include <cmath>
 
 namespace platform {
@@ -96,11 +96,7 @@ QByteArray UsdzWriter::package(const Mesh& mesh, const PbrMaterial& material, co
 bool UsdzWriter::write(const QString& path, const Mesh& mesh, const PbrMaterial& material, const Options& options,
                        QString* errorString)
 {
-    QSaveFile file(path);
-    const QByteArray data = package(mesh, material, options);
-    const bool ok = file.open(QIODevice::WriteOnly) && file.write(data) == data.size() && file.commit();
-    if (!ok && errorString) *errorString = file.errorString();
-    return ok;
+    return AtomicFileWriter::write(path, package(mesh, material, options), errorString, AtomicFileWriter::Folder::mustExist);
 }
 
 } // namespace platform

@@ -136,13 +136,16 @@ bool isUtf8(sqlite3* db)
 
 } // namespace
 
-std::shared_ptr<StoreConnection> StoreConnection::open(const QString& path, bool readOnly, QString* error)
+std::shared_ptr<StoreConnection> StoreConnection::open(const QString& path, bool readOnly, QString* error, int* resultCode)
 {
+    int code = SQLITE_OK;
     auto fail = [&](const QString& message) {
         if (error) *error = message;
+        if (resultCode) *resultCode = code & 0xff;
         return std::shared_ptr<StoreConnection>();
     };
     const QFileInfo info(path);
+    code = SQLITE_CANTOPEN;
     if (path.isEmpty() || !info.exists() || !info.isFile())
         return fail(QStringLiteral("The store file \"%1\" doesn't exist.").arg(path));
 
@@ -150,6 +153,7 @@ std::shared_ptr<StoreConnection> StoreConnection::open(const QString& path, bool
     const int flags = (readOnly ? SQLITE_OPEN_READONLY : SQLITE_OPEN_READWRITE) | SQLITE_OPEN_FULLMUTEX;
     const int rc = sqlite3_open_v2(QFile::encodeName(path).constData(), &db, flags, nullptr);
     if (rc != SQLITE_OK) {
+        code = rc;
         const QString message = db ? QString::fromUtf8(sqlite3_errmsg(db)) : QString::fromUtf8(sqlite3_errstr(rc));
         sqlite3_close_v2(db);
         return fail(QStringLiteral("The store file \"%1\" couldn't be opened: %2").arg(path, message));
@@ -164,8 +168,13 @@ std::shared_ptr<StoreConnection> StoreConnection::open(const QString& path, bool
     sqlite3_extended_result_codes(db, 1);
     std::shared_ptr<StoreConnection> connection(new StoreConnection(db, path, readOnly));
     QString schemaError;
-    if (!connection->readSchema(&schemaError))
+    if (!connection->readSchema(&schemaError)) {
+        code = sqlite3_errcode(db);
+        // A schema that reads but names no entity the store knows is no fault of SQLite's.
+        if (code == SQLITE_OK || code == SQLITE_DONE || code == SQLITE_ROW) code = SQLITE_FORMAT;
         return fail(QStringLiteral("The store file \"%1\" couldn't be read: %2").arg(path, schemaError));
+    }
+    if (resultCode) *resultCode = SQLITE_OK;
     return connection;
 }
 

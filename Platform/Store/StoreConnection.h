@@ -20,8 +20,9 @@ namespace platform {
 
 class StoreConnection {
 public:
-    // Opens an existing file; never creates one. Nothing (and the reason in error) on failure.
-    static std::shared_ptr<StoreConnection> open(const QString& path, bool readOnly, QString* error);
+    // Opens an existing file; never creates one. Nothing (and the reason in error, SQLite's
+    // primary result code in *resultCode: SQLITE_NOTADB, SQLITE_CORRUPT, SQLITE_IOERR...) on failure.
+    static std::shared_ptr<StoreConnection> open(const QString& path, bool readOnly, QString* error, int* resultCode = nullptr);
     ~StoreConnection();
     StoreConnection(const StoreConnection&) = delete;
     StoreConnection& operator=(const StoreConnection&) = delete;

@@ -1,10 +1,11 @@
 #include "Platform/WidgetHost/WidgetHost.h"
 
+#include "Platform/AtomicFileWriter.h"
 #include "Platform/Log.h"
 
 #include <QApplication>
+#include <QBuffer>
 #include <QPainter>
-#include <QSaveFile>
 
 namespace platform {
 namespace {
@@ -76,12 +77,13 @@ QImage renderEntryView(QWidget& view, const QSize& size)
 bool renderEntryViewToPNG(QWidget& view, const QSize& size, const QString& path)
 {
     const QImage image = renderEntryView(view, size);
-    QSaveFile file(path);
-    if (!file.open(QIODevice::WriteOnly) || !image.save(&file, "PNG") || !file.commit()) {
-        log().error(fmt("Unable to write %s: %s", path, file.errorString()));
-        return false;
-    }
-    return true;
+    QByteArray png;
+    QBuffer buffer(&png);
+    QString error;
+    if (!buffer.open(QIODevice::WriteOnly) || !image.save(&buffer, "PNG")) error = QStringLiteral("the image cannot be encoded as PNG");
+    if (error.isEmpty() && AtomicFileWriter::write(path, png, &error)) return true;
+    log().error(fmt("Unable to write %s: %s", path, error));
+    return false;
 }
 
 TimelineProviderContext widgetContext(WidgetFamily family, bool isPreview) { return {family, widgetSize(family), isPreview}; }

@@ -1,3 +1,4 @@
+#include "Platform/TerminationSignals.h"
 #include "Platform/WidgetConfigIntents.h"
 #include "Widgets/RunewickExtension/RunewickValues.h"
 #include "Widgets/Shared/DayWidgetMain.h"
@@ -5,5 +6,7 @@
 // runewick [--render FILE.png] [--appearance light|dark]: the widget on the desktop, or drawn into a PNG.
 int main(int argc, char** argv)
 {
+    // A signal before the widget can act waits for its TerminationSignals::install().
+    platform::TerminationSignals::blockUntilInstalled();
     return widgets::runDayWidget<platform::RUWKWidgetMacConfigIntent>(argc, argv, widgets::runewickValues());
 }

@@ -67,6 +67,45 @@ TEST(KeyValueFile, AFullDiskKeepsTheOldFileAndLogsIt)
     EXPECT_EQ(reread.array("favorite.items"), favourites);
 }
 
+// The settings file and the cloud key-value store under each failure a disk can give.
+TEST(KeyValueFile, EveryWriteFailureKeepsTheSettingsAndTheCloudStoreWhole)
+{
+    using Kind = AtomicFileWriter::InjectedFailure::Kind;
+    const struct {
+        AtomicFileWriter::InjectedFailure failure;
+        const char* reason;
+    } failures[] = {{{Kind::shortWrite, 2}, "No space left on device"}, {{Kind::fileTooLarge, 2}, "File too large"},
+        {{Kind::noSpaceAtFlush, 0}, "No space left on device"}};
+    for (const auto& f : failures) {
+        QTemporaryDir dir;
+        const QString cloudPath = dir.filePath("cloud-key-value-store.json");
+        const QString settingsPath = dir.filePath("glyphary.json");
+        {
+            platform::CloudKeyValueStore store(cloudPath);
+            store.set("favorite.items", QVariantList{QStringLiteral("U+0041")});
+            KeyValueFile settings(settingsPath);
+            settings.setValue("analytics.consent", true);
+        }
+        const QByteArray cloudBefore = bytesOf(cloudPath);
+        const QByteArray settingsBefore = bytesOf(settingsPath);
+        testsupport::LogCapture capture;
+        {
+            const AtomicFileWriter::ScopedFailure failure(f.failure);
+            platform::CloudKeyValueStore store(cloudPath);
+            store.set("favorite.items", QVariantList{QStringLiteral("U+0041"), QStringLiteral("U+1F600")});
+            KeyValueFile settings(settingsPath);
+            EXPECT_TRUE(settings.setValue("analytics.consent", false));
+            EXPECT_FALSE(settings.remove("analytics.consent"));
+        }
+        EXPECT_EQ(bytesOf(cloudPath), cloudBefore);
+        EXPECT_EQ(bytesOf(settingsPath), settingsBefore);
+        EXPECT_EQ(entries(dir), (QStringList{"cloud-key-value-store.json", "glyphary.json"}));
+        const QStringList errors = capture.lines(category, "error");
+        ASSERT_EQ(errors.size(), 3);
+        for (const QString& error : errors) EXPECT_TRUE(error.contains(f.reason)) << error.toStdString();
+    }
+}
+
 TEST(KeyValueFile, ARemovedDomainReportsAFailedSave)
 {
     QTemporaryDir dir;

@@ -1,9 +1,13 @@
+#include "Platform/AtomicFileWriter.h"
 #include "Platform/TerminationSignals.h"
 #include "TestSupport.h"
 
 #include <QCoreApplication>
+#include <QFile>
+#include <QTemporaryDir>
 #include <gtest/gtest.h>
 #include <csignal>
+#include <sys/resource.h>
 #include <unistd.h>
 
 // Each case runs in a child process of its own: the handlers stay for the life of a process.
@@ -61,4 +65,46 @@ TEST_F(TerminationSignalsTest, ASecondSignalDuringTheQuitEndsTheProcessAtOnce)
             std::_Exit(2);
         },
         ::testing::KilledBySignal(SIGTERM), "");
+}
+
+// A signal that comes before the application can act (the first moments of main) waits,
+// blocked, and quits in order once the handlers are in.
+TEST_F(TerminationSignalsTest, ASignalBeforeTheHandlersAreInQuitsInOrderOnceTheyAre)
+{
+    for (const int signalNumber : {SIGTERM, SIGINT, SIGHUP}) {
+        EXPECT_EXIT(
+            {
+                platform::TerminationSignals::blockUntilInstalled();
+                ::raise(signalNumber);
+                bool flushed = false;
+                QObject::connect(qApp, &QCoreApplication::aboutToQuit, [&] { flushed = true; });
+                platform::TerminationSignals::install();
+                const int code = QCoreApplication::exec();
+                std::_Exit(flushed && code == 0 ? 7 : 1);
+            },
+            ::testing::ExitedWithCode(7), "")
+            << signalNumber;
+    }
+}
+
+// A file-size limit makes a write fail with a reason instead of killing the process.
+TEST_F(TerminationSignalsTest, AFileSizeLimitIsAReportedWriteErrorNotAKill)
+{
+    const QTemporaryDir dir;
+    const QString path = dir.filePath("settings.json");
+    ASSERT_TRUE(platform::AtomicFileWriter::write(path, QByteArray(100, 'e'), nullptr));
+    EXPECT_EXIT(
+        {
+            platform::TerminationSignals::blockUntilInstalled();
+            rlimit limit{};
+            ::getrlimit(RLIMIT_FSIZE, &limit);
+            limit.rlim_cur = 1000;
+            ::setrlimit(RLIMIT_FSIZE, &limit);
+            QString error;
+            const bool written = platform::AtomicFileWriter::write(path, QByteArray(5000, 'l'), &error);
+            QFile file(path);
+            const bool earlierWhole = file.open(QIODevice::ReadOnly) && file.readAll() == QByteArray(100, 'e');
+            std::_Exit(!written && earlierWhole && error.contains("File too large") ? 7 : 1);
+        },
+        ::testing::ExitedWithCode(7), "");
 }

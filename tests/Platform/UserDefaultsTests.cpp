@@ -122,11 +122,10 @@ TEST(UserDefaults, StandardReadsFallBackToTheGlobalDomain)
 TEST(UserDefaults, AMalformedFileIsKeptAsideAndTheStoreStartsEmpty)
 {
     testsupport::LogCapture capture;
+    // Not a JSON object at all (a value that does not decode costs its key alone, below).
     const QList<QByteArray> broken = {
         "{ not json",
         "[1, 2]",
-        R"({"key": 5})",
-        R"({"key": {"integer": "x"}})",
         "\xff\xfe\x00garbage",
         "",
     };
@@ -145,6 +144,48 @@ TEST(UserDefaults, AMalformedFileIsKeptAsideAndTheStoreStartsEmpty)
         EXPECT_TRUE(QFile::exists(path));
     }
     EXPECT_TRUE(capture.contains("kept aside as"));
+}
+
+TEST(UserDefaults, AValueThatDoesNotDecodeCostsItsKeyAloneAndIsKeptInTheFile)
+{
+    const struct {
+        const char* label;
+        QByteArray value;
+    } bad[] = {
+        {"a day February lacks", R"({"date": "2024-02-30T00:00:00Z"})"},
+        {"an untyped number", "5"},
+        {"a text as an integer", R"({"integer": "x"})"},
+        {"a kind of a later build", R"({"colour": "#ff0000"})"},
+    };
+    for (const auto& c : bad) {
+        QTemporaryDir dir;
+        const QString path = dir.filePath("defaults.json");
+        writeFile(path, R"({"analytics.consent": {"bool": true}, "app.user.id": {"string": "6F9619FF-8B86-D011-B42D-00C04FC964FF"}, "bad": )" + c.value + "}");
+        testsupport::LogCapture capture;
+        UserDefaults* defaults = UserDefaults::suite(QStringLiteral("per-key-%1").arg(&c - bad));
+        ASSERT_TRUE(defaults);
+        // A suite of its own file: point it at the fixture.
+        QFile::remove(defaults->path());
+        QDir().mkpath(QFileInfo(defaults->path()).absolutePath());
+        ASSERT_TRUE(QFile::copy(path, defaults->path()));
+        defaults->synchronize();
+        EXPECT_EQ(defaults->boolValue("analytics.consent"), true) << c.label;
+        EXPECT_EQ(defaults->stringValue("app.user.id"), QStringLiteral("6F9619FF-8B86-D011-B42D-00C04FC964FF")) << c.label;
+        EXPECT_FALSE(defaults->contains("bad")) << c.label;
+        EXPECT_TRUE(QDir(QFileInfo(defaults->path()).absolutePath()).entryList({"*.corrupt-*"}).isEmpty()) << c.label;
+        const QStringList errors = capture.lines("io.glyphary.platform.KeyValueFile", "error");
+        ASSERT_EQ(errors.size(), 1) << c.label;
+        EXPECT_TRUE(errors.first().contains("'bad'")) << errors.first().toStdString();
+
+        // The next write keeps the bad value as it was, until the key itself is set.
+        defaults->set("other", 1);
+        KeyValueFile reread(defaults->path());
+        EXPECT_EQ(reread.undecodableKeys(), QStringList{"bad"}) << c.label;
+        EXPECT_EQ(reread.value("other"), QVariant::fromValue<qint64>(1)) << c.label;
+        defaults->set("bad", QStringLiteral("fixed"));
+        EXPECT_EQ(KeyValueFile(defaults->path()).value("bad"), QStringLiteral("fixed")) << c.label;
+        EXPECT_TRUE(KeyValueFile(defaults->path()).undecodableKeys().isEmpty()) << c.label;
+    }
 }
 
 TEST(UserDefaults, AChangeFromAnotherProcessIsPickedUpAndMergedBeforeTheNextWrite)

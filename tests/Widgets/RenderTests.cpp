@@ -1,6 +1,9 @@
+#include "Platform/AtomicFileWriter.h"
+#include "Platform/WidgetHost/WidgetHost.h"
 #include "WidgetFixture.h"
 
 #include <QCoreApplication>
+#include <QLabel>
 #include <QDir>
 #include <QImage>
 #include <QProcess>
@@ -102,4 +105,27 @@ TEST(DayWidgetRendering, AWrongArgumentPrintsTheUsage)
     QByteArray output;
     EXPECT_EQ(program.run("smilewick", {"--appearance", "purple"}, &output), 2);
     EXPECT_TRUE(output.contains("usage: smilewick")) << output.constData();
+}
+
+// A rendering written over an earlier one on a full disk: the earlier PNG stays whole.
+TEST(DayWidgetRendering, AFailedWriteKeepsTheEarlierPngAndReportsIt)
+{
+    QTemporaryDir dir;
+    const QString path = dir.filePath("widget.png");
+    QLabel view("A");
+    ASSERT_TRUE(platform::renderEntryViewToPNG(view, QSize(40, 40), path));
+    QFile first(path);
+    ASSERT_TRUE(first.open(QIODevice::ReadOnly));
+    const QByteArray earlier = first.readAll();
+    first.close();
+    using Kind = platform::AtomicFileWriter::InjectedFailure::Kind;
+    for (const auto kind : {Kind::shortWrite, Kind::fileTooLarge, Kind::noSpaceAtFlush}) {
+        const platform::AtomicFileWriter::ScopedFailure failure({kind, 16});
+        view.setText("B");
+        EXPECT_FALSE(platform::renderEntryViewToPNG(view, QSize(80, 80), path));
+        QFile kept(path);
+        ASSERT_TRUE(kept.open(QIODevice::ReadOnly));
+        EXPECT_EQ(kept.readAll(), earlier);
+    }
+    EXPECT_EQ(QDir(dir.path()).entryList(QDir::Files | QDir::Hidden), QStringList{"widget.png"});
 }

@@ -1,13 +1,18 @@
 #include "Glyphary/Browser/Settings/FavoritesFile.h"
 
 #include "Ostrel/Foundation/StringCoding.h"
+#include "Platform/AtomicFileWriter.h"
 #include "Platform/Log.h"
 
 #include <QFile>
 #include <QJsonDocument>
-#include <QSaveFile>
 #include <QSet>
 #include <QStringDecoder>
+#include <cerrno>
+#include <cstring>
+#include <fcntl.h>
+#include <sys/stat.h>
+#include <unistd.h>
 
 namespace glyphary {
 
@@ -29,7 +34,63 @@ bool isCodePointToken(QStringView token)
         if (!((c >= u'0' && c <= u'9') || (c >= u'A' && c <= u'F'))) return false;
     bool ok = false;
     const uint value = digits.toUInt(&ok, 16);
-    return ok && value <= 0x10FFFF;
+    return ok && value <= 0x10FFFF && !(value >= 0xD800 && value <= 0xDFFF);
+}
+
+// More code points than a favourite may name (told apart from other faults for the message).
+bool isTooLong(const QString& text)
+{
+    // "U+10FFFF" and a space for each code point.
+    constexpr qsizetype maximumLength = FavoritesFile::maximumCodePointsPerEntry * 9 - 1;
+    return text.size() > maximumLength || text.count(u' ') >= FavoritesFile::maximumCodePointsPerEntry;
+}
+
+QString errnoText(int code) { return QString::fromLocal8Bit(std::strerror(code)); }
+
+// Reads at most limit bytes of a regular file. The file is opened without blocking
+// (a FIFO would wait for a writer) and checked on the open descriptor, so nothing can
+// swap it for another between the check and the read.
+std::optional<QByteArray> readRegularFile(const QString& path, qint64 limit, FavoritesFile::Problem* problem)
+{
+    const int fd = ::open(QFile::encodeName(path).constData(), O_RDONLY | O_NONBLOCK | O_CLOEXEC | O_NOCTTY);
+    if (fd < 0) {
+        logger().error(platform::fmt("Unable to read '%s': %s", path, errnoText(errno)));
+        *problem = FavoritesFile::Problem::unreadable;
+        return std::nullopt;
+    }
+    struct stat status {};
+    std::optional<QByteArray> result;
+    if (::fstat(fd, &status) != 0) {
+        logger().error(platform::fmt("Unable to read '%s': %s", path, errnoText(errno)));
+        *problem = FavoritesFile::Problem::unreadable;
+    } else if (!S_ISREG(status.st_mode)) {
+        logger().error(platform::fmt("Unable to read '%s': it is not a regular file", path));
+        *problem = FavoritesFile::Problem::notRegularFile;
+    } else if (status.st_size > limit) {
+        *problem = FavoritesFile::Problem::tooLarge;
+    } else {
+        // A file that grows while it is read: one byte more than allowed tells.
+        QByteArray data(qsizetype(limit + 1), Qt::Uninitialized);
+        qsizetype filled = 0;
+        for (;;) {
+            const ssize_t got = ::read(fd, data.data() + filled, size_t(data.size() - filled));
+            if (got < 0 && errno == EINTR) continue;
+            if (got < 0) {
+                logger().error(platform::fmt("Unable to read '%s': %s", path, errnoText(errno)));
+                *problem = FavoritesFile::Problem::unreadable;
+                break;
+            }
+            filled += got;
+            if (got == 0 || filled == data.size()) {
+                data.truncate(filled);
+                if (filled > limit) *problem = FavoritesFile::Problem::tooLarge;
+                else result = data;
+                break;
+            }
+        }
+    }
+    ::close(fd);
+    return result;
 }
 
 } // namespace
@@ -38,45 +99,47 @@ QString FavoritesFile::defaultFileName(const QString& isoDate) { return isoDate 
 
 bool FavoritesFile::isCodePointText(const QString& text)
 {
-    if (text.isEmpty()) return false;
+    if (text.isEmpty() || isTooLong(text)) return false;
     for (QStringView token : QStringView(text).split(u' '))
         if (!isCodePointToken(token)) return false;
     return true;
 }
 
-FavoritesFile::Problem FavoritesFile::write(const QStringList& favorites, const QString& path)
+FavoritesFile::WriteResult FavoritesFile::write(const QStringList& favorites, const QString& path)
 {
-    QStringList sorted = favorites;
+    WriteResult result;
+    QStringList sorted;
+    for (const QString& favorite : favorites) {
+        if (isCodePointText(favorite)) sorted << favorite;
+        else ++result.leftOut;
+    }
+    if (result.leftOut) logger().error(platform::fmt("Left %d entries that are no code-point text out of the export", int(result.leftOut)));
+    if (sorted.size() > maximumEntryCount) {
+        result.problem = Problem::tooManyEntries;
+        return result;
+    }
     sorted.sort(Qt::CaseSensitive);
     const auto text = ostrel::jsonString(sorted);
     if (!text) {
         logger().error(QStringLiteral("Unable to encode the favourites."));
-        return Problem::notWritable;
+        result.problem = Problem::notWritable;
+        return result;
     }
-    QSaveFile file(path);
-    if (!file.open(QIODevice::WriteOnly) || file.write(text->toUtf8()) < 0 || !file.commit()) {
-        logger().error(platform::fmt("Unable to write '%s': %s", path, file.errorString()));
-        return Problem::notWritable;
+    if (!platform::AtomicFileWriter::write(path, text->toUtf8(), &result.reason, platform::AtomicFileWriter::Folder::mustExist)) {
+        logger().error(platform::fmt("Unable to write '%s': %s", path, result.reason));
+        result.problem = Problem::notWritable;
+        return result;
     }
-    return Problem::none;
+    result.written = sorted.size();
+    return result;
 }
 
 FavoritesFile::ReadResult FavoritesFile::read(const QString& path)
 {
-    QFile file(path);
-    if (!file.open(QIODevice::ReadOnly)) {
-        logger().error(platform::fmt("Unable to read '%s': %s", path, file.errorString()));
-        return {std::nullopt, Problem::unreadable, {}};
-    }
-    // A special file may report no size: read one byte more than allowed to tell.
-    if (file.size() > maximumFileSize) return {std::nullopt, Problem::tooLarge, {}};
-    const QByteArray data = file.read(maximumFileSize + 1);
-    if (data.size() > maximumFileSize) return {std::nullopt, Problem::tooLarge, {}};
-    if (file.error() != QFileDevice::NoError) {
-        logger().error(platform::fmt("Unable to read '%s': %s", path, file.errorString()));
-        return {std::nullopt, Problem::unreadable, {}};
-    }
-    return parse(data);
+    Problem problem = Problem::none;
+    const auto data = readRegularFile(path, maximumFileSize, &problem);
+    if (!data) return {std::nullopt, problem, {}};
+    return parse(*data);
 }
 
 FavoritesFile::ReadResult FavoritesFile::parse(const QByteArray& data)
@@ -93,8 +156,11 @@ FavoritesFile::ReadResult FavoritesFile::parse(const QByteArray& data)
         const auto asArray = QJsonDocument::fromJson(data);
         return {std::nullopt, asArray.isArray() ? Problem::notAllStrings : Problem::notAnArray, {}};
     }
-    for (const QString& entry : *strings)
+    if (strings->size() > maximumEntryCount) return {std::nullopt, Problem::tooManyEntries, {}};
+    for (const QString& entry : *strings) {
+        if (isTooLong(entry)) return {std::nullopt, Problem::entryTooLong, entry};
         if (!isCodePointText(entry)) return {std::nullopt, Problem::notCodePoints, entry};
+    }
     return {strings, Problem::none, {}};
 }
 

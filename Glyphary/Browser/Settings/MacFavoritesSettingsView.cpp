@@ -1,7 +1,9 @@
 #include "Glyphary/Browser/Settings/MacFavoritesSettingsView.h"
 
+#include "Glyphary/Browser/MacDetailFetch.h"
 #include "Glyphary/Browser/Settings/SettingsDialogs.h"
 #include "Glyphary/Core/Model.h"
+#include "Glyphary/Core/Storage.h"
 #include "Ostrel/Foundation/Calendar/DateHelpers.h"
 #include "Ostrel/Foundation/Corvale.h"
 #include "Ostrel/Foundation/Files/FileHelpers.h"
@@ -33,6 +35,16 @@ MacFavoritesSettingsView::MacFavoritesSettingsView(SettingsEnvironment environme
     m_count = new QLabel(this);
     m_count->setObjectName(QStringLiteral("favoritesCount"));
     layout->addWidget(m_count);
+    auto* unknown = new QHBoxLayout;
+    m_unknownCount = new QLabel(this);
+    m_unknownCount->setObjectName(QStringLiteral("unknownFavoritesCount"));
+    m_removeUnknown = new QPushButton(ostrel::localized(QStringLiteral("remove_unknown_favorites")), this);
+    m_removeUnknown->setObjectName(QStringLiteral("removeUnknownFavorites"));
+    connect(m_removeUnknown, &QPushButton::clicked, this, &MacFavoritesSettingsView::removeUnknownFavorites);
+    unknown->addWidget(m_unknownCount);
+    unknown->addWidget(m_removeUnknown);
+    unknown->addStretch(1);
+    layout->addLayout(unknown);
 
     auto* buttons = new QHBoxLayout;
     auto* exportButton = new QPushButton(ostrel::localized(QStringLiteral("export_favorites")) + QStringLiteral("\u2026"), this);
@@ -47,6 +59,12 @@ MacFavoritesSettingsView::MacFavoritesSettingsView(SettingsEnvironment environme
     buttons->addWidget(importButton);
     buttons->addStretch(1);
     layout->addLayout(buttons);
+    m_message = new QLabel(this);
+    m_message->setObjectName(QStringLiteral("favoritesMessage"));
+    m_message->setWordWrap(true);
+    m_message->setTextInteractionFlags(Qt::TextSelectableByMouse);
+    m_message->hide();
+    layout->addWidget(m_message);
     layout->addWidget(new ostrel::MacSettingsSectionFootnote(QStringLiteral("favorites_settings_footnote"), &ostrel::frameworkBundle(), {}, this));
     layout->addStretch(1);
 
@@ -59,11 +77,36 @@ SettingsDialogs& MacFavoritesSettingsView::dialogs() const
     return m_environment.dialogs ? *m_environment.dialogs : *SettingsDialogs::system();
 }
 
+// The count is what the Favorites group shows; favourites the catalogue has no row for
+// are kept (a later catalogue may hold them, an export carries them) and counted apart,
+// with a button that removes them.
 void MacFavoritesSettingsView::showCount()
 {
-    const qsizetype count = m_environment.model->favoriteItems().size();
-    m_count->setText(ostrel::localized(QStringLiteral("favorites_count")).arg(QLocale().toString(count)));
+    const QStringList favorites = m_environment.model->favoriteItems();
+    m_unknown = MacDetailFetch::withoutCatalogueRow(favorites, m_environment.model->storage().viewContext());
+    const QLocale locale;
+    m_count->setText(ostrel::localized(QStringLiteral("favorites_count")).arg(locale.toString(favorites.size() - m_unknown.size())));
     m_count->setAccessibleName(m_count->text());
+    m_unknownCount->setText(ostrel::localized(QStringLiteral("unknown_favorites_count")).arg(locale.toString(m_unknown.size())));
+    m_unknownCount->setToolTip(m_unknown.join(QStringLiteral(", ")));
+    m_unknownCount->setAccessibleName(m_unknownCount->text());
+    m_unknownCount->setVisible(!m_unknown.isEmpty());
+    m_removeUnknown->setAccessibleName(ostrel::localized(QStringLiteral("remove_unknown_favorites")) + QStringLiteral(": ") + m_unknown.join(QStringLiteral(", ")));
+    m_removeUnknown->setVisible(!m_unknown.isEmpty());
+}
+
+void MacFavoritesSettingsView::removeUnknownFavorites()
+{
+    QStringList kept = m_environment.model->favoriteItems();
+    for (const QString& unknown : std::as_const(m_unknown)) kept.removeAll(unknown);
+    m_environment.model->setFavoriteItems(kept);
+}
+
+void MacFavoritesSettingsView::showMessage(const QString& text)
+{
+    m_message->setText(text);
+    m_message->setAccessibleName(text);
+    m_message->setVisible(!text.isEmpty());
 }
 
 void MacFavoritesSettingsView::exportFavorites()
@@ -71,9 +114,19 @@ void MacFavoritesSettingsView::exportFavorites()
     const QString suggested = QDir(documentsFolder()).filePath(FavoritesFile::defaultFileName(ostrel::isoString(m_now())));
     const auto path = dialogs().saveFileName(window(), suggested);
     if (!path) return;
-    if (FavoritesFile::write(m_environment.model->favoriteItems(), *path) != FavoritesFile::Problem::none)
-        dialogs().showAlert(window(), ostrel::localized(QStringLiteral("favorites_export_failed")),
-            ostrel::localized(QStringLiteral("favorites_export_failed_explanation")).arg(QDir::toNativeSeparators(*path)));
+    const QString shownPath = QDir::toNativeSeparators(*path);
+    const FavoritesFile::WriteResult result = FavoritesFile::write(m_environment.model->favoriteItems(), *path);
+    if (result.problem != FavoritesFile::Problem::none) {
+        showMessage({});
+        const QString explanation = result.problem == FavoritesFile::Problem::notWritable
+            ? ostrel::localized(QStringLiteral("favorites_export_failed_reason")).arg(shownPath, result.reason)
+            : problemText({std::nullopt, result.problem, {}});
+        dialogs().showAlert(window(), ostrel::localized(QStringLiteral("favorites_export_failed")), explanation);
+        return;
+    }
+    QString message = ostrel::localized(QStringLiteral("favorites_exported")).arg(QLocale().toString(result.written), shownPath);
+    if (result.leftOut) message += QLatin1Char(' ') + ostrel::localized(QStringLiteral("favorites_export_left_out")).arg(QLocale().toString(result.leftOut));
+    showMessage(message);
 }
 
 QString MacFavoritesSettingsView::problemText(const FavoritesFile::ReadResult& result)
@@ -89,6 +142,11 @@ QString MacFavoritesSettingsView::problemText(const FavoritesFile::ReadResult& r
     case Problem::notCodePoints:
         return ostrel::localized(QStringLiteral("favorites_file_not_code_points")).arg(ostrel::truncated(result.offendingEntry, 40));
     case Problem::notWritable: return ostrel::localized(QStringLiteral("favorites_export_failed"));
+    case Problem::notRegularFile: return ostrel::localized(QStringLiteral("favorites_file_not_regular"));
+    case Problem::tooManyEntries: return ostrel::localized(QStringLiteral("favorites_file_too_many")).arg(QLocale().toString(FavoritesFile::maximumEntryCount));
+    case Problem::entryTooLong:
+        return ostrel::localized(QStringLiteral("favorites_file_entry_too_long"))
+            .arg(ostrel::truncated(result.offendingEntry, 40), QLocale().toString(FavoritesFile::maximumCodePointsPerEntry));
     }
     return {};
 }
@@ -97,14 +155,22 @@ void MacFavoritesSettingsView::importFavorites()
 {
     const auto path = dialogs().openFileName(window(), documentsFolder());
     if (!path) return;
-    const auto result = FavoritesFile::read(*path);
+    const QString shownPath = QDir::toNativeSeparators(*path);
+    auto result = FavoritesFile::read(*path);
+    Model& model = *m_environment.model;
+    const QStringList merged = result.items ? FavoritesFile::merged(model.favoriteItems(), *result.items) : QStringList();
+    // The favourites never grow past what one file can carry back.
+    if (result.items && merged.size() > FavoritesFile::maximumEntryCount && merged.size() > model.favoriteItems().size())
+        result = {std::nullopt, FavoritesFile::Problem::tooManyEntries, {}};
     if (!result.items) {
+        showMessage({});
         dialogs().showAlert(window(), ostrel::localized(QStringLiteral("favorites_import_failed")), problemText(result));
         return;
     }
-    Model& model = *m_environment.model;
-    const QStringList merged = FavoritesFile::merged(model.favoriteItems(), *result.items);
-    if (merged.size() == model.favoriteItems().size()) return;
+    const qsizetype added = merged.size() - model.favoriteItems().size();
+    showMessage(added ? ostrel::localized(QStringLiteral("favorites_imported")).arg(QLocale().toString(added), shownPath)
+                      : ostrel::localized(QStringLiteral("favorites_import_nothing_new")).arg(shownPath));
+    if (!added) return;
     model.setFavoriteItems(merged);
     tamsel::Tamsel::postConsiderReviewRequest();
 }

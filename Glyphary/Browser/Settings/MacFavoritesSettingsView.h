@@ -1,7 +1,9 @@
 #pragma once
-// The favourites pane: the number of favourites, export to a JSON file in the
-// documents folder and import from one, merged behind the current favourites.
-// A file that cannot be written or read changes nothing and is reported in an alert.
+// The favourites pane: the number of favourites the Favorites group shows, those the
+// catalogue does not hold (kept, exported, and removable here), export to a JSON file
+// in the documents folder and import from one, merged behind the current favourites.
+// A finished export or import is told in the pane; a file that cannot be written or
+// read changes nothing and is reported in an alert with the reason.
 #include "Glyphary/Browser/Settings/FavoritesFile.h"
 #include "Glyphary/Browser/Settings/SettingsEnvironment.h"
 
@@ -10,6 +12,7 @@
 #include <functional>
 
 class QLabel;
+class QPushButton;
 
 namespace glyphary {
 
@@ -27,14 +30,21 @@ public:
     static QString problemText(const FavoritesFile::ReadResult& result);
 
     QLabel* countLabel() const { return m_count; }
+    QLabel* messageLabel() const { return m_message; }
 
 private:
     void showCount();
+    void showMessage(const QString& text);
+    void removeUnknownFavorites();
     SettingsDialogs& dialogs() const;
 
     SettingsEnvironment m_environment;
     std::function<QDateTime()> m_now = [] { return QDateTime::currentDateTimeUtc(); };
     QLabel* m_count;
+    QLabel* m_unknownCount;
+    QPushButton* m_removeUnknown;
+    QLabel* m_message;
+    QStringList m_unknown;
 };
 
 } // namespace glyphary

@@ -47,6 +47,8 @@
     <message><source>export</source><translation>Exportieren</translation></message>
     <message><source>export_failed</source><translation>Export fehlgeschlagen</translation></message>
     <message><source>export_failed_message</source><translation>Das 3D-Modell konnte nicht unter „%1“ gesichert werden: %2</translation></message>
+    <message><source>export_saved_to</source><translation>Gesichert unter „%1“.</translation></message>
+    <message><source>show_in_folder</source><translation>Im Ordner zeigen</translation></message>
     <message><source>export_no_model</source><translation>Es gibt kein 3D-Modell zum Exportieren.</translation></message>
     <message><source>export_3d_unavailable</source><translation>Das 3D-Modell konnte nicht erstellt werden: Die 3D-Komponente von Glyphary fehlt.</translation></message>
     <message><source>close</source><translation>Schließen</translation></message>

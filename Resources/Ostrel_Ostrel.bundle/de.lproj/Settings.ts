@@ -32,6 +32,16 @@
     <message><source>favorites_file_not_utf8</source><translation>Die Datei ist kein UTF-8-Text.</translation></message>
     <message><source>favorites_file_not_array</source><translation>Die Datei enthält kein JSON-Array.</translation></message>
     <message><source>favorites_file_not_strings</source><translation>Das JSON-Array enthält Einträge, die keine Texte sind.</translation></message>
+    <message><source>favorites_export_failed_reason</source><translation>„%1“ konnte nicht geschrieben werden: %2. Eine frühere Datei dieses Namens ist unverändert.</translation></message>
+    <message><source>favorites_exported</source><translation>Favoriten exportiert: %1, nach „%2“.</translation></message>
+    <message><source>favorites_export_left_out</source><translation>Ausgelassene Einträge, die keine Codepunkte sind: %1.</translation></message>
+    <message><source>favorites_imported</source><translation>Favoriten hinzugefügt: %1, aus „%2“.</translation></message>
+    <message><source>favorites_import_nothing_new</source><translation>„%1“ enthält keine Favoriten, die nicht schon hier sind.</translation></message>
+    <message><source>favorites_file_not_regular</source><translation>Das ist keine gewöhnliche Datei (ein Ordner, eine Pipe oder ein Gerät).</translation></message>
+    <message><source>favorites_file_too_many</source><translation>Es wären mehr als %1 Favoriten.</translation></message>
+    <message><source>favorites_file_entry_too_long</source><translation>Der Eintrag „%1“ nennt mehr als %2 Codepunkte.</translation></message>
+    <message><source>unknown_favorites_count</source><translation>Nicht in diesem Katalog: %1</translation></message>
+    <message><source>remove_unknown_favorites</source><translation>Entfernen</translation></message>
     <message><source>favorites_file_not_code_points</source><translation>„%1“ ist keine Liste von Codepunkten wie U+1F600.</translation></message>
 </context>
 <context>

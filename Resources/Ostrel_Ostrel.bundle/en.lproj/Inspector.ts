@@ -47,6 +47,8 @@
     <message><source>export</source><translation>Export</translation></message>
     <message><source>export_failed</source><translation>Export Failed</translation></message>
     <message><source>export_failed_message</source><translation>The 3D model could not be saved to “%1”: %2</translation></message>
+    <message><source>export_saved_to</source><translation>Saved to “%1”.</translation></message>
+    <message><source>show_in_folder</source><translation>Show in Folder</translation></message>
     <message><source>export_no_model</source><translation>There is no 3D model to export.</translation></message>
     <message><source>export_3d_unavailable</source><translation>The 3D model could not be made: the 3D component of Glyphary is missing.</translation></message>
     <message><source>close</source><translation>Close</translation></message>

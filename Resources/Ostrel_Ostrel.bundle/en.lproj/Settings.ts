@@ -32,6 +32,16 @@
     <message><source>favorites_file_not_utf8</source><translation>The file is not UTF-8 text.</translation></message>
     <message><source>favorites_file_not_array</source><translation>The file does not hold a JSON array.</translation></message>
     <message><source>favorites_file_not_strings</source><translation>The JSON array holds entries that are not texts.</translation></message>
+    <message><source>favorites_export_failed_reason</source><translation>“%1” could not be written: %2. An earlier file of that name is unchanged.</translation></message>
+    <message><source>favorites_exported</source><translation>Favorites exported: %1, to “%2”.</translation></message>
+    <message><source>favorites_export_left_out</source><translation>Entries left out that are not code points: %1.</translation></message>
+    <message><source>favorites_imported</source><translation>Favorites added: %1, from “%2”.</translation></message>
+    <message><source>favorites_import_nothing_new</source><translation>“%1” holds no favorites that are not here already.</translation></message>
+    <message><source>favorites_file_not_regular</source><translation>It is not a regular file (a folder, a pipe or a device).</translation></message>
+    <message><source>favorites_file_too_many</source><translation>There would be more than %1 favorites.</translation></message>
+    <message><source>favorites_file_entry_too_long</source><translation>The entry “%1” names more than %2 code points.</translation></message>
+    <message><source>unknown_favorites_count</source><translation>Not in this catalogue: %1</translation></message>
+    <message><source>remove_unknown_favorites</source><translation>Remove Them</translation></message>
     <message><source>favorites_file_not_code_points</source><translation>“%1” is not a list of code points such as U+1F600.</translation></message>
 </context>
 <context>

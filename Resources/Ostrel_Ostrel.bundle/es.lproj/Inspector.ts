@@ -47,6 +47,8 @@
     <message><source>export</source><translation>Exportar</translation></message>
     <message><source>export_failed</source><translation>Error al exportar</translation></message>
     <message><source>export_failed_message</source><translation>No se pudo guardar el modelo 3D en «%1»: %2</translation></message>
+    <message><source>export_saved_to</source><translation>Guardado en «%1».</translation></message>
+    <message><source>show_in_folder</source><translation>Mostrar en la carpeta</translation></message>
     <message><source>export_no_model</source><translation>No hay ningún modelo 3D para exportar.</translation></message>
     <message><source>export_3d_unavailable</source><translation>No se pudo crear el modelo 3D: falta el componente 3D de Glyphary.</translation></message>
     <message><source>close</source><translation>Cerrar</translation></message>

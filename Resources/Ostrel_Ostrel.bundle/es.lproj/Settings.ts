@@ -32,6 +32,16 @@
     <message><source>favorites_file_not_utf8</source><translation>El archivo no es texto UTF-8.</translation></message>
     <message><source>favorites_file_not_array</source><translation>El archivo no contiene un array JSON.</translation></message>
     <message><source>favorites_file_not_strings</source><translation>El array JSON contiene elementos que no son textos.</translation></message>
+    <message><source>favorites_export_failed_reason</source><translation>No se pudo escribir «%1»: %2. Un archivo anterior con ese nombre no ha cambiado.</translation></message>
+    <message><source>favorites_exported</source><translation>Favoritos exportados: %1, a «%2».</translation></message>
+    <message><source>favorites_export_left_out</source><translation>Entradas omitidas que no son puntos de código: %1.</translation></message>
+    <message><source>favorites_imported</source><translation>Favoritos añadidos: %1, de «%2».</translation></message>
+    <message><source>favorites_import_nothing_new</source><translation>«%1» no contiene favoritos que no estén ya aquí.</translation></message>
+    <message><source>favorites_file_not_regular</source><translation>No es un archivo normal (una carpeta, una tubería o un dispositivo).</translation></message>
+    <message><source>favorites_file_too_many</source><translation>Habría más de %1 favoritos.</translation></message>
+    <message><source>favorites_file_entry_too_long</source><translation>La entrada «%1» nombra más de %2 puntos de código.</translation></message>
+    <message><source>unknown_favorites_count</source><translation>No están en este catálogo: %1</translation></message>
+    <message><source>remove_unknown_favorites</source><translation>Quitarlos</translation></message>
     <message><source>favorites_file_not_code_points</source><translation>«%1» no es una lista de puntos de código como U+1F600.</translation></message>
 </context>
 <context>

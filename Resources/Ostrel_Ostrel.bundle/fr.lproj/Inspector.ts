@@ -47,6 +47,8 @@
     <message><source>export</source><translation>Exporter</translation></message>
     <message><source>export_failed</source><translation>Échec de l’exportation</translation></message>
     <message><source>export_failed_message</source><translation>Le modèle 3D n’a pas pu être enregistré dans « %1 » : %2</translation></message>
+    <message><source>export_saved_to</source><translation>Enregistré dans « %1 ».</translation></message>
+    <message><source>show_in_folder</source><translation>Afficher dans le dossier</translation></message>
     <message><source>export_no_model</source><translation>Il n’y a aucun modèle 3D à exporter.</translation></message>
     <message><source>export_3d_unavailable</source><translation>Le modèle 3D n’a pas pu être créé : le composant 3D de Glyphary est absent.</translation></message>
     <message><source>close</source><translation>Fermer</translation></message>

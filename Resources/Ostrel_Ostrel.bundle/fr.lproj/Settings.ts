@@ -32,6 +32,16 @@
     <message><source>favorites_file_not_utf8</source><translation>Le fichier n’est pas un texte UTF-8.</translation></message>
     <message><source>favorites_file_not_array</source><translation>Le fichier ne contient pas de tableau JSON.</translation></message>
     <message><source>favorites_file_not_strings</source><translation>Le tableau JSON contient des éléments qui ne sont pas des textes.</translation></message>
+    <message><source>favorites_export_failed_reason</source><translation>« %1 » n’a pas pu être écrit : %2. Un fichier antérieur de ce nom est inchangé.</translation></message>
+    <message><source>favorites_exported</source><translation>Favoris exportés : %1, vers « %2 ».</translation></message>
+    <message><source>favorites_export_left_out</source><translation>Entrées omises qui ne sont pas des points de code : %1.</translation></message>
+    <message><source>favorites_imported</source><translation>Favoris ajoutés : %1, depuis « %2 ».</translation></message>
+    <message><source>favorites_import_nothing_new</source><translation>« %1 » ne contient aucun favori qui ne soit déjà ici.</translation></message>
+    <message><source>favorites_file_not_regular</source><translation>Ce n’est pas un fichier ordinaire (un dossier, un tube ou un périphérique).</translation></message>
+    <message><source>favorites_file_too_many</source><translation>Il y aurait plus de %1 favoris.</translation></message>
+    <message><source>favorites_file_entry_too_long</source><translation>L’entrée « %1 » nomme plus de %2 points de code.</translation></message>
+    <message><source>unknown_favorites_count</source><translation>Absents de ce catalogue : %1</translation></message>
+    <message><source>remove_unknown_favorites</source><translation>Les supprimer</translation></message>
     <message><source>favorites_file_not_code_points</source><translation>« %1 » n’est pas une liste de points de code comme U+1F600.</translation></message>
 </context>
 <context>

@@ -47,6 +47,8 @@
     <message><source>export</source><translation>Esporta</translation></message>
     <message><source>export_failed</source><translation>Esportazione non riuscita</translation></message>
     <message><source>export_failed_message</source><translation>Impossibile salvare il modello 3D in “%1”: %2</translation></message>
+    <message><source>export_saved_to</source><translation>Salvato in “%1”.</translation></message>
+    <message><source>show_in_folder</source><translation>Mostra nella cartella</translation></message>
     <message><source>export_no_model</source><translation>Non c’è alcun modello 3D da esportare.</translation></message>
     <message><source>export_3d_unavailable</source><translation>Non è stato possibile creare il modello 3D: manca il componente 3D di Glyphary.</translation></message>
     <message><source>close</source><translation>Chiudi</translation></message>

@@ -32,6 +32,16 @@
     <message><source>favorites_file_not_utf8</source><translation>Il file non è testo UTF-8.</translation></message>
     <message><source>favorites_file_not_array</source><translation>Il file non contiene un array JSON.</translation></message>
     <message><source>favorites_file_not_strings</source><translation>L’array JSON contiene elementi che non sono testi.</translation></message>
+    <message><source>favorites_export_failed_reason</source><translation>Impossibile scrivere “%1”: %2. Un file precedente con quel nome è invariato.</translation></message>
+    <message><source>favorites_exported</source><translation>Preferiti esportati: %1, in “%2”.</translation></message>
+    <message><source>favorites_export_left_out</source><translation>Voci omesse che non sono punti di codice: %1.</translation></message>
+    <message><source>favorites_imported</source><translation>Preferiti aggiunti: %1, da “%2”.</translation></message>
+    <message><source>favorites_import_nothing_new</source><translation>“%1” non contiene preferiti che non siano già qui.</translation></message>
+    <message><source>favorites_file_not_regular</source><translation>Non è un file normale (una cartella, una pipe o un dispositivo).</translation></message>
+    <message><source>favorites_file_too_many</source><translation>I preferiti sarebbero più di %1.</translation></message>
+    <message><source>favorites_file_entry_too_long</source><translation>La voce “%1” nomina più di %2 punti di codice.</translation></message>
+    <message><source>unknown_favorites_count</source><translation>Non in questo catalogo: %1</translation></message>
+    <message><source>remove_unknown_favorites</source><translation>Rimuovili</translation></message>
     <message><source>favorites_file_not_code_points</source><translation>«%1» non è un elenco di punti di codice come U+1F600.</translation></message>
 </context>
 <context>

@@ -13,6 +13,7 @@
 #include <QTemporaryDir>
 #include <QXmlStreamReader>
 #include <csignal>
+#include <pthread.h>
 #include <gtest/gtest.h>
 
 namespace {
@@ -105,6 +106,37 @@ TEST(EndToEnd, ASignalQuitsInOrderAndKeepsTheChangeOfTheMomentBefore)
         EXPECT_TRUE(output.contains("appWillTerminate")) << output.constData();
     }
     // Each launch read the count the one before had written, and added its own.
+    EXPECT_EQ(home.storedCount("app.secondary.actions"), 3);
+}
+
+// A signal sent the moment the program starts, before its handlers could be in: the child
+// starts with the signal blocked (a mask is inherited), so it is pending from the first
+// instruction on, as one that comes in the first milliseconds of main is. It quits in
+// order, with the change of the launch written.
+TEST(EndToEnd, ASignalAtTheFirstMomentQuitsInOrder)
+{
+    FreshHome home;
+    for (const int signalNumber : {SIGTERM, SIGINT, SIGHUP}) {
+        QProcess app;
+        sigset_t blocked, previous;
+        sigemptyset(&blocked);
+        sigaddset(&blocked, signalNumber);
+        ::pthread_sigmask(SIG_BLOCK, &blocked, &previous);
+        start(app, {"glyphary-widget://U%2B0041"}, &home);
+        const bool started = app.waitForStarted(5000);
+        ::pthread_sigmask(SIG_SETMASK, &previous, nullptr);
+        ASSERT_TRUE(started);
+        ::kill(pid_t(app.processId()), signalNumber);
+        const bool finished = app.waitForFinished(30000);
+        const QByteArray output = app.readAll();
+        if (!finished) app.kill();
+        ASSERT_TRUE(finished) << signalNumber << output.constData();
+        EXPECT_EQ(app.exitStatus(), QProcess::NormalExit) << signalNumber << output.constData();
+        EXPECT_EQ(app.exitCode(), 0);
+        EXPECT_TRUE(output.contains(QByteArray("Quitting on signal ") + QByteArray::number(signalNumber))) << output.constData();
+        EXPECT_TRUE(output.contains("appWillTerminate")) << output.constData();
+    }
+    // Each launch's secondary action was written at the quit.
     EXPECT_EQ(home.storedCount("app.secondary.actions"), 3);
 }
 

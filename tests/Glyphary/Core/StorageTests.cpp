@@ -1,6 +1,7 @@
 #include "Glyphary/Core/Storage.h"
 
 #include "Glyphary/Core/EntityItem.h"
+#include "Platform/AtomicFileWriter.h"
 #include "TestSupport.h"
 
 #include <QDir>
@@ -10,6 +11,7 @@
 #include <functional>
 #include <gtest/gtest.h>
 #include <sqlite3.h>
+#include <sys/stat.h>
 
 using glyphary::Storage;
 
@@ -49,6 +51,7 @@ struct Launch {
     QTemporaryDir containerDir;
     platform::UserDefaults* defaults = platform::UserDefaults::suite(QStringLiteral("storage-tests"));
     QStringList fatalMessages;
+    std::function<std::shared_ptr<platform::StoreConnection>(const QString&, QString*, int*)> openCopy;
 
     QString bundleFile(const QString& name) const { return bundleDir.path() + "/" + name; }
     QString containerFile(const QString& name) const { return containerDir.path() + "/" + name; }
@@ -76,6 +79,7 @@ struct Launch {
         environment.bundle = &*bundle;
         environment.defaults = defaults;
         environment.fatalError = [this](const QString& message, const char*, int) { fatalMessages << message; };
+        environment.openCopy = openCopy;
         return std::make_unique<Storage>(environment);
     }
 };
@@ -310,4 +314,111 @@ TEST(StorageTest, ACopyOnAFullDiskLeavesTheContainerAsItWas)
     EXPECT_FALSE(launch.defaults->contains(Storage::copyDateKey)) << "the next launch tries again";
     EXPECT_FALSE(QFile::exists(launch.containerFile(".Storage.sqlite.copying")));
     EXPECT_NE(contents(launch.containerFile("Storage.sqlite")), contents(launch.bundleFile("Storage.sqlite")));
+}
+
+// A copy of the right size whose pages are garbage: found by SQLite's page check at the
+// first start that has not checked this catalogue, and replaced.
+TEST(StorageTest, GarbagePagesOfTheRightSizeAreFoundOnceAndReplaced)
+{
+    Launch launch;
+    ASSERT_TRUE(launch.prepare(false, false));
+    {
+        testsupport::LogCapture capture;
+        auto first = launch.run();
+        ASSERT_EQ(catalogueRows(*first), 3);
+        EXPECT_TRUE(capture.contains("Checked every page")) << "the new copy is checked as it is made";
+    }
+    EXPECT_TRUE(launch.defaults->stringValue(Storage::checkedCatalogueKey).has_value());
+    const QString copy = launch.containerFile("Storage.sqlite");
+    QByteArray bytes = contents(copy);
+    const int pageSize = 4096;
+    ASSERT_GT(bytes.size(), pageSize);
+    for (qsizetype i = pageSize; i < bytes.size(); ++i) bytes[i] = char((i * 7919) & 0xff);
+    ASSERT_TRUE(writeFile(copy, bytes));
+    // A copy an earlier build made, before its pages were checked.
+    launch.defaults->remove(Storage::checkedCatalogueKey);
+
+    testsupport::LogCapture capture;
+    auto again = launch.run();
+    const QStringList errors = capture.lines(category, "error");
+    ASSERT_EQ(errors.size(), 1) << capture.messages().join('\n').toStdString();
+    EXPECT_TRUE(errors.first().contains("Storage Container is damaged")) << errors.first().toStdString();
+    EXPECT_EQ(contents(copy), contents(launch.bundleFile("Storage.sqlite")));
+    EXPECT_EQ(catalogueRows(*again), 3);
+
+    // Checked once: a later start of the same catalogue reads no page to check it.
+    capture.clear();
+    auto third = launch.run();
+    EXPECT_FALSE(capture.contains("Checked every page"));
+    EXPECT_TRUE(capture.contains("Storage Container is up to date"));
+}
+
+TEST(StorageTest, AFolderWhereTheCopyBelongsIsReportedAndReplaced)
+{
+    Launch launch;
+    ASSERT_TRUE(launch.prepare(true, false));
+    { auto first = launch.run(); }
+    const QString copy = launch.containerFile("Storage.sqlite");
+    ASSERT_TRUE(QFile::remove(copy));
+    ASSERT_TRUE(QDir().mkpath(copy + "/inside"));
+    testsupport::LogCapture capture;
+    auto again = launch.run();
+    const QStringList errors = capture.lines(category, "error");
+    ASSERT_FALSE(errors.isEmpty());
+    EXPECT_TRUE(errors.first().contains("it is a folder")) << errors.first().toStdString();
+    EXPECT_TRUE(capture.contains("A folder stands where"));
+    EXPECT_TRUE(QFileInfo(copy).isFile());
+    EXPECT_EQ(contents(copy), contents(launch.bundleFile("Storage.sqlite")));
+    EXPECT_EQ(catalogueRows(*again), 3);
+}
+
+// An I/O error or a lock while the copy is looked at says nothing about the copy: it stays, untouched.
+TEST(StorageTest, ACopyThatCannotBeOpenedForTheMomentIsKept)
+{
+    for (const int code : {SQLITE_IOERR, SQLITE_CANTOPEN, SQLITE_BUSY}) {
+        Launch launch;
+        ASSERT_TRUE(launch.prepare(true, false));
+        { auto first = launch.run(); }
+        const QString copy = launch.containerFile("Storage.sqlite");
+        struct stat before {};
+        ASSERT_EQ(::stat(QFile::encodeName(copy).constData(), &before), 0);
+        const auto copied = launch.defaults->dateValue(Storage::copyDateKey);
+        launch.defaults->remove(Storage::checkedCatalogueKey);
+        launch.openCopy = [code](const QString&, QString* error, int* resultCode) {
+            *error = QString::fromUtf8(sqlite3_errstr(code));
+            *resultCode = code;
+            return std::shared_ptr<platform::StoreConnection>();
+        };
+        testsupport::LogCapture capture;
+        auto again = launch.run();
+        const QStringList errors = capture.lines(category, "error");
+        ASSERT_EQ(errors.size(), 1) << code;
+        EXPECT_TRUE(errors.first().contains("cannot be read now")) << errors.first().toStdString();
+        EXPECT_FALSE(capture.contains("Copied successfully")) << code;
+        struct stat after {};
+        ASSERT_EQ(::stat(QFile::encodeName(copy).constData(), &after), 0);
+        EXPECT_EQ(after.st_ino, before.st_ino) << "the same file, never removed";
+        EXPECT_EQ(launch.defaults->dateValue(Storage::copyDateKey), copied);
+        EXPECT_EQ(catalogueRows(*again), 3) << "the store opens it all the same";
+    }
+}
+
+TEST(StorageTest, ACopyMadeUnderAWriteFailureLeavesNoFileBehind)
+{
+    using Kind = platform::AtomicFileWriter::InjectedFailure::Kind;
+    for (const auto kind : {Kind::shortWrite, Kind::noSpaceAtFlush}) {
+        Launch launch;
+        ASSERT_TRUE(launch.prepare(true, true));
+        testsupport::LogCapture capture;
+        {
+            const platform::AtomicFileWriter::ScopedFailure failure({kind, 100});
+            auto storage = launch.run();
+        }
+        const QStringList errors = capture.lines(category, "error");
+        ASSERT_FALSE(errors.isEmpty());
+        EXPECT_TRUE(errors.first().contains("No space left on device")) << errors.first().toStdString();
+        EXPECT_FALSE(launch.defaults->contains(Storage::copyDateKey)) << "the next launch tries again";
+        const QStringList left = QDir(launch.containerDir.path()).entryList(QDir::Files | QDir::Hidden);
+        for (const QString& name : left) EXPECT_FALSE(name.contains(".copying")) << name.toStdString();
+    }
 }

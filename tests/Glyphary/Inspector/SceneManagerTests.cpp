@@ -6,17 +6,20 @@
 #include "Lumbra/MacSheetTitleBarView.h"
 #include "Ostrel/Style/HexColor.h"
 #include "Ostrel/Style/ViewEnvironment.h"
+#include "Platform/AtomicFileWriter.h"
 #include "Platform/UserDefaults.h"
 
 #include <QApplication>
 #include <QComboBox>
+#include <QDir>
 #include <QLabel>
 #include <QLayout>
-#include <QDir>
+#include <QMessageBox>
 #include <QPushButton>
 #include <QSignalSpy>
 #include <QSlider>
 #include <QTemporaryDir>
+#include <QTest>
 #include <cmath>
 #include <gtest/gtest.h>
 
@@ -112,6 +115,53 @@ TEST(EntityItem3DSceneManager, ExportWritesTheChosenPathAndRevealsOnlyOnSuccess)
     EXPECT_FALSE(QFileInfo::exists(dir.filePath(QStringLiteral("emoji.usdz"))));
     EXPECT_EQ(revealed.size(), 1);
     EXPECT_EQ(EntityItem3DSceneManager(entity({{"symbol", "x"}}), notoSans()).proposedFileName(), QStringLiteral("unknown"));
+}
+
+// A finished export says where the file went and offers to show it; a failed one shows no such word.
+TEST(Mac3DItemEditor, AnExportSaysWhereTheFileWentWithAWayToShowIt)
+{
+    platform::UserDefaults::standard().clear();
+    QTemporaryDir dir;
+    MacFontPickerCoordinator::FontSource source;
+    source.families = [] { return QStringList{"Noto Sans"}; };
+    source.members = [](const QString&) -> QList<QVariantList> { return {{"NotoSans-Regular", "Regular", qint64(80), qint64(0)}}; };
+    source.containsAll = [](const QString&, const QString&) { return true; };
+    Mac3DItemEditor editor(letterA(), std::make_unique<MacFontPickerCoordinator>(source));
+    QStringList revealed;
+    editor.sceneManager().setRevealer([&](const QString& path) { revealed << path; });
+    editor.show();
+    auto* message = editor.findChild<QLabel*>(QStringLiteral("exportMessage"));
+    auto* show = editor.findChild<QPushButton*>(QStringLiteral("showExport"));
+    ASSERT_TRUE(message && show);
+    EXPECT_FALSE(message->isVisible());
+    EXPECT_FALSE(show->isVisible());
+
+    const QString path = dir.filePath(QStringLiteral("A.usdz"));
+    QString error;
+    ASSERT_TRUE(editor.sceneManager().exportScene(path, &error)) << error.toStdString();
+    ASSERT_TRUE(message->isVisible());
+    EXPECT_EQ(message->text(), QStringLiteral("Saved to \u201C%1\u201D.").arg(path));
+    ASSERT_TRUE(show->isVisible());
+    revealed.clear();
+    QTest::mouseClick(show, Qt::LeftButton, {}, show->rect().center());
+    EXPECT_EQ(revealed, QStringList{path});
+
+    // A full disk: the earlier export stays, and no word says it was saved.
+    const QByteArray earlier = [&] { QFile f(path); return f.open(QIODevice::ReadOnly) ? f.readAll() : QByteArray(); }();
+    {
+        const platform::AtomicFileWriter::ScopedFailure fullDisk({platform::AtomicFileWriter::InjectedFailure::Kind::noSpaceAtFlush, 0});
+        EXPECT_FALSE(editor.sceneManager().exportScene(path, &error));
+    }
+    EXPECT_TRUE(error.contains(QLatin1String("No space left on device"))) << error.toStdString();
+    EXPECT_FALSE(message->isVisible());
+    auto* alert = editor.findChild<QMessageBox*>(QStringLiteral("exportFailedAlert"));
+    ASSERT_TRUE(alert);
+    EXPECT_TRUE(alert->text().contains(QLatin1String("No space left on device"))) << alert->text().toStdString();
+    alert->accept();
+    QFile kept(path);
+    ASSERT_TRUE(kept.open(QIODevice::ReadOnly));
+    EXPECT_EQ(kept.readAll(), earlier);
+    platform::UserDefaults::standard().clear();
 }
 
 TEST(Mac3DItemEditor, ControlsFollowTheEntityAndTheTypeface)

@@ -1,3 +1,4 @@
+#include "Platform/AtomicFileWriter.h"
 #include "Platform/Scene3D/ExtrudedTextGeometry.h"
 #include "Platform/Scene3D/StoredZipWriter.h"
 #include "Platform/Scene3D/UsdzWriter.h"
@@ -164,6 +165,39 @@ TEST(UsdzWriter, WritesExactlyTheChosenPathAtomicallyAndReportsFailures)
     EXPECT_FALSE(UsdzWriter::write(dir.filePath(QStringLiteral("missing/Glyph.usdz")), mesh, PbrMaterial::text(Qt::white), {}, &error));
     EXPECT_FALSE(error.isEmpty());
     EXPECT_FALSE(UsdzWriter::write(dir.path(), mesh, PbrMaterial::text(Qt::white), {}, &error));
+}
+
+// A package under 16 KiB: a buffered writer reports success there and leaves an empty file.
+TEST(UsdzWriter, AFailedWriteKeepsTheEarlierFileAndSaysWhy)
+{
+    using Kind = platform::AtomicFileWriter::InjectedFailure::Kind;
+    // One triangle: a package of a few hundred bytes.
+    Mesh mesh;
+    mesh.addTriangle(mesh.addPoint({0, 0, 0}, {0, 0, 1}), mesh.addPoint({1, 0, 0}, {0, 0, 1}), mesh.addPoint({0, 1, 0}, {0, 0, 1}));
+    const QByteArray package = UsdzWriter::package(mesh, PbrMaterial::text(Qt::white), {});
+    ASSERT_LT(package.size(), 16 * 1024);
+    const struct {
+        platform::AtomicFileWriter::InjectedFailure failure;
+        const char* reason;
+    } failures[] = {{{Kind::shortWrite, 0}, "No space left on device"}, {{Kind::shortWrite, 1000}, "No space left on device"},
+        {{Kind::fileTooLarge, 512}, "File too large"}, {{Kind::noSpaceAtFlush, 0}, "No space left on device"}};
+    for (const auto& f : failures) {
+        QTemporaryDir dir;
+        const QString path = dir.filePath(QStringLiteral("Glyph.usdz"));
+        QString error;
+        ASSERT_TRUE(platform::AtomicFileWriter::write(path, "earlier export", &error));
+        bool written = true;
+        {
+            const platform::AtomicFileWriter::ScopedFailure failure(f.failure);
+            written = UsdzWriter::write(path, mesh, PbrMaterial::text(Qt::white), {}, &error);
+        }
+        EXPECT_FALSE(written);
+        EXPECT_TRUE(error.contains(QLatin1String(f.reason))) << error.toStdString();
+        QFile file(path);
+        ASSERT_TRUE(file.open(QIODevice::ReadOnly));
+        EXPECT_EQ(file.readAll(), QByteArray("earlier export"));
+        EXPECT_EQ(QDir(dir.path()).entryList(QDir::Files | QDir::Hidden), QStringList{QStringLiteral("Glyph.usdz")});
+    }
 }
 
 TEST(UsdzWriter, ThreeJsLoaderFindsOneMeshWithEveryVertex)

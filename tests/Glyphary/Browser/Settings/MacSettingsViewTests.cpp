@@ -17,6 +17,7 @@
 #include "UserInput.h"
 #include "Virelo/AppSoundEffectsPreferenceVC.h"
 #include "Ostrel/Windows/WindowHelper.h"
+#include "Platform/AtomicFileWriter.h"
 #include "Platform/Bundle.h"
 #include "Platform/UrlOpener.h"
 #include "Statistics/BundleInfo.h"
@@ -68,6 +69,15 @@ public:
     int answer = 0;
 };
 
+// The path of a file just written with the bytes.
+QString writtenFile(const QString& path, const QByteArray& bytes)
+{
+    QFile file(path);
+    EXPECT_TRUE(file.open(QIODevice::WriteOnly));
+    file.write(bytes);
+    return path;
+}
+
 struct Settings {
     std::unique_ptr<glyphary::Model> model = browsertest::fixtureModel({EntityGroup::basicLatin});
     DisplayedEntityValuesModel values;
@@ -75,6 +85,14 @@ struct Settings {
     virelo::AppSoundEffectsPreferenceVC sound{true, {}};
     std::shared_ptr<AnsweringDialogs> dialogs = std::make_shared<AnsweringDialogs>();
     MacSettingsView view{{model.get(), &values, &lumbra, &sound, dialogs}};
+
+    // The window shown on its Favorites pane.
+    glyphary::MacFavoritesSettingsView* shownFavorites()
+    {
+        view.show();
+        view.tabs()->setCurrentWidget(view.favorites());
+        return view.favorites();
+    }
 
     template <typename T>
     T* find(const char* name) const
@@ -397,6 +415,78 @@ TEST(MacSettingsView, ABadFileIsReportedAndChangesNothing)
     s.dialogs->path = dir.filePath("no/such/folder/out.json");
     s.view.favorites()->exportFavorites();
     EXPECT_EQ(s.dialogs->alerts.size(), 5);
+}
+
+TEST(MacSettingsView, ExportAndImportSayInThePaneWhatTheyDid)
+{
+    Settings s;
+    QTemporaryDir dir;
+    auto* pane = s.shownFavorites();
+    auto* exportButton = s.find<QPushButton>("exportFavorites");
+    auto* importButton = s.find<QPushButton>("importFavorites");
+    s.model->setFavoriteItems({"U+1F600", "U+0041"});
+    EXPECT_FALSE(pane->messageLabel()->isVisible());
+
+    s.dialogs->path = dir.filePath("out.json");
+    QTest::mouseClick(exportButton, Qt::LeftButton, {}, exportButton->rect().center());
+    EXPECT_TRUE(pane->messageLabel()->isVisible());
+    EXPECT_EQ(pane->messageLabel()->text(), QString("Favorites exported: 2, to \u201C%1\u201D.").arg(dir.filePath("out.json")));
+
+    s.dialogs->path = writtenFile(dir.filePath("more.json"), R"(["U+0041", "U+0042", "U+0043"])");
+    QTest::mouseClick(importButton, Qt::LeftButton, {}, importButton->rect().center());
+    EXPECT_EQ(pane->messageLabel()->text(), QString("Favorites added: 2, from \u201C%1\u201D.").arg(dir.filePath("more.json")));
+    QTest::mouseClick(importButton, Qt::LeftButton, {}, importButton->rect().center());
+    EXPECT_TRUE(pane->messageLabel()->text().contains("holds no favorites that are not here already")) << pane->messageLabel()->text().toStdString();
+    EXPECT_TRUE(s.dialogs->alerts.isEmpty());
+
+    // A full disk: the alert says why, the earlier file stays, the pane's last word goes.
+    s.dialogs->path = dir.filePath("out.json");
+    {
+        const platform::AtomicFileWriter::ScopedFailure fullDisk({platform::AtomicFileWriter::InjectedFailure::Kind::noSpaceAtFlush, 0});
+        QTest::mouseClick(exportButton, Qt::LeftButton, {}, exportButton->rect().center());
+    }
+    ASSERT_EQ(s.dialogs->alerts.size(), 1);
+    EXPECT_TRUE(s.dialogs->alerts.first().contains("No space left on device")) << s.dialogs->alerts.first().toStdString();
+    EXPECT_FALSE(pane->messageLabel()->isVisible());
+    QFile earlier(dir.filePath("out.json"));
+    ASSERT_TRUE(earlier.open(QIODevice::ReadOnly));
+    EXPECT_EQ(earlier.readAll(), QByteArray(R"(["U+0041","U+1F600"])"));
+}
+
+TEST(MacSettingsView, FavoritesTheCatalogueDoesNotHoldAreCountedApartAndCanBeRemoved)
+{
+    Settings s;
+    auto* pane = s.shownFavorites();
+    auto* unknown = s.find<QLabel>("unknownFavoritesCount");
+    auto* remove = s.find<QPushButton>("removeUnknownFavorites");
+    EXPECT_FALSE(unknown->isVisible());
+    EXPECT_FALSE(remove->isVisible());
+    // Imported from a file: valid texts that name no catalogue row.
+    s.model->setFavoriteItems({"U+0041", "U+10FFFF", "U+E0001 U+0041"});
+    EXPECT_EQ(pane->countLabel()->text(), "Favorites: 1");
+    ASSERT_TRUE(unknown->isVisible());
+    EXPECT_EQ(unknown->text(), "Not in this catalogue: 2");
+    EXPECT_TRUE(unknown->toolTip().contains("U+10FFFF")) << unknown->toolTip().toStdString();
+    ASSERT_TRUE(remove->isVisible());
+    QTest::mouseClick(remove, Qt::LeftButton, {}, remove->rect().center());
+    EXPECT_EQ(s.model->favoriteItems(), QStringList{"U+0041"});
+    EXPECT_FALSE(unknown->isVisible());
+    EXPECT_FALSE(remove->isVisible());
+    EXPECT_EQ(pane->countLabel()->text(), "Favorites: 1");
+}
+
+TEST(MacSettingsView, AnImportThatWouldPassTheLimitIsRefusedAndSaysTheLimit)
+{
+    Settings s;
+    QTemporaryDir dir;
+    QStringList many;
+    for (int i = 0; i < glyphary::FavoritesFile::maximumEntryCount - 1; ++i) many << QStringLiteral("U+%1").arg(0x1000 + i, 4, 16).toUpper();
+    s.model->setFavoriteItems(many);
+    s.dialogs->path = writtenFile(dir.filePath("two.json"), R"(["U+0041", "U+0042"])");
+    s.view.favorites()->importFavorites();
+    EXPECT_EQ(s.model->favoriteItems().size(), many.size());
+    ASSERT_EQ(s.dialogs->alerts.size(), 1);
+    EXPECT_TRUE(s.dialogs->alerts.first().contains(QLocale().toString(10000))) << s.dialogs->alerts.first().toStdString();
 }
 
 TEST(MacSettingsView, HelpButtonOpensTheUnicodeVersionPage)
