@@ -4,7 +4,7 @@
 // column. Each window has its own navigation state; display mode, inspector
 // visibility and width are the window's own, and the last closed window's
 // values start the next one.
-#include "Glyphary/Browser/BrowserEnvironment.h"
+#include "Glyphary/Core/BrowserEnvironment.h"
 #include "Glyphary/Browser/MacDetailView.h"
 
 #include <QMainWindow>

@@ -5,7 +5,7 @@
 // snippet, and its comment in the user's language; a placeholder without a
 // selection. Built once; every change of the selection, the preview mode or a
 // display switch updates it in place.
-#include "Glyphary/Browser/BrowserEnvironment.h"
+#include "Glyphary/Core/BrowserEnvironment.h"
 #include "Glyphary/Core/EntityItem.h"
 
 #include <QWidget>

@@ -1,9 +1,9 @@
-#include "Platform/WidgetConfigIntents.h"
+#include "Widgets/Shared/WidgetConfigIntents.h"
 #include "Widgets/RunewickExtension/RunewickValues.h"
 #include "Widgets/Shared/DayWidgetMain.h"
 
 // runewick [--render FILE.png] [--appearance light|dark]: the widget on the desktop, or drawn into a PNG.
 int main(int argc, char** argv)
 {
-    return widgets::runDayWidget<platform::RUWKWidgetMacConfigIntent>(argc, argv, widgets::runewickValues());
+    return widgets::runDayWidget<widgets::RUWKWidgetMacConfigIntent>(argc, argv, widgets::runewickValues());
 }

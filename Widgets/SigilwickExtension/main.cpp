@@ -1,9 +1,9 @@
-#include "Platform/WidgetConfigIntents.h"
+#include "Widgets/Shared/WidgetConfigIntents.h"
 #include "Widgets/SigilwickExtension/SigilwickValues.h"
 #include "Widgets/Shared/DayWidgetMain.h"
 
 // sigilwick [--render FILE.png] [--appearance light|dark]: the widget on the desktop, or drawn into a PNG.
 int main(int argc, char** argv)
 {
-    return widgets::runDayWidget<platform::SGWKWidgetMacConfigIntent>(argc, argv, widgets::sigilwickValues());
+    return widgets::runDayWidget<widgets::SGWKWidgetMacConfigIntent>(argc, argv, widgets::sigilwickValues());
 }

@@ -1,9 +1,9 @@
-#include "Platform/WidgetConfigIntents.h"
+#include "Widgets/Shared/WidgetConfigIntents.h"
 #include "Widgets/SmilewickExtension/SmilewickValues.h"
 #include "Widgets/Shared/DayWidgetMain.h"
 
 // smilewick [--render FILE.png] [--appearance light|dark]: the widget on the desktop, or drawn into a PNG.
 int main(int argc, char** argv)
 {
-    return widgets::runDayWidget<platform::SMWKWidgetMacConfigIntent>(argc, argv, widgets::smilewickValues());
+    return widgets::runDayWidget<widgets::SMWKWidgetMacConfigIntent>(argc, argv, widgets::smilewickValues());
 }

@@ -1,4 +1,4 @@
-#include "Platform/WidgetConfigIntents.h"
+#include "Widgets/Shared/WidgetConfigIntents.h"
 #include "TestSupport.h"
 #include "WidgetFixture.h"
 #include "Widgets/RunewickExtension/RunewickValues.h"
@@ -24,7 +24,7 @@ const DayWidgetValues& valuesOf(const QString& widget)
     return widgets::smilewickValues();
 }
 
-using RuneWidget = widgets::Smilewick<platform::RUWKWidgetMacConfigIntent>;
+using RuneWidget = widgets::Smilewick<widgets::RUWKWidgetMacConfigIntent>;
 
 // The code points of what each of many renderings picked ("-" when the pick has none).
 QSet<QString> picksOf(widgets::SmilewickEntryView& view, int renderings)

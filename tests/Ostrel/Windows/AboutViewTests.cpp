@@ -1,8 +1,8 @@
 // The framework's about view: which header lines show, the widths, the button
 // column, the flippable icon's turns, the bare about window and its sheet.
-#include "Ostrel/Panels/AboutView.h"
+#include "Ostrel/Windows/AboutView.h"
 #include "Ostrel/Panels/AppIconAndNameHeader.h"
-#include "Ostrel/Panels/EmptyAboutNSView.h"
+#include "Ostrel/Windows/EmptyAboutNSView.h"
 #include "Ostrel/Panels/FlippableAppIcon.h"
 #include "Ostrel/Style/Animator.h"
 #include "Ostrel/Style/ViewEnvironment.h"

@@ -1,4 +1,4 @@
-#include "Ostrel/Windows/MouseOffsetTracker.h"
+#include "Ostrel/Foundation/Views/MouseOffsetTracker.h"
 
 #include <QWidget>
 

@@ -1,4 +1,4 @@
-#include "Ostrel/Panels/EmptyAboutNSView.h"
+#include "Ostrel/Windows/EmptyAboutNSView.h"
 
 #include "Ostrel/Windows/UserInterfaceItemIdentifier.h"
 #include "Platform/NotificationCenter.h"

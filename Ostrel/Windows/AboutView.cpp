@@ -1,7 +1,7 @@
-#include "Ostrel/Panels/AboutView.h"
+#include "Ostrel/Windows/AboutView.h"
 
 #include "Ostrel/Panels/AppIconAndNameHeader.h"
-#include "Ostrel/Panels/EmptyAboutNSView.h"
+#include "Ostrel/Windows/EmptyAboutNSView.h"
 #include "Ostrel/Style/Animator.h"
 #include "Ostrel/Style/Color.h"
 #include "Ostrel/Style/ImageAssets.h"

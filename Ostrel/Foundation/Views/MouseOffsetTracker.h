@@ -2,7 +2,7 @@
 // Follows the pointer over a widget: mouseOver while the pointer is in the
 // tracking area (rectangle or oval), and on every move inside the pointer's
 // offset from the widget's centre, x to the right and y downward. Draws nothing.
-#include "Ostrel/Windows/PointerTrackingArea.h"
+#include "Ostrel/Foundation/Views/PointerTrackingArea.h"
 
 #include <QObject>
 #include <QPointF>

@@ -1,4 +1,4 @@
-#include "Ostrel/Monitors/MacDevice.h"
+#include "Ostrel/Foundation/MacDevice.h"
 
 #include <QDir>
 #include <QFile>

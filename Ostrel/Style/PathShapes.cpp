@@ -1,4 +1,4 @@
-#include "Ostrel/Foundation/Geometry/PathShapes.h"
+#include "Ostrel/Style/PathShapes.h"
 
 #include "Ostrel/Style/RoundedRectPath.h"
 

@@ -1,6 +1,6 @@
-#include "Ostrel/Monitors/MailComposer.h"
+#include "Ostrel/Foundation/MailComposer.h"
 
-#include "Ostrel/Monitors/MacDevice.h"
+#include "Ostrel/Foundation/MacDevice.h"
 #include "Platform/Bundle.h"
 #include "Platform/UrlOpener.h"
 

@@ -1,4 +1,4 @@
-#include "Ostrel/Windows/PointerTrackingArea.h"
+#include "Ostrel/Foundation/Views/PointerTrackingArea.h"
 
 #include <QApplication>
 #include <QEnterEvent>
