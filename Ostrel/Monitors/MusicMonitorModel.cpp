@@ -1,7 +1,7 @@
 #include "Ostrel/Monitors/MusicMonitorModel.h"
 
 #include "Platform/Log.h"
-#include "Platform/NetworkTransfers.h"
+#include "Platform/NetworkModule.h"
 
 #include <QTimer>
 
@@ -163,7 +163,7 @@ void MusicMonitorModel::loadArtwork(const QUrl& url, const GenericMusicTrackDesc
         if (m_currentTrack == track) setCurrentArtwork(std::nullopt);
         return;
     }
-    auto loaded = [this, track](const platform::NetworkTransfers::Outcome& outcome) {
+    auto loaded = [this, track](const platform::NetworkModule::Outcome& outcome) {
         if (m_currentTrack != track) return; // a newer track took its place while it loaded
         std::optional<QImage> image;
         if (outcome.succeeded) {
@@ -175,14 +175,14 @@ void MusicMonitorModel::loadArtwork(const QUrl& url, const GenericMusicTrackDesc
         if (track.spotifyArtworkURLString && !image) setCurrentArtwork(std::nullopt);
         else applyArtwork(image);
     };
-    platform::NetworkTransfers* network = platform::networkTransfers();
+    platform::NetworkModule* network = platform::networkModule();
     if (!network) {
         loaded({false, {}, QStringLiteral("networking is not available")});
         return;
     }
     auto* load = new QObject(this);
     m_artworkLoad = load;
-    network->get(url, maximumArtworkBytes, load, [load, loaded](const platform::NetworkTransfers::Outcome& outcome) {
+    network->get(url, maximumArtworkBytes, load, [load, loaded](const platform::NetworkModule::Outcome& outcome) {
         load->deleteLater();
         loaded(outcome);
     });

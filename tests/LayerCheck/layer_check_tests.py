@@ -45,6 +45,10 @@ class LayerCheck(unittest.TestCase):
         ("Widgets/Shared/Entry.cpp", "Glyphary/Core/State.h", True),
         ("Widgets/RunewickExtension/Values.cpp", "Widgets/Shared/Entry.h", False),
         ("tools/gallery/main.cpp", "Glyphary/Browser/Window.h", True),
+        # The module loader is for the modules' accessors alone.
+        ("Platform/NetworkModule.cpp", "Platform/ModuleLoader.h", False),
+        ("Platform/AnalyticsClient.cpp", "Platform/ModuleLoader.h", True),
+        ("Glyphary/Inspector/Scene.cpp", "Platform/ModuleLoader.h", True),
     ]
 
     def test_each_include_is_judged_by_the_table(self):

@@ -1,4 +1,4 @@
-#include "Platform/Scene3D/OpenGL/OpenGLSceneView.h"
+#include "Platform/Scene3DModule/OpenGLSceneView.h"
 
 #include "Platform/Log.h"
 #include "Platform/Scene3D/SceneNode.h"

@@ -1,8 +1,8 @@
-#include "Platform/Scene3D/OpenGL/Scene3DPlugin.h"
+#include "Platform/Scene3DModule/Scene3DPlugin.h"
 
 #include "Platform/Log.h"
-#include "Platform/Scene3D/OpenGL/ExtrudedMeshBuilder.h"
-#include "Platform/Scene3D/OpenGL/OpenGLSceneView.h"
+#include "Platform/Scene3DModule/ExtrudedMeshBuilder.h"
+#include "Platform/Scene3DModule/OpenGLSceneView.h"
 
 #include <QGuiApplication>
 #include <QOffscreenSurface>

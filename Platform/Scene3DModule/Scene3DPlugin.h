@@ -1,7 +1,7 @@
 #pragma once
 // The root object of the 3D module: makes the OpenGL surfaces of scene views
 // once it has seen that OpenGL starts here, and builds extruded text meshes.
-#include "Platform/Scene3D/Scene3DModule.h"
+#include "Platform/Scene3DModule.h"
 
 #include <QObject>
 #include <optional>

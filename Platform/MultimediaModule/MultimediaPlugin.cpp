@@ -1,4 +1,4 @@
-#include "Platform/Multimedia/MultimediaModule.h"
+#include "Platform/MultimediaModule/MultimediaPlugin.h"
 
 #include <QAudioOutput>
 #include <QCoreApplication>
@@ -16,7 +16,7 @@ namespace {
 constexpr int kLongestSoundMs = 10000;
 } // namespace
 
-void MultimediaModule::playSound(const QString& path, float volume)
+void MultimediaPlugin::playSound(const QString& path, float volume)
 {
     const QUrl source = QUrl::fromLocalFile(path);
     const float level = qBound(0.0f, volume, 1.0f);
@@ -51,7 +51,7 @@ void MultimediaModule::playSound(const QString& path, float volume)
     player->play();
 }
 
-QObject* MultimediaModule::playVideoLoop(const QUrl& source, QObject* owner, std::function<void(const QImage&)> onFrame)
+QObject* MultimediaPlugin::playVideoLoop(const QUrl& source, QObject* owner, std::function<void(const QImage&)> onFrame)
 {
     auto* player = new QMediaPlayer(owner);
     // No audio output: the video is always silent.

@@ -1,7 +1,7 @@
 #pragma once
-// The root object of the network module: NetworkTransfers on one
+// The root object of the network module: its transfers on one
 // QNetworkAccessManager. Nothing outside this module includes Qt Network.
-#include "Platform/NetworkTransfers.h"
+#include "Platform/NetworkModule.h"
 
 #include <QNetworkAccessManager>
 #include <QObject>
@@ -10,10 +10,10 @@ class QNetworkReply;
 
 namespace platform {
 
-class NetworkModule : public QObject, public NetworkTransfers {
+class NetworkPlugin : public QObject, public NetworkModule {
     Q_OBJECT
     Q_PLUGIN_METADATA(IID GLYPHARY_NETWORK_MODULE_IID)
-    Q_INTERFACES(platform::NetworkTransfers)
+    Q_INTERFACES(platform::NetworkModule)
 public:
     void post(const QUrl& url, const QByteArray& contentType, const QByteArray& body, std::chrono::milliseconds timeout, QObject* context,
         Completion completion) override;

@@ -1,7 +1,8 @@
 #pragma once
-// Sending and fetching over the network (HTTP, HTTPS, and files by URL). The
-// work is done by the network module (libglyphary_network), the only code that
-// links Qt Network: it is loaded the first time something is sent or fetched.
+// Sending and fetching over the network (HTTP, HTTPS, and files by URL), the
+// interface of the network module ("glyphary_network", Platform/NetworkModule/,
+// reached through networkModule()): the only code that links Qt Network, loaded
+// the first time something is sent or fetched.
 #include <QByteArray>
 #include <QObject>
 #include <QString>
@@ -13,7 +14,7 @@ namespace platform {
 
 inline constexpr const char* networkModuleName = "glyphary_network";
 
-class NetworkTransfers {
+class NetworkModule {
 public:
     struct Outcome {
         bool succeeded = false;
@@ -22,7 +23,7 @@ public:
     };
     using Completion = std::function<void(const Outcome&)>;
 
-    virtual ~NetworkTransfers() = default;
+    virtual ~NetworkModule() = default;
 
     // Each transfer runs its completion once, on the main thread, unless `context` is
     // destroyed first: that cancels the transfer and the completion never runs.
@@ -32,10 +33,10 @@ public:
     virtual void get(const QUrl& url, qint64 maximumBytes, QObject* context, Completion completion) = 0;
 };
 
-// The network module's transfers, loading it on the first call; nullptr, with an error line, when it is missing.
-NetworkTransfers* networkTransfers();
+// The network module, loaded on the first call; nullptr, with an error line, when it is missing.
+NetworkModule* networkModule();
 
 } // namespace platform
 
-#define GLYPHARY_NETWORK_MODULE_IID "io.glyphary.platform.NetworkTransfers/1"
-Q_DECLARE_INTERFACE(platform::NetworkTransfers, GLYPHARY_NETWORK_MODULE_IID)
+#define GLYPHARY_NETWORK_MODULE_IID "io.glyphary.platform.NetworkModule/1"
+Q_DECLARE_INTERFACE(platform::NetworkModule, GLYPHARY_NETWORK_MODULE_IID)

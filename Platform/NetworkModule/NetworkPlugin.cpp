@@ -1,4 +1,4 @@
-#include "Platform/Network/NetworkModule.h"
+#include "Platform/NetworkModule/NetworkPlugin.h"
 
 #include <QNetworkReply>
 #include <QNetworkRequest>
@@ -6,7 +6,7 @@
 
 namespace platform {
 
-void NetworkModule::post(const QUrl& url, const QByteArray& contentType, const QByteArray& body, std::chrono::milliseconds timeout,
+void NetworkPlugin::post(const QUrl& url, const QByteArray& contentType, const QByteArray& body, std::chrono::milliseconds timeout,
     QObject* context, Completion completion)
 {
     QNetworkRequest request(url);
@@ -15,14 +15,14 @@ void NetworkModule::post(const QUrl& url, const QByteArray& contentType, const Q
     finish(m_network.post(request, body), -1, context, std::move(completion));
 }
 
-void NetworkModule::get(const QUrl& url, qint64 maximumBytes, QObject* context, Completion completion)
+void NetworkPlugin::get(const QUrl& url, qint64 maximumBytes, QObject* context, Completion completion)
 {
     QNetworkRequest request(url);
     request.setAttribute(QNetworkRequest::RedirectPolicyAttribute, QNetworkRequest::NoLessSafeRedirectPolicy);
     finish(m_network.get(request), maximumBytes, context, std::move(completion));
 }
 
-void NetworkModule::finish(QNetworkReply* reply, qint64 maximumBytes, QObject* context, Completion completion)
+void NetworkPlugin::finish(QNetworkReply* reply, qint64 maximumBytes, QObject* context, Completion completion)
 {
     // The context going away cancels the transfer: the reply is cut off from the completion first,
     // since aborting it still finishes it.

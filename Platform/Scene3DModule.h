@@ -1,8 +1,9 @@
 #pragma once
-// What the 3D module ("glyphary_scene3d", Platform/Scene3D/OpenGL) offers: the
-// OpenGL drawing surface of a SceneView and the tessellated mesh of extruded
-// text. It holds all the code that uses Qt OpenGL and libGLU, so those are
-// mapped only once a 3D view shows or 3D geometry is first built.
+// The interface of the 3D module ("glyphary_scene3d", Platform/Scene3DModule/,
+// reached through scene3DModule()): the OpenGL drawing surface of a SceneView
+// and the tessellated mesh of extruded text. The module holds all the code that
+// uses Qt OpenGL and libGLU, so those are mapped only once a 3D view shows or
+// 3D geometry is first built.
 #include "Platform/Scene3D/Mesh.h"
 
 #include <QObject>

@@ -1,8 +1,9 @@
 #pragma once
-// Sound and video playback, the interface of the module "glyphary_multimedia"
-// (platform::mediaModule()): only that module links Qt
-// Multimedia, so neither it nor GStreamer or the sound server's client is
-// mapped before the first sound plays or the first video starts.
+// Sound and video playback, the interface of the multimedia module
+// ("glyphary_multimedia", Platform/MultimediaModule/, reached through
+// multimediaModule()): only that module links Qt Multimedia, so neither it nor
+// GStreamer or the sound server's client is mapped before the first sound
+// plays or the first video starts.
 #include <QImage>
 #include <QObject>
 #include <QString>
@@ -11,11 +12,11 @@
 
 namespace platform {
 
-inline constexpr const char* mediaModuleName = "glyphary_multimedia";
+inline constexpr const char* multimediaModuleName = "glyphary_multimedia";
 
-class MediaModule {
+class MultimediaModule {
 public:
-    virtual ~MediaModule() = default;
+    virtual ~MultimediaModule() = default;
 
     // Starts playing a sound file at a volume from 0 to 1 and returns at once;
     // plays may overlap. Each play makes its own player, a child of the
@@ -28,10 +29,10 @@ public:
     virtual QObject* playVideoLoop(const QUrl& source, QObject* owner, std::function<void(const QImage&)> onFrame) = 0;
 };
 
-// The media module, loaded on the first call; nullptr, with an error line, when it is missing.
-MediaModule* mediaModule();
+// The multimedia module, loaded on the first call; nullptr, with an error line, when it is missing.
+MultimediaModule* multimediaModule();
 
 } // namespace platform
 
-#define GLYPHARY_MEDIA_MODULE_IID "io.glyphary.platform.MediaModule/1"
-Q_DECLARE_INTERFACE(platform::MediaModule, GLYPHARY_MEDIA_MODULE_IID)
+#define GLYPHARY_MULTIMEDIA_MODULE_IID "io.glyphary.platform.MultimediaModule/1"
+Q_DECLARE_INTERFACE(platform::MultimediaModule, GLYPHARY_MULTIMEDIA_MODULE_IID)

@@ -1,4 +1,4 @@
-#include "Platform/Scene3D/Scene3DModule.h"
+#include "Platform/Scene3DModule.h"
 
 #include "Platform/ModuleLoader.h"
 

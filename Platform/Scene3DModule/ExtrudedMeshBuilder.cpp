@@ -1,6 +1,6 @@
-#include "Platform/Scene3D/OpenGL/ExtrudedMeshBuilder.h"
+#include "Platform/Scene3DModule/ExtrudedMeshBuilder.h"
 
-#include "Platform/Scene3D/OpenGL/CapTessellator.h"
+#include "Platform/Scene3DModule/CapTessellator.h"
 #include "Platform/Scene3D/OutlineFlattener.h"
 
 #include <algorithm>

@@ -1,6 +1,6 @@
 #include "Platform/AnalyticsClient.h"
 #include "Platform/ModuleLoader.h"
-#include "Platform/NetworkTransfers.h"
+#include "Platform/NetworkModule.h"
 #include "TestSupport.h"
 
 #include <QFile>
@@ -10,7 +10,7 @@
 #include <memory>
 #include <gtest/gtest.h>
 
-using platform::NetworkTransfers;
+using platform::NetworkModule;
 using namespace std::chrono_literals;
 
 namespace {
@@ -38,24 +38,24 @@ private:
     QTcpServer m_server;
 };
 
-std::optional<NetworkTransfers::Outcome> waitFor(std::optional<NetworkTransfers::Outcome>& outcome)
+std::optional<NetworkModule::Outcome> waitFor(std::optional<NetworkModule::Outcome>& outcome)
 {
     testsupport::waitUntil([&] { return outcome.has_value(); });
     return outcome;
 }
 } // namespace
 
-TEST(NetworkTransfers, TheModulePostsAndFetchesAndReportsTheOutcome)
+TEST(NetworkModule, TheModulePostsAndFetchesAndReportsTheOutcome)
 {
-    NetworkTransfers* network = platform::networkTransfers();
+    NetworkModule* network = platform::networkModule();
     ASSERT_NE(network, nullptr) << "libglyphary_network in " << platform::moduleDirectory().toStdString();
     EXPECT_EQ(platform::loadModule("glyphary_network"), dynamic_cast<QObject*>(network)) << "loaded once";
 
     QObject context;
     Endpoint endpoint;
-    std::optional<NetworkTransfers::Outcome> outcome;
+    std::optional<NetworkModule::Outcome> outcome;
     network->post(endpoint.url(), "application/json", "[{\"type\":\"app.launched\"}]", 30s, &context,
-        [&](const NetworkTransfers::Outcome& o) { outcome = o; });
+        [&](const NetworkModule::Outcome& o) { outcome = o; });
     ASSERT_TRUE(testsupport::waitUntil([&] { return endpoint.request.endsWith("[{\"type\":\"app.launched\"}]"); }));
     EXPECT_TRUE(endpoint.request.startsWith("POST /signals HTTP/1.1\r\n"));
     EXPECT_TRUE(endpoint.request.toLower().contains("content-type: application/json\r\n"));
@@ -66,7 +66,7 @@ TEST(NetworkTransfers, TheModulePostsAndFetchesAndReportsTheOutcome)
 
     Endpoint refusing;
     outcome.reset();
-    network->post(refusing.url(), "application/json", "[]", 30s, &context, [&](const NetworkTransfers::Outcome& o) { outcome = o; });
+    network->post(refusing.url(), "application/json", "[]", 30s, &context, [&](const NetworkModule::Outcome& o) { outcome = o; });
     ASSERT_TRUE(testsupport::waitUntil([&] { return refusing.socket && refusing.request.endsWith("[]"); }));
     refusing.answer("500 Internal Server Error", "");
     ASSERT_TRUE(waitFor(outcome));
@@ -79,20 +79,20 @@ TEST(NetworkTransfers, TheModulePostsAndFetchesAndReportsTheOutcome)
     file.write("0123456789");
     file.close();
     outcome.reset();
-    network->get(QUrl::fromLocalFile(file.fileName()), 4, &context, [&](const NetworkTransfers::Outcome& o) { outcome = o; });
+    network->get(QUrl::fromLocalFile(file.fileName()), 4, &context, [&](const NetworkModule::Outcome& o) { outcome = o; });
     ASSERT_TRUE(waitFor(outcome));
     EXPECT_TRUE(outcome->succeeded);
     EXPECT_EQ(outcome->body, "0123") << "no more than the maximum is kept";
 }
 
-TEST(NetworkTransfers, DestroyingTheContextCancelsWithoutACompletion)
+TEST(NetworkModule, DestroyingTheContextCancelsWithoutACompletion)
 {
-    NetworkTransfers* network = platform::networkTransfers();
+    NetworkModule* network = platform::networkModule();
     ASSERT_NE(network, nullptr);
     Endpoint endpoint;
     int completions = 0;
     auto context = std::make_unique<QObject>();
-    network->get(endpoint.url(), 1024, context.get(), [&](const NetworkTransfers::Outcome&) { ++completions; });
+    network->get(endpoint.url(), 1024, context.get(), [&](const NetworkModule::Outcome&) { ++completions; });
     ASSERT_TRUE(testsupport::waitUntil([&] { return endpoint.request.contains("\r\n\r\n"); }));
     context.reset();
     endpoint.answer("200 OK", "late");
@@ -108,7 +108,7 @@ TEST(WithoutNetworkModule, AnalyticsSendsNothingAndSaysWhy)
     platform::AnalyticsClient client({"5A1C0F3E", "user", false, QUrl("http://127.0.0.1:9/")});
     ASSERT_TRUE(client.canSend());
     EXPECT_FALSE(client.send("app.launched", {}));
-    EXPECT_EQ(platform::networkTransfers(), nullptr);
+    EXPECT_EQ(platform::networkModule(), nullptr);
     EXPECT_EQ(capture.lines("io.glyphary.platform.ModuleLoader", "error").size(), 1) << "reported once";
     EXPECT_EQ(capture.lines("io.glyphary.platform.AnalyticsClient", "error"),
         QStringList{"Unable to deliver signal 'app.launched': networking is not available"});
