@@ -66,6 +66,9 @@ protected:
     void contextMenuEvent(QContextMenuEvent* event) override;
 
 private:
+    void buildPages();
+    void connectModelAndNavigation();
+    void connectViews();
     void refetch();
     void showCurrentState();
     void selectItemInViews();

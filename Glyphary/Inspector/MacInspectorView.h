@@ -15,6 +15,7 @@
 class QLabel;
 class QStackedWidget;
 class QToolButton;
+class QVBoxLayout;
 class QFrame;
 
 namespace glyphary {
@@ -45,6 +46,13 @@ protected:
     bool eventFilter(QObject* watched, QEvent* event) override;
 
 private:
+    QWidget* buildPlaceholder();
+    QVBoxLayout* buildColumnPage();
+    QWidget* buildPreviewBlock(QWidget* content);
+    void buildPreviewOverlay();
+    QWidget* buildTitleBlock(QWidget* content);
+    QWidget* buildCommentBlock(QWidget* content);
+    void connectControls();
     void copyName();
     void placeOverlay();
 

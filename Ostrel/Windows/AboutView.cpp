@@ -94,6 +94,59 @@ QPushButton* contentButton(const QString& title, QWidget* parent)
     return button;
 }
 
+// The acknowledgements' heading, bold and centred.
+QLabel* acknowledgementsHeading(const QString& title, QDialog* sheet)
+{
+    auto* heading = new QLabel(title, sheet);
+    heading->setObjectName(QStringLiteral("acknowledgementsTitle"));
+    heading->setTextFormat(Qt::PlainText);
+    heading->setAlignment(Qt::AlignCenter);
+    QFont bold = heading->font();
+    bold.setBold(true);
+    heading->setFont(bold);
+    heading->setContentsMargins(0, 14, 0, 14);
+    return heading;
+}
+
+// The acknowledgements' text, scrolling between 110 and 240 pixels.
+QScrollArea* acknowledgementsText(const QString& content, QDialog* sheet)
+{
+    auto* text = new QLabel(content);
+    text->setObjectName(QStringLiteral("acknowledgementsText"));
+    text->setTextFormat(Qt::PlainText);
+    text->setWordWrap(true);
+    text->setContentsMargins(18, 0, 18, 0);
+    QPalette palette = text->palette();
+    palette.setColor(QPalette::WindowText, Color::asset(QStringLiteral("readingTextSecondary")).resolve(sheet));
+    text->setPalette(palette);
+    auto* scroll = new QScrollArea(sheet);
+    scroll->setObjectName(QStringLiteral("acknowledgementsScroll"));
+    scroll->setFrameShape(QFrame::NoFrame);
+    scroll->setWidgetResizable(true);
+    scroll->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+    scroll->setWidget(text);
+    const int needed = text->heightForWidth(284) > 0 ? text->heightForWidth(284) : text->sizeHint().height();
+    scroll->setFixedHeight(std::clamp(needed, 110, 240));
+    return scroll;
+}
+
+// The closing button, centred; Return presses it.
+QLayout* closingRow(const std::optional<AboutView::AcknowledgementsConfig>& config, QDialog& sheet)
+{
+    auto* close = config ? contentButton(config->dismissButtonTitle, &sheet) : new QPushButton(&sheet);
+    close->setObjectName(QStringLiteral("dismiss"));
+    if (!config) close->setIcon(SymbolIcons::icon(QStringLiteral("xmark")));
+    close->setDefault(true);
+    close->setAutoDefault(true);
+    QObject::connect(close, &QPushButton::clicked, &sheet, &QDialog::accept);
+    auto* row = new QHBoxLayout;
+    row->setContentsMargins(0, 8, 0, 8);
+    row->addStretch();
+    row->addWidget(close);
+    row->addStretch();
+    return row;
+}
+
 // The acknowledgements: a heading, the text scrolling between 110 and 240
 // pixels, and a closing button that Return presses.
 QDialog* acknowledgementsSheet(const std::optional<AboutView::AcknowledgementsConfig>& config, QWidget* parent)
@@ -107,48 +160,13 @@ QDialog* acknowledgementsSheet(const std::optional<AboutView::AcknowledgementsCo
     column->setContentsMargins(0, 0, 0, 0);
     column->setSpacing(0);
     if (config) {
-        auto* heading = new QLabel(config->title, sheet);
-        heading->setObjectName(QStringLiteral("acknowledgementsTitle"));
-        heading->setTextFormat(Qt::PlainText);
-        heading->setAlignment(Qt::AlignCenter);
-        QFont bold = heading->font();
-        bold.setBold(true);
-        heading->setFont(bold);
-        heading->setContentsMargins(0, 14, 0, 14);
-        column->addWidget(heading);
-        auto* text = new QLabel(config->content);
-        text->setObjectName(QStringLiteral("acknowledgementsText"));
-        text->setTextFormat(Qt::PlainText);
-        text->setWordWrap(true);
-        text->setContentsMargins(18, 0, 18, 0);
-        QPalette palette = text->palette();
-        palette.setColor(QPalette::WindowText, Color::asset(QStringLiteral("readingTextSecondary")).resolve(sheet));
-        text->setPalette(palette);
-        auto* scroll = new QScrollArea(sheet);
-        scroll->setObjectName(QStringLiteral("acknowledgementsScroll"));
-        scroll->setFrameShape(QFrame::NoFrame);
-        scroll->setWidgetResizable(true);
-        scroll->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
-        scroll->setWidget(text);
-        const int needed = text->heightForWidth(284) > 0 ? text->heightForWidth(284) : text->sizeHint().height();
-        scroll->setFixedHeight(std::clamp(needed, 110, 240));
-        column->addWidget(scroll);
+        column->addWidget(acknowledgementsHeading(config->title, sheet));
+        column->addWidget(acknowledgementsText(config->content, sheet));
     }
     auto* divider = new QFrame(sheet);
     divider->setFrameShape(QFrame::HLine);
     column->addWidget(divider);
-    auto* close = config ? contentButton(config->dismissButtonTitle, sheet) : new QPushButton(sheet);
-    close->setObjectName(QStringLiteral("dismiss"));
-    if (!config) close->setIcon(SymbolIcons::icon(QStringLiteral("xmark")));
-    close->setDefault(true);
-    close->setAutoDefault(true);
-    QObject::connect(close, &QPushButton::clicked, sheet, &QDialog::accept);
-    auto* row = new QHBoxLayout;
-    row->setContentsMargins(0, 8, 0, 8);
-    row->addStretch();
-    row->addWidget(close);
-    row->addStretch();
-    column->addLayout(row);
+    column->addLayout(closingRow(config, *sheet));
     return sheet;
 }
 } // namespace
@@ -182,6 +200,16 @@ AboutView::AboutView(std::optional<QImage> appIcon, std::optional<QImage> appIco
     m_header->setFixedHeight(headerHeight);
     outer->addWidget(m_header);
 
+    outer->addWidget(buildLowerPart(claim, contentButtonConfigs));
+    if (titleBarButtonConfig) buildTitleBarButton(*titleBarButtonConfig);
+    restyle();
+    windowConfig(this, false, {WindowConfig::WindowButton::close}, {WindowConfig::WindowButton::close}, true, false, false, std::nullopt);
+    new CenteredWindowOrigin(this, fixedWidth, std::nullopt, true);
+}
+
+// Below the header: the claim, the content buttons and the footer on the sidebar material.
+QWidget* AboutView::buildLowerPart(const std::optional<QString>& claim, const std::optional<QList<ButtonConfig>>& contentButtonConfigs)
+{
     auto* lower = new QWidget(this);
     lower->setObjectName(QStringLiteral("aboutLower"));
     auto* stack = new QGridLayout(lower);
@@ -191,18 +219,32 @@ AboutView::AboutView(std::optional<QImage> appIcon, std::optional<QImage> appIco
     auto* column = new QVBoxLayout;
     column->setContentsMargins(18, 0, 18, 0);
     column->setSpacing(0);
-    if (claim) {
-        m_claim = new QLabel(*claim, lower);
-        m_claim->setObjectName(QStringLiteral("claim"));
-        m_claim->setTextFormat(Qt::PlainText);
-        m_claim->setWordWrap(true);
-        m_claim->setAlignment(Qt::AlignCenter);
-        QFont font = m_claim->font();
-        font.setPixelSize(16);
-        m_claim->setFont(font);
-        m_claim->setContentsMargins(16, 20, 16, 6);
-        column->addWidget(m_claim);
-    }
+    if (claim) column->addWidget(buildClaim(*claim, lower));
+    column->addLayout(buildContentButtons(contentButtonConfigs, lower));
+    m_footer = new AboutFooter(footerLine(), lower);
+    column->addWidget(m_footer);
+    column->addSpacing(22);
+    stack->addLayout(column, 0, 0);
+    return lower;
+}
+
+QLabel* AboutView::buildClaim(const QString& claim, QWidget* lower)
+{
+    m_claim = new QLabel(claim, lower);
+    m_claim->setObjectName(QStringLiteral("claim"));
+    m_claim->setTextFormat(Qt::PlainText);
+    m_claim->setWordWrap(true);
+    m_claim->setAlignment(Qt::AlignCenter);
+    QFont font = m_claim->font();
+    font.setPixelSize(16);
+    m_claim->setFont(font);
+    m_claim->setContentsMargins(16, 20, 16, 6);
+    return m_claim;
+}
+
+// The acknowledgements' button first, then one per configured button, centred in a column.
+QLayout* AboutView::buildContentButtons(const std::optional<QList<ButtonConfig>>& contentButtonConfigs, QWidget* lower)
+{
     auto* buttons = new QVBoxLayout;
     buttons->setContentsMargins(0, 20, 0, 22);
     buttons->setSpacing(8);
@@ -222,34 +264,28 @@ AboutView::AboutView(std::optional<QImage> appIcon, std::optional<QImage> appIco
         m_buttons << button;
         buttons->addWidget(button, 0, Qt::AlignHCenter);
     }
-    column->addLayout(buttons);
-    m_footer = new AboutFooter(footerLine(), lower);
-    column->addWidget(m_footer);
-    column->addSpacing(22);
-    stack->addLayout(column, 0, 0);
-    outer->addWidget(lower);
+    return buttons;
+}
 
-    if (titleBarButtonConfig) {
-        m_titleButton = new QToolButton(this);
-        m_titleButton->setObjectName(QStringLiteral("titleBarButton"));
-        m_titleButton->setAutoRaise(true);
-        m_titleButtonSymbol = titleBarButtonConfig->systemImage;
-        m_titleButton->setIconSize(QSize(16, 16));
-        m_titleButton->setFixedSize(16 + 10, 16 + 10);
-        m_titleButton->setToolTip(titleBarButtonConfig->title);
-        m_titleButton->setAccessibleName(titleBarButtonConfig->title);
-        m_titleButton->setAttribute(Qt::WA_Hover);
-        auto* opacity = new QGraphicsOpacityEffect(m_titleButton);
-        opacity->setOpacity(0.64);
-        m_titleButton->setGraphicsEffect(opacity);
-        m_titleButton->installEventFilter(this);
-        connect(m_titleButton, &QToolButton::clicked, this, [action = titleBarButtonConfig->action] {
-            if (action) action();
-        });
-    }
-    restyle();
-    windowConfig(this, false, {WindowConfig::WindowButton::close}, {WindowConfig::WindowButton::close}, true, false, false, std::nullopt);
-    new CenteredWindowOrigin(this, fixedWidth, std::nullopt, true);
+// The button in the title bar, drawn at 0.64 opacity.
+void AboutView::buildTitleBarButton(const ButtonConfig& titleBarButtonConfig)
+{
+    m_titleButton = new QToolButton(this);
+    m_titleButton->setObjectName(QStringLiteral("titleBarButton"));
+    m_titleButton->setAutoRaise(true);
+    m_titleButtonSymbol = titleBarButtonConfig.systemImage;
+    m_titleButton->setIconSize(QSize(16, 16));
+    m_titleButton->setFixedSize(16 + 10, 16 + 10);
+    m_titleButton->setToolTip(titleBarButtonConfig.title);
+    m_titleButton->setAccessibleName(titleBarButtonConfig.title);
+    m_titleButton->setAttribute(Qt::WA_Hover);
+    auto* opacity = new QGraphicsOpacityEffect(m_titleButton);
+    opacity->setOpacity(0.64);
+    m_titleButton->setGraphicsEffect(opacity);
+    m_titleButton->installEventFilter(this);
+    connect(m_titleButton, &QToolButton::clicked, this, [action = titleBarButtonConfig.action] {
+        if (action) action();
+    });
 }
 
 void AboutView::restyle()

@@ -14,6 +14,7 @@
 #include <optional>
 
 class QLabel;
+class QLayout;
 class QPushButton;
 class QToolButton;
 
@@ -65,6 +66,10 @@ protected:
     void changeEvent(QEvent* event) override;
 
 private:
+    QWidget* buildLowerPart(const std::optional<QString>& claim, const std::optional<QList<ButtonConfig>>& contentButtonConfigs);
+    QLabel* buildClaim(const QString& claim, QWidget* lower);
+    QLayout* buildContentButtons(const std::optional<QList<ButtonConfig>>& contentButtonConfigs, QWidget* lower);
+    void buildTitleBarButton(const ButtonConfig& titleBarButtonConfig);
     void restyle();
     std::optional<AcknowledgementsConfig> m_acknowledgementConfig;
     AppIconAndNameHeader* m_header;
