@@ -3,7 +3,7 @@
 #include "Catalogue/InputFile.h"
 
 #include "Platform/StringCoding.h"
-#include "Platform/Store/EntityGroupTable.h"
+#include "Glyphary/Schema/EntityGroupTable.h"
 
 #include <QJsonArray>
 #include <QJsonDocument>

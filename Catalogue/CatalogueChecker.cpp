@@ -2,7 +2,7 @@
 
 #include "Catalogue/CatalogueBuilder.h"
 #include "Platform/StringCoding.h"
-#include "Platform/Store/EntityGroupTable.h"
+#include "Glyphary/Schema/EntityGroupTable.h"
 
 #include <QJsonArray>
 #include <QJsonDocument>

@@ -1,6 +1,6 @@
 #include "Catalogue/CatalogueDatabase.h"
 
-#include "Platform/Store/EntityItemTable.h"
+#include "Glyphary/Schema/EntityItemTable.h"
 #include "Platform/Utf8.h"
 
 #include <QDir>

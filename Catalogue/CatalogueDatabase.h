@@ -1,6 +1,6 @@
 #pragma once
 // Writes the catalogue rows into an SQLite file with the EntityItem table
-// (Platform/Store/EntityItemTable.h), left in WAL mode with its -wal and -shm files
+// (Glyphary/Schema/EntityItemTable.h), left in WAL mode with its -wal and -shm files
 // kept, together with the search side tables (SearchSideTables.h), and reads them back.
 #include "Catalogue/CatalogueRow.h"
 

@@ -3,7 +3,7 @@
 #include "Catalogue/CatalogueBuilder.h"
 #include "Catalogue/CatalogueChecker.h"
 #include "Catalogue/CatalogueDatabase.h"
-#include "Platform/Store/EntityGroupTable.h"
+#include "Glyphary/Schema/EntityGroupTable.h"
 
 #include <QDir>
 #include <QElapsedTimer>

@@ -1,7 +1,7 @@
 #pragma once
 // One row of the catalogue's EntityItem table, every value in its stored form: a field per
-// column of Platform/Store/EntityItemTable.h (text and JSON as QString, null for NULL).
-#include "Platform/Store/EntityItemTable.h"
+// column of Glyphary/Schema/EntityItemTable.h (text and JSON as QString, null for NULL).
+#include "Glyphary/Schema/EntityItemTable.h"
 
 #include <QString>
 #include <QtGlobal>

@@ -2,8 +2,7 @@
 
 #include "Lumbra/Module.h"
 #include "Platform/Log.h"
-#include "Platform/MediaModule.h"
-#include "Platform/ModuleLoader.h"
+#include "Platform/MultimediaModule.h"
 
 #include <QEasingCurve>
 #include <QPainter>
@@ -50,7 +49,7 @@ void VideoLoopPlayer::start()
     m_started = true;
     const QUrl url = videoUrl();
     logger().debug(platform::fmt("videoURL: '%s'", url.toString()));
-    auto* media = platform::mediaModule();
+    auto* media = platform::multimediaModule();
     if (!media) return;
     m_player = media->playVideoLoop(url, this, [this](const QImage& frame) {
         m_frame = frame;

@@ -1,7 +1,7 @@
 #pragma once
 // A muted video that loops without end, filling its bounds (aspect kept, the
 // overflow cropped), optionally fading in over one second. The video plays
-// through the Qt Multimedia module (platform::MediaModule), which is loaded
+// through the Qt Multimedia module (platform::MultimediaModule), which is loaded
 // when the view is first shown, so a host that never shows a video never maps
 // it; without the module the view stays empty.
 #include "Platform/Bundle.h"

@@ -1,19 +1,27 @@
 #include "Lumbra/WhooshSound.h"
 
 #include "Platform/UserDefaults.h"
-#include "Virelo/SoundEffect.h"
 
 namespace lumbra {
+namespace {
+WhooshSound& whoosh()
+{
+    static WhooshSound sound;
+    return sound;
+}
+} // namespace
+
+void setWhooshSound(WhooshSound sound) { whoosh() = std::move(sound); }
 
 bool interfaceSoundsEnabled()
 {
     if (const auto own = platform::UserDefaults::standard().boolValue(QStringLiteral("soundeffect.uiappaudio"))) return *own;
-    return virelo::isSystemInterfaceSoundEnabled();
+    return !whoosh().systemInterfaceSoundsEnabled || whoosh().systemInterfaceSoundsEnabled();
 }
 
 void playWhooshSound(float volume)
 {
-    if (interfaceSoundsEnabled()) virelo::playRegardlessOfSetting(virelo::SoundEffect::whoo5, volume);
+    if (whoosh().play && interfaceSoundsEnabled()) whoosh().play(volume);
 }
 
 } // namespace lumbra

@@ -1,7 +1,7 @@
 #include "Platform/AnalyticsClient.h"
 
 #include "Platform/Log.h"
-#include "Platform/NetworkTransfers.h"
+#include "Platform/NetworkModule.h"
 #include "Platform/UserDefaults.h"
 
 #include <QDateTime>
@@ -19,7 +19,7 @@ const Logger& logger()
 }
 
 // The answer is not read; a server that sends an endless one or stalls is cut off.
-constexpr NetworkTransfers::Limits answerLimits{64 * 1024, std::chrono::seconds(30), std::chrono::seconds(60)};
+constexpr NetworkModule::Limits answerLimits{64 * 1024, std::chrono::seconds(30), std::chrono::seconds(60)};
 } // namespace
 
 QUrl AnalyticsClient::endpointFromSettings()
@@ -52,13 +52,13 @@ bool AnalyticsClient::send(const QString& signalType, const QMap<QString, QStrin
         {"payload", payloadObject},
         {"receivedAt", QDateTime::currentDateTimeUtc().toString(Qt::ISODateWithMs)},
     };
-    NetworkTransfers* network = networkTransfers();
+    NetworkModule* network = networkModule();
     if (!network) {
         logger().error(fmt("Unable to deliver signal '%s': networking is not available", signalType));
         return false;
     }
     network->post(m_configuration.endpoint, "application/json", QJsonDocument(QJsonArray{signal}).toJson(QJsonDocument::Compact),
-        answerLimits, this, [this, signalType](const NetworkTransfers::Outcome& outcome) {
+        answerLimits, this, [this, signalType](const NetworkModule::Outcome& outcome) {
             if (!outcome.succeeded) logger().error(fmt("Unable to deliver signal '%s': %s", signalType, outcome.errorString));
             emit finished(signalType, outcome.succeeded);
         });

@@ -79,6 +79,20 @@ MacTamselContextView::MacTamselContextView(Tamsel& tamsel, QWidget* parent) : QW
     layout->addStretch(1);
     build();
 
+    bindToTamsel();
+
+    updateScore();
+    updateBattery();
+    updateTime();
+    updateCounters();
+    updateDates();
+    updateDuration();
+    updateMisc();
+    updateConfig();
+}
+
+void MacTamselContextView::bindToTamsel()
+{
     // Each published value updates its own rows; every publication also reads
     // the clock again and re-evaluates the requirement rows.
     const struct {
@@ -103,15 +117,6 @@ MacTamselContextView::MacTamselContextView(Tamsel& tamsel, QWidget* parent) : QW
         connect(&m_tamsel, binding.signal, this, &MacTamselContextView::updateTime);
         connect(&m_tamsel, binding.signal, this, &MacTamselContextView::updateConfig);
     }
-
-    updateScore();
-    updateBattery();
-    updateTime();
-    updateCounters();
-    updateDates();
-    updateDuration();
-    updateMisc();
-    updateConfig();
 }
 
 QColor MacTamselContextView::impactColor(PredictionImpact impact)
@@ -229,14 +234,29 @@ void MacTamselContextView::setMenuLines(QWidget* row, const QList<MenuLine>& lin
 
 void MacTamselContextView::build()
 {
-    Tamsel& tamsel = m_tamsel;
+    buildDeviceAndTimeSections();
+    buildIncrementalSection();
+    buildPointInTimeSection();
+    buildDurationSection();
+    buildMiscSection();
+    buildConfigSection();
+    buildActionsSection();
+}
 
+// The battery, the hour and the weekday.
+void MacTamselContextView::buildDeviceAndTimeSections()
+{
     m_battery = addRow(section(localizable("Device")), QStringLiteral("Battery Level"));
 
     auto* time = section(localizable("Time"));
     m_hour = addRow(time, QStringLiteral("Hour of Day"));
     m_weekday = addRow(time, QStringLiteral("Day of Week"));
+}
 
+// The counters, each with its Increase and Reset items.
+void MacTamselContextView::buildIncrementalSection()
+{
+    Tamsel& tamsel = m_tamsel;
     auto* incremental = section(localizable("Incremental Values"));
     struct Counter { MacFormLabelValueRowItem** row; const char* label; Tamsel::IncrementalValueKey key; void (Tamsel::*setter)(qint64); };
     const Counter counters[] = {
@@ -254,7 +274,12 @@ void MacTamselContextView::build()
             (tamsel.*setter)(0);
         });
     }
+}
 
+// The dates with their items, and the review and store buttons.
+void MacTamselContextView::buildPointInTimeSection()
+{
+    Tamsel& tamsel = m_tamsel;
     auto* points = section(localizable("Point-in-Time Values"));
     m_firstLaunch = addRow(points, QStringLiteral("First App Launch"));
     addItem(m_firstLaunch, QStringLiteral("Set Legacy Key"), [&tamsel] {
@@ -277,16 +302,14 @@ void MacTamselContextView::build()
         tamsel.defaults().remove(Tamsel::rawValue(Tamsel::PointInTimeValueKey::appLastAppStorePresentationDate));
         tamsel.setAppLastAppStorePresentationDate(std::nullopt);
     });
-    auto button = [this](QGroupBox* box, const QString& name, const QString& title, std::function<void()> effect) {
-        auto* pushButton = new QPushButton(title, box);
-        pushButton->setObjectName(name);
-        pushButton->setFlat(true);
-        connect(pushButton, &QPushButton::clicked, this, [effect = std::move(effect)] { effect(); });
-        box->layout()->addWidget(pushButton);
-    };
-    button(points, QStringLiteral("Request Review"), localizable("Request Review"), [&tamsel] { tamsel.requestReview(); });
-    button(points, QStringLiteral("Present App Store"), localizable("Present App Store"), [&tamsel] { tamsel.presentAppStore(); });
+    addButton(points, QStringLiteral("Request Review"), localizable("Request Review"), [&tamsel] { tamsel.requestReview(); });
+    addButton(points, QStringLiteral("Present App Store"), localizable("Present App Store"), [&tamsel] { tamsel.presentAppStore(); });
+}
 
+// The active duration with its items.
+void MacTamselContextView::buildDurationSection()
+{
+    Tamsel& tamsel = m_tamsel;
     auto* durations = section(localizable("Duration Values"));
     m_activeDuration = addRow(durations, QStringLiteral("Active Duration"));
     addItem(m_activeDuration, QStringLiteral("Increase +10 min"), [&tamsel] {
@@ -297,11 +320,19 @@ void MacTamselContextView::build()
         tamsel.defaults().remove(Tamsel::rawValue(Tamsel::DurationValueKey::appActiveDuration));
         tamsel.setAppActiveDuration(0);
     });
+}
 
+// The used and the reviewed builds.
+void MacTamselContextView::buildMiscSection()
+{
     auto* misc = section(localizable("Misc"));
     m_usedBuilds = addRow(misc, QStringLiteral("Used App Builds"));
     m_reviewedBuild = addRow(misc, QStringLiteral("Reviewed Build Version"));
+}
 
+// The configuration rows, or the line saying there is none.
+void MacTamselContextView::buildConfigSection()
+{
     auto* config = section(localizable("Config"));
     m_configNotSet = new QLabel(QStringLiteral("Config not set"), config);
     m_configNotSet->setObjectName(QStringLiteral("Config not set"));
@@ -321,9 +352,22 @@ void MacTamselContextView::build()
     m_minPrimaryActions = addRow(m_configRows, QStringLiteral("Min App Primary Actions"));
     m_minSecondaryActions = addRow(m_configRows, QStringLiteral("Min App Secondary Actions"));
     m_restrictiveness = addRow(m_configRows, QStringLiteral("Restrictiveness"));
+}
 
+// The button that previews the call to action.
+void MacTamselContextView::buildActionsSection()
+{
     auto* actions = section(localizable("Actions"));
-    button(actions, QStringLiteral("Consider Call To Action"), QStringLiteral("Consider Call To Action"), [this] { preview(); });
+    addButton(actions, QStringLiteral("Consider Call To Action"), QStringLiteral("Consider Call To Action"), [this] { preview(); });
+}
+
+void MacTamselContextView::addButton(QGroupBox* box, const QString& name, const QString& title, std::function<void()> effect)
+{
+    auto* pushButton = new QPushButton(title, box);
+    pushButton->setObjectName(name);
+    pushButton->setFlat(true);
+    connect(pushButton, &QPushButton::clicked, this, [effect = std::move(effect)] { effect(); });
+    box->layout()->addWidget(pushButton);
 }
 
 void MacTamselContextView::updateScore()

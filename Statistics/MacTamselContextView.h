@@ -11,6 +11,7 @@
 #include <QTimer>
 #include <QWidget>
 #include <chrono>
+#include <functional>
 #include <optional>
 
 class QGroupBox;
@@ -48,7 +49,17 @@ private:
     using MenuLine = std::optional<QString>;
 
     void build();
+    void bindToTamsel();
+    void buildDeviceAndTimeSections();
+    void buildIncrementalSection();
+    void buildPointInTimeSection();
+    void buildDurationSection();
+    void buildMiscSection();
+    void buildConfigSection();
+    void buildActionsSection();
     QGroupBox* section(const QString& title);
+    // A flat button at the end of the section, running the effect when clicked.
+    void addButton(QGroupBox* box, const QString& name, const QString& title, std::function<void()> effect);
     MacFormLabelValueRowItem* addRow(QWidget* container, const QString& label);
     QString dateText(const std::optional<Date>& date) const;
     static void setMenuLines(QWidget* row, const QList<MenuLine>& lines);

@@ -2,7 +2,7 @@
 
 #include "Platform/AtomicFileWriter.h"
 #include "Platform/Log.h"
-#include "Platform/MediaModule.h"
+#include "Platform/MultimediaModule.h"
 #include "Virelo/CafFile.h"
 
 #include <QDir>
@@ -50,7 +50,7 @@ QString MultimediaSoundPlayer::playablePath(const QString& path)
 
 void MultimediaSoundPlayer::play(const QString& path, float volume)
 {
-    auto* media = platform::mediaModule();
+    auto* media = platform::multimediaModule();
     if (!media) return;
     // A sound is converted and its copy checked once, not at every click (again only when
     // the copy has gone, say with the cache folder).

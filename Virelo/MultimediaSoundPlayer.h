@@ -1,5 +1,5 @@
 #pragma once
-// Sounds through the Qt Multimedia module (platform::MediaModule), loaded when
+// Sounds through the Qt Multimedia module (platform::MultimediaModule), loaded when
 // the first sound plays; without the module every sound is skipped (its load
 // failure is logged once). A CAF file, which no GStreamer plugin reads, plays
 // from a WAV copy in the cache.

@@ -2,7 +2,7 @@
 // fetch for typical terms (with and without the search side tables, with and
 // without the fetch limit), a search within one group and a whole large group read page by page.
 // The catalogue is build/share/glyphary/Storage.sqlite, or GLYPHARY_BENCH_STORE.
-#include "Platform/Store/EntityItemTable.h"
+#include "Glyphary/Schema/EntityItemTable.h"
 #include "Platform/Store/PersistentContainer.h"
 #include "Platform/StringCoding.h"
 

@@ -8,18 +8,23 @@ function(glyphary_module target)
   target_link_libraries(${target} PUBLIC ${ARG_DEPENDS})
 endfunction()
 
-# glyphary_test(<name> SOURCES ... DEPENDS ... [DISPLAY])
-# One GoogleTest executable per module, registered with CTest. Tests run on
-# Qt's offscreen platform with every XDG directory in a fresh temporary folder;
-# DISPLAY marks the ones that need a real X server (run under Xvfb); they take
-# turns on it, since one test's window would take another's keyboard focus.
+# glyphary_test(<name> SOURCES ... DEPENDS ... [DISPLAY] [X_SERVER] [SLOW <suite>...] [TIMEOUT <s>])
+# One GoogleTest executable per module. CTest runs each of its suites as a test
+# of its own ("<name>.<Suite>"), side by side: the suites are listed when the
+# program is built (cmake/ListTestSuites.cmake). Each run has every XDG directory
+# in a fresh temporary folder (tests/TestMain.cpp), so suites share no files.
+# Tests run on Qt's offscreen platform; DISPLAY marks the ones that need a real
+# X server: each of their suites runs on an Xvfb of its own (tests/own-display),
+# since one test's window would take another's keyboard focus. X_SERVER marks an
+# offscreen program that starts real windows all the same (it gets its own too).
+# SLOW suites (generators of pictures for a person to look at) carry the label
+# "slow", which scripts/test leaves out unless asked (scripts/test -L slow).
 function(glyphary_test name)
-  cmake_parse_arguments(ARG "DISPLAY" "TIMEOUT" "SOURCES;DEPENDS" ${ARGN})
+  cmake_parse_arguments(ARG "DISPLAY;X_SERVER" "TIMEOUT" "SOURCES;DEPENDS;SLOW" ${ARGN})
   add_executable(${name} ${ARG_SOURCES} ${CMAKE_SOURCE_DIR}/tests/TestMain.cpp)
   target_link_libraries(${name} PRIVATE ${ARG_DEPENDS} GTest::gtest GTest::gmock Qt6::Test)
   target_include_directories(${name} PRIVATE ${CMAKE_SOURCE_DIR})
   target_compile_definitions(${name} PRIVATE GLYPHARY_SOURCE_DIR="${CMAKE_SOURCE_DIR}" GLYPHARY_BINARY_DIR="${CMAKE_BINARY_DIR}")
-  add_test(NAME ${name} COMMAND ${name})
   add_dependencies(${name} glyphary_modules)
   # Every program needs the framework's string tables in the build's bundle.
   foreach(bundle ostrel_bundle Glyphary_resources Lumbra_Lumbra_bundle_resources Virelo_Virelo_bundle_resources)
@@ -30,11 +35,44 @@ function(glyphary_test name)
   if(NOT ARG_TIMEOUT)
     set(ARG_TIMEOUT 300)
   endif()
+  set(properties "TIMEOUT ${ARG_TIMEOUT}")
+  set(labels)
   if(ARG_DISPLAY)
-    set_tests_properties(${name} PROPERTIES LABELS display RESOURCE_LOCK x_server TIMEOUT ${ARG_TIMEOUT})
+    set(labels display)
   else()
-    set_tests_properties(${name} PROPERTIES ENVIRONMENT "QT_QPA_PLATFORM=offscreen" TIMEOUT ${ARG_TIMEOUT})
+    string(APPEND properties " ENVIRONMENT QT_QPA_PLATFORM=offscreen")
   endif()
+  set(launcher)
+  if(ARG_DISPLAY OR ARG_X_SERVER)
+    set(launcher "\"${CMAKE_SOURCE_DIR}/tests/own-display\" ")
+  endif()
+
+  set(suites_file ${CMAKE_CURRENT_BINARY_DIR}/${name}_suites.cmake)
+  add_custom_command(TARGET ${name} POST_BUILD
+    COMMAND ${CMAKE_COMMAND} -DEXECUTABLE=$<TARGET_FILE:${name}> -DOUTPUT=${suites_file}
+      -P ${CMAKE_SOURCE_DIR}/cmake/ListTestSuites.cmake
+    BYPRODUCTS ${suites_file}
+    VERBATIM)
+  set(ctest_file ${CMAKE_CURRENT_BINARY_DIR}/${name}_tests.cmake)
+  string(REPLACE ";" " " slow "${ARG_SLOW}")
+  file(GENERATE OUTPUT ${ctest_file} CONTENT "\
+set(slow_suites ${slow})
+if(EXISTS \"${suites_file}\")
+  include(\"${suites_file}\")
+  foreach(suite IN LISTS suites)
+    add_test(\"${name}.\${suite}\" ${launcher}\"$<TARGET_FILE:${name}>\" \"--gtest_filter=\${suite}.*\")
+    set(labels ${labels})
+    list(FIND slow_suites \"\${suite}\" slow_index)
+    if(slow_index GREATER -1)
+      list(APPEND labels slow)
+    endif()
+    set_tests_properties(\"${name}.\${suite}\" PROPERTIES ${properties} LABELS \"\${labels}\")
+  endforeach()
+else()
+  add_test(${name}_not_built ${name}_not_built)
+endif()
+")
+  set_property(DIRECTORY APPEND PROPERTY TEST_INCLUDE_FILES ${ctest_file})
 endfunction()
 
 # glyphary_module_glob(<target> FOLDERS <folder>... [EXCLUDE <folder>...] DEPENDS ...)
@@ -53,13 +91,19 @@ function(glyphary_module_glob target)
   glyphary_module(${target} SOURCES ${sources} DEPENDS ${ARG_DEPENDS})
 endfunction()
 
-# glyphary_test_glob(<name> FOLDER <dir> DEPENDS ... [DISPLAY])
+# glyphary_test_glob(<name> FOLDER <dir> DEPENDS ... [DISPLAY] [X_SERVER] [SLOW <suite>...])
 function(glyphary_test_glob name)
-  cmake_parse_arguments(ARG "DISPLAY" "FOLDER;TIMEOUT" "DEPENDS" ${ARGN})
+  cmake_parse_arguments(ARG "DISPLAY;X_SERVER" "FOLDER;TIMEOUT" "DEPENDS;SLOW" ${ARGN})
   file(GLOB_RECURSE found CONFIGURE_DEPENDS ${ARG_FOLDER}/*.cpp ${ARG_FOLDER}/*.h)
   set(extra)
   if(ARG_DISPLAY)
     set(extra DISPLAY)
+  endif()
+  if(ARG_X_SERVER)
+    list(APPEND extra X_SERVER)
+  endif()
+  if(ARG_SLOW)
+    list(APPEND extra SLOW ${ARG_SLOW})
   endif()
   if(ARG_TIMEOUT)
     list(APPEND extra TIMEOUT ${ARG_TIMEOUT})

@@ -46,6 +46,15 @@ MacDetailView::MacDetailView(BrowserEnvironment environment, MacNavigationVC& na
     , m_emptyState(new ostrel::MacContentBackgroundMaterial(ostrel::images::Pattern::dots, environment.model->appReduceVisualNoise(), m_stack))
     , m_limitNotice(new QLabel(this))
 {
+    buildPages();
+    connectModelAndNavigation();
+    connectViews();
+    refetch();
+}
+
+// The grid, the table and the empty state, one shown at a time.
+void MacDetailView::buildPages()
+{
     setObjectName(QStringLiteral("detailView"));
     auto* layout = new QVBoxLayout(this);
     layout->setContentsMargins(0, 0, 0, 0);
@@ -75,7 +84,11 @@ MacDetailView::MacDetailView(BrowserEnvironment environment, MacNavigationVC& na
     };
     m_grid->setAccessibleName(ostrel::localized(QStringLiteral("results")));
     m_table->setAccessibleName(ostrel::localized(QStringLiteral("results")));
+}
 
+// Results follow the group, the search term, the favourites and the frequently used list.
+void MacDetailView::connectModelAndNavigation()
+{
     Model& model = *m_environment.model;
     m_items.setFavoriteItems(model.favoriteItems());
     m_items.sortRequested = [this](int column, Qt::SortOrder order) {
@@ -102,7 +115,11 @@ MacDetailView::MacDetailView(BrowserEnvironment environment, MacNavigationVC& na
     connect(&model, &Model::frequentlyUsedItemsChanged, this, [this] {
         if (m_navigation.selectedGroup() == EntityGroup::frequentlyUsed) refetch();
     });
+}
 
+// Selecting, copying and the hearts in both views.
+void MacDetailView::connectViews()
+{
     for (QAbstractItemView* view : {static_cast<QAbstractItemView*>(m_grid), static_cast<QAbstractItemView*>(m_table)}) {
         connect(view->selectionModel(), &QItemSelectionModel::currentRowChanged, this, [this](const QModelIndex& current) {
             m_navigation.setItemSelected(current.isValid() ? std::optional<EntityItem>(m_items.entity(current.row())) : std::nullopt);
@@ -115,8 +132,6 @@ MacDetailView::MacDetailView(BrowserEnvironment environment, MacNavigationVC& na
     connect(m_table, &EntityTableView::copyTextRequested, this,
         [this](const QModelIndex& index, const QString& text) { copy(m_items.entity(index.row()), text); });
     connect(m_table, &EntityTableView::heartClicked, this, [this](const QModelIndex& index) { toggleFavorite(m_items.entity(index.row())); });
-
-    refetch();
 }
 
 MacDetailFetch MacDetailView::currentFetch() const

@@ -4,7 +4,7 @@
 // group's empty state. Copying (click on a table button, double-click, Return,
 // Ctrl+C, the context menu) writes the clipboard, counts a primary action and
 // records the use a moment later; the heart toggles a favourite.
-#include "Glyphary/Browser/BrowserEnvironment.h"
+#include "Glyphary/Core/BrowserEnvironment.h"
 #include "Glyphary/Browser/EntityGridDelegate.h"
 #include "Glyphary/Browser/EntityItemsModel.h"
 #include "Glyphary/Browser/MacDetailFetch.h"
@@ -71,6 +71,9 @@ protected:
     void contextMenuEvent(QContextMenuEvent* event) override;
 
 private:
+    void buildPages();
+    void connectModelAndNavigation();
+    void connectViews();
     void refetch();
     void showCurrentState();
     void selectItemInViews();

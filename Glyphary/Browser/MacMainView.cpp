@@ -58,35 +58,10 @@ MacMainView::MacMainView(BrowserEnvironment environment, QWidget* parent)
     setMinimumSize(640, 400);
     setUnifiedTitleAndToolBarOnMac(true);
 
-    auto* inspectorContent = new MacInspectorView(environment, this);
-    inspectorContent->setObjectName(QStringLiteral("inspector"));
-    inspectorContent->setAccessibleName(ostrel::localized(QStringLiteral("inspector")));
-    inspectorContent->setFocusPolicy(Qt::TabFocus);
-    connect(m_navigation, &MacNavigationVC::itemSelectedChanged, inspectorContent,
-        [this, inspectorContent] { inspectorContent->setItemSelected(m_navigation->itemSelected()); });
-    connect(inspectorContent, &MacInspectorView::presents3DItemEditorToggled, this,
-        [this] { m_navigation->setPresents3DItemEditor(!m_navigation->presents3DItemEditor()); });
-    inspectorContent->setItemSelected(m_navigation->itemSelected());
-
     const Layout start = nextLayout();
-    m_inspectorWidth = qBound(int(ostrel::MacInspectorWrapper::minimumColumnWidth), start.inspectorWidth, int(ostrel::MacInspectorWrapper::maximumColumnWidth));
-    m_inspector = new ostrel::MacInspectorWrapper(inspectorContent, true, m_inspectorWidth, this);
-    m_inspector->setObjectName(QStringLiteral("inspectorColumn"));
-    connect(m_inspector, &ostrel::MacInspectorWrapper::columnWidthChanged, this, [this](double width) { m_inspectorWidth = int(std::lround(width)); });
-
-    m_splitter->addWidget(m_sidebar);
-    m_splitter->addWidget(m_detail);
-    m_splitter->setCollapsible(1, false);
-    m_splitter->setStretchFactor(0, 0);
-    m_splitter->setStretchFactor(1, 1);
-    auto* central = new QWidget(this);
-    auto* row = new QHBoxLayout(central);
-    row->setContentsMargins(0, 0, 0, 0);
-    row->setSpacing(0);
-    row->addWidget(m_splitter, 1);
-    row->addWidget(m_inspector);
-    setCentralWidget(central);
-
+    auto* inspectorContent = buildInspector(environment);
+    buildInspectorColumn(inspectorContent, start.inspectorWidth);
+    buildCentralRow();
     buildToolbar();
     resize(1000, 620);
 
@@ -100,14 +75,65 @@ MacMainView::MacMainView(BrowserEnvironment environment, QWidget* parent)
     });
     setGridItemSizeRawValue(ostrel::rawValue(m_gridItemSizeVC->gridItem()));
 
-    // Tab order: sidebar, results, inspector, search field.
+    setTabOrderOfColumns(inspectorContent);
+    connectNavigation();
+}
+
+// The inspector's content, following the selection; its button toggles the 3D editor.
+MacInspectorView* MacMainView::buildInspector(BrowserEnvironment environment)
+{
+    auto* inspectorContent = new MacInspectorView(environment, this);
+    inspectorContent->setObjectName(QStringLiteral("inspector"));
+    inspectorContent->setAccessibleName(ostrel::localized(QStringLiteral("inspector")));
+    inspectorContent->setFocusPolicy(Qt::TabFocus);
+    connect(m_navigation, &MacNavigationVC::itemSelectedChanged, inspectorContent,
+        [this, inspectorContent] { inspectorContent->setItemSelected(m_navigation->itemSelected()); });
+    connect(inspectorContent, &MacInspectorView::presents3DItemEditorToggled, this,
+        [this] { m_navigation->setPresents3DItemEditor(!m_navigation->presents3DItemEditor()); });
+    inspectorContent->setItemSelected(m_navigation->itemSelected());
+    return inspectorContent;
+}
+
+// The inspector column at its remembered width, kept within the column's bounds.
+void MacMainView::buildInspectorColumn(MacInspectorView* inspectorContent, int rememberedWidth)
+{
+    m_inspectorWidth = qBound(int(ostrel::MacInspectorWrapper::minimumColumnWidth), rememberedWidth, int(ostrel::MacInspectorWrapper::maximumColumnWidth));
+    m_inspector = new ostrel::MacInspectorWrapper(inspectorContent, true, m_inspectorWidth, this);
+    m_inspector->setObjectName(QStringLiteral("inspectorColumn"));
+    connect(m_inspector, &ostrel::MacInspectorWrapper::columnWidthChanged, this, [this](double width) { m_inspectorWidth = int(std::lround(width)); });
+}
+
+// Sidebar and results in a splitter, the inspector column beside them.
+void MacMainView::buildCentralRow()
+{
+    m_splitter->addWidget(m_sidebar);
+    m_splitter->addWidget(m_detail);
+    m_splitter->setCollapsible(1, false);
+    m_splitter->setStretchFactor(0, 0);
+    m_splitter->setStretchFactor(1, 1);
+    auto* central = new QWidget(this);
+    auto* row = new QHBoxLayout(central);
+    row->setContentsMargins(0, 0, 0, 0);
+    row->setSpacing(0);
+    row->addWidget(m_splitter, 1);
+    row->addWidget(m_inspector);
+    setCentralWidget(central);
+}
+
+// Tab order: sidebar, results, inspector, search field.
+void MacMainView::setTabOrderOfColumns(QWidget* inspectorContent)
+{
     auto* grid = m_detail->findChild<QWidget*>(QStringLiteral("entityGrid"));
     auto* table = m_detail->findChild<QWidget*>(QStringLiteral("entityTable"));
     setTabOrder(m_sidebar, grid);
     setTabOrder(grid, table);
     setTabOrder(table, inspectorContent);
     setTabOrder(inspectorContent, m_searchField);
+}
 
+// The title and the search count follow the navigation state.
+void MacMainView::connectNavigation()
+{
     connect(m_navigation, &MacNavigationVC::selectedGroupChanged, this, &MacMainView::updateTitle);
     connect(m_navigation, &MacNavigationVC::searchInteractionRequested, this, &MacMainView::beginSearchInteraction);
     connect(m_detail, &MacDetailView::resultsChanged, this, [this] {
@@ -129,51 +155,72 @@ void MacMainView::buildToolbar()
     toolbar->setToolButtonStyle(Qt::ToolButtonIconOnly);
     toolbar->setContextMenuPolicy(Qt::PreventContextMenu);
 
+    addDisplayModeActions(*toolbar);
+    addGridSizeControls(*toolbar);
+    addSearchField(*toolbar);
+    addInspectorToggle(*toolbar);
+    syncDisplayMode();
+}
+
+// Grid or table, two checkable actions that follow the detail view's mode.
+void MacMainView::addDisplayModeActions(QToolBar& toolbar)
+{
     auto* modes = new QActionGroup(this);
-    m_gridAction = toolbar->addAction(ostrel::SymbolIcons::icon(QStringLiteral("square.grid.2x2")), ostrel::localized(QStringLiteral("display_mode_grid")));
-    m_tableAction = toolbar->addAction(ostrel::SymbolIcons::icon(QStringLiteral("list.bullet")), ostrel::localized(QStringLiteral("display_mode_table")));
+    m_gridAction = toolbar.addAction(ostrel::SymbolIcons::icon(QStringLiteral("square.grid.2x2")), ostrel::localized(QStringLiteral("display_mode_grid")));
+    m_tableAction = toolbar.addAction(ostrel::SymbolIcons::icon(QStringLiteral("list.bullet")), ostrel::localized(QStringLiteral("display_mode_table")));
     for (QAction* action : {m_gridAction, m_tableAction}) {
         action->setCheckable(true);
         modes->addAction(action);
-        if (auto* button = toolbar->widgetForAction(action)) button->setAccessibleName(action->text());
+        if (auto* button = toolbar.widgetForAction(action)) button->setAccessibleName(action->text());
     }
     m_gridAction->setObjectName(QStringLiteral("displayModeGrid"));
     m_tableAction->setObjectName(QStringLiteral("displayModeTable"));
     m_gridAction->setChecked(true);
     connect(m_gridAction, &QAction::triggered, this, [this] { m_detail->setDisplayMode(MacDetailView::DisplayMode::grid); });
     connect(m_tableAction, &QAction::triggered, this, [this] { m_detail->setDisplayMode(MacDetailView::DisplayMode::table); });
-    auto syncMode = [this] {
-        const bool grid = m_detail->displayMode() == MacDetailView::DisplayMode::grid;
-        m_gridAction->setChecked(grid);
-        m_tableAction->setChecked(!grid);
-        if (m_sizeSlider) m_sizeSlider->setEnabled(grid);
-    };
-    connect(m_detail, &MacDetailView::displayModeChanged, this, syncMode);
+    connect(m_detail, &MacDetailView::displayModeChanged, this, &MacMainView::syncDisplayMode);
+}
 
-    toolbar->addSeparator();
-    QAction* smaller = toolbar->addAction(ostrel::SymbolIcons::icon(QStringLiteral("minus.magnifyingglass")), ostrel::localized(QStringLiteral("grid_smaller")));
+void MacMainView::syncDisplayMode()
+{
+    const bool grid = m_detail->displayMode() == MacDetailView::DisplayMode::grid;
+    m_gridAction->setChecked(grid);
+    m_tableAction->setChecked(!grid);
+    if (m_sizeSlider) m_sizeSlider->setEnabled(grid);
+}
+
+// The grid's item sizes: the zoom buttons around the slider.
+void MacMainView::addGridSizeControls(QToolBar& toolbar)
+{
+    toolbar.addSeparator();
+    QAction* smaller = toolbar.addAction(ostrel::SymbolIcons::icon(QStringLiteral("minus.magnifyingglass")), ostrel::localized(QStringLiteral("grid_smaller")));
     smaller->setObjectName(QStringLiteral("gridSmaller"));
-    m_sizeSlider = new QSlider(Qt::Horizontal, toolbar);
+    m_sizeSlider = new QSlider(Qt::Horizontal, &toolbar);
     m_sizeSlider->setObjectName(QStringLiteral("gridSizeSlider"));
     m_sizeSlider->setAccessibleName(ostrel::localized(QStringLiteral("grid_size")));
     m_sizeSlider->setRange(-2, 2);
     m_sizeSlider->setPageStep(1);
     m_sizeSlider->setTickPosition(QSlider::NoTicks);
     m_sizeSlider->setFixedWidth(96);
-    toolbar->addWidget(m_sizeSlider);
-    QAction* larger = toolbar->addAction(ostrel::SymbolIcons::icon(QStringLiteral("plus.magnifyingglass")), ostrel::localized(QStringLiteral("grid_larger")));
+    toolbar.addWidget(m_sizeSlider);
+    QAction* larger = toolbar.addAction(ostrel::SymbolIcons::icon(QStringLiteral("plus.magnifyingglass")), ostrel::localized(QStringLiteral("grid_larger")));
     larger->setObjectName(QStringLiteral("gridLarger"));
     for (QAction* action : {smaller, larger})
-        if (auto* button = toolbar->widgetForAction(action)) button->setAccessibleName(action->text());
+        if (auto* button = toolbar.widgetForAction(action)) button->setAccessibleName(action->text());
     connect(smaller, &QAction::triggered, this, [this] { m_gridItemSizeVC->increaseGridItemSize(-1); });
     connect(larger, &QAction::triggered, this, [this] { m_gridItemSizeVC->increaseGridItemSize(1); });
     connect(m_sizeSlider, &QSlider::valueChanged, this, [this](int value) { setGridItemSizeRawValue(value); });
 
-    auto* spacer = new QWidget(toolbar);
-    spacer->setSizePolicy(QSizePolicy::Expanding, QSizePolicy::Preferred);
-    toolbar->addWidget(spacer);
+}
 
-    m_searchField = new QLineEdit(toolbar);
+// The search field at the trailing end, bound both ways to the navigation state.
+void MacMainView::addSearchField(QToolBar& toolbar)
+{
+    auto* spacer = new QWidget(&toolbar);
+    spacer->setSizePolicy(QSizePolicy::Expanding, QSizePolicy::Preferred);
+    toolbar.addWidget(spacer);
+
+    m_searchField = new QLineEdit(&toolbar);
     m_searchField->setObjectName(QString::fromLatin1(ostrel::toolbarSearchFieldName));
     m_searchField->setClearButtonEnabled(true);
     m_searchField->setFixedWidth(240);
@@ -181,7 +228,7 @@ void MacMainView::buildToolbar()
     searchIcon->setText(ostrel::localized(QStringLiteral("search")));
     ostrel::nameLineEditButtons(*m_searchField);
     m_searchField->installEventFilter(this);
-    toolbar->addWidget(m_searchField);
+    toolbar.addWidget(m_searchField);
     connect(m_searchField, &QLineEdit::textEdited, m_navigation, &MacNavigationVC::setSearchFieldValue);
     connect(m_searchField, &QLineEdit::textChanged, this, [this](const QString& text) {
         // The clear button and programmatic changes reach the navigation state too.
@@ -191,12 +238,15 @@ void MacMainView::buildToolbar()
         if (m_searchField->text() != m_navigation->searchFieldValue()) m_searchField->setText(m_navigation->searchFieldValue());
     });
 
-    m_inspectorAction = toolbar->addAction(ostrel::SymbolIcons::icon(QStringLiteral("sidebar.left")), ostrel::localized(QStringLiteral("toggle_inspector")));
+}
+
+void MacMainView::addInspectorToggle(QToolBar& toolbar)
+{
+    m_inspectorAction = toolbar.addAction(ostrel::SymbolIcons::icon(QStringLiteral("sidebar.left")), ostrel::localized(QStringLiteral("toggle_inspector")));
     m_inspectorAction->setObjectName(QStringLiteral("inspectorToggle"));
     m_inspectorAction->setCheckable(true);
-    if (auto* button = toolbar->widgetForAction(m_inspectorAction)) button->setAccessibleName(m_inspectorAction->text());
+    if (auto* button = toolbar.widgetForAction(m_inspectorAction)) button->setAccessibleName(m_inspectorAction->text());
     connect(m_inspectorAction, &QAction::toggled, this, &MacMainView::setShowsInspector);
-    syncMode();
 }
 
 void MacMainView::updateTitle()

@@ -4,7 +4,7 @@
 // column. Each window has its own navigation state; display mode, inspector
 // visibility and width are the window's own, and the last closed window's
 // values start the next one.
-#include "Glyphary/Browser/BrowserEnvironment.h"
+#include "Glyphary/Core/BrowserEnvironment.h"
 #include "Glyphary/Browser/MacDetailView.h"
 
 #include <QMainWindow>
@@ -13,6 +13,7 @@
 class QLineEdit;
 class QSlider;
 class QSplitter;
+class QToolBar;
 class QToolButton;
 class QAction;
 
@@ -23,6 +24,7 @@ class MacInspectorWrapper;
 
 namespace glyphary {
 
+class MacInspectorView;
 class MacNavigationVC;
 class MacSidebar;
 
@@ -67,7 +69,17 @@ protected:
     bool eventFilter(QObject* watched, QEvent* event) override;
 
 private:
+    MacInspectorView* buildInspector(BrowserEnvironment environment);
+    void buildInspectorColumn(MacInspectorView* inspectorContent, int rememberedWidth);
+    void buildCentralRow();
+    void setTabOrderOfColumns(QWidget* inspectorContent);
+    void connectNavigation();
     void buildToolbar();
+    void addDisplayModeActions(QToolBar& toolbar);
+    void syncDisplayMode();
+    void addGridSizeControls(QToolBar& toolbar);
+    void addSearchField(QToolBar& toolbar);
+    void addInspectorToggle(QToolBar& toolbar);
     void updateTitle();
 
     BrowserEnvironment m_environment;

@@ -3,7 +3,7 @@
 #include "Glyphary/Core/Model.h"
 #include "Glyphary/Core/UniversalLinkCoordinator.h"
 #include "Ostrel/Foundation/StringCoding.h"
-#include "Ostrel/Monitors/MacDevice.h"
+#include "Ostrel/Foundation/MacDevice.h"
 #include "Platform/Log.h"
 #include "Platform/NotificationCenter.h"
 #include "Platform/StringCoding.h"

@@ -29,6 +29,21 @@ MacSidebar::MacSidebar(Model& model, MacNavigationVC& navigation, QWidget* paren
     , m_library(new QStandardItem(ostrel::localized(QStringLiteral("sidebar_library"))))
     , m_collections(new QStandardItem(ostrel::localized(QStringLiteral("sidebar_collections"))))
 {
+    configureView();
+    addSectionHeaders();
+    for (EntityGroup group : libraryGroups()) m_library->appendRow(makeRow(group));
+    syncCollections();
+    expandAll();
+
+    connectSelectionAndModel();
+    selectCurrentGroup();
+    // The counts come right after the first paint.
+    QTimer::singleShot(0, this, &MacSidebar::recountAll);
+}
+
+// A plain one-column list of rows without a header, one selection at a time.
+void MacSidebar::configureView()
+{
     setObjectName(QStringLiteral("sidebar"));
     setAccessibleName(ostrel::localized(QStringLiteral("sidebar")));
     setModel(&m_items);
@@ -43,6 +58,11 @@ MacSidebar::MacSidebar(Model& model, MacNavigationVC& navigation, QWidget* paren
     setSelectionMode(QAbstractItemView::SingleSelection);
     setMinimumWidth(200);
     setItemDelegate(new MacSidebarRowDelegate(*this, this));
+}
+
+// The two section headers, Library and Collections: small semibold text at the bottom of a 30-pixel row.
+void MacSidebar::addSectionHeaders()
+{
     for (QStandardItem* section : {m_library, m_collections}) {
         section->setFlags(Qt::ItemIsEnabled);
         section->setData(true, IsSectionRole);
@@ -54,10 +74,11 @@ MacSidebar::MacSidebar(Model& model, MacNavigationVC& navigation, QWidget* paren
         section->setData(QVariant::fromValue(int(Qt::AlignBottom | Qt::AlignLeft)), Qt::TextAlignmentRole);
         m_items.appendRow(section);
     }
-    for (EntityGroup group : libraryGroups()) m_library->appendRow(makeRow(group));
-    syncCollections();
-    expandAll();
+}
 
+// The selection sets the navigation's group and follows it; the rows follow the model.
+void MacSidebar::connectSelectionAndModel()
+{
     connect(selectionModel(), &QItemSelectionModel::currentChanged, this, [this](const QModelIndex& current) {
         const QVariant group = current.data(GroupRole);
         if (group.isValid()) m_navigation.setSelectedGroup(static_cast<EntityGroup>(group.toInt()));
@@ -71,9 +92,6 @@ MacSidebar::MacSidebar(Model& model, MacNavigationVC& navigation, QWidget* paren
     connect(&m_model, &Model::groupListShowsItemCountChanged, this, [this] { viewport()->update(); });
     connect(&m_model, &Model::favoriteItemsChanged, this, [this] { recount(EntityGroup::favorites); });
     connect(&m_model, &Model::frequentlyUsedItemsChanged, this, [this] { recount(EntityGroup::frequentlyUsed); });
-    selectCurrentGroup();
-    // The counts come right after the first paint.
-    QTimer::singleShot(0, this, &MacSidebar::recountAll);
 }
 
 QStandardItem* MacSidebar::makeRow(EntityGroup group)

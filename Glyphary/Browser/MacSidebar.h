@@ -32,6 +32,9 @@ protected:
     void drawRow(QPainter* painter, const QStyleOptionViewItem& option, const QModelIndex& index) const override;
 
 private:
+    void configureView();
+    void addSectionHeaders();
+    void connectSelectionAndModel();
     QStandardItem* makeRow(EntityGroup group);
     void updateRow(QStandardItem* row, EntityGroup group);
     void syncCollections();

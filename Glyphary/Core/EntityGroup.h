@@ -2,7 +2,7 @@
 // The lists of catalogue entities the application can show: four library groups,
 // the 259 Unicode blocks the catalogue is organised by and the application's own
 // emoji group. The raw value is what a catalogue row stores as its group number.
-#include "Platform/Store/EntityGroupTable.h"
+#include "Glyphary/Schema/EntityGroupTable.h"
 
 #include <QList>
 #include <QString>
@@ -13,7 +13,7 @@
 
 namespace glyphary {
 
-// The cases and raw values are the lines of Platform/Store/EntityGroupTable.h.
+// The cases and raw values are the lines of Glyphary/Schema/EntityGroupTable.h.
 enum class EntityGroup : qint32 {
 #define GLYPHARY_ENTITY_GROUP_CASE(caseName, rawValue, blockName) caseName = rawValue,
     PLATFORM_ENTITY_GROUPS(GLYPHARY_ENTITY_GROUP_CASE)

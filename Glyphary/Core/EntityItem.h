@@ -3,7 +3,7 @@
 // row of "EntityItem", with read-only accessors for its attributes and the
 // values the browser, inspector and grid derive from them. Rows are never
 // created or changed by the application.
-#include "Platform/Store/EntityItemTable.h"
+#include "Glyphary/Schema/EntityItemTable.h"
 #include "Platform/Store/FetchRequest.h"
 #include "Platform/Store/StoreRow.h"
 
@@ -31,7 +31,7 @@ public:
     qint64 id() const { return m_row.objectID(); }
     const platform::StoreRow& row() const { return m_row; }
 
-    // One accessor per column of Platform/Store/EntityItemTable.h, named after it.
+    // One accessor per column of Glyphary/Schema/EntityItemTable.h, named after it.
 #define GLYPHARY_ENTITY_ITEM_ACCESSOR(column, kind) platform::entityItem::ColumnValue<platform::entityItem::ColumnKind::kind>::Type column() const;
     PLATFORM_ENTITY_ITEM_COLUMNS(GLYPHARY_ENTITY_ITEM_ACCESSOR)
 #undef GLYPHARY_ENTITY_ITEM_ACCESSOR

@@ -5,6 +5,9 @@
 #include "Lumbra/AssistantSheet.h"
 #include "Lumbra/MacAboutView.h"
 #include "Lumbra/Module.h"
+#include "Lumbra/WhooshSound.h"
+#include "Platform/UrlOpener.h"
+#include "Statistics/StoreLinks.h"
 #include "Ostrel/Foundation/Corvale.h"
 #include "Ostrel/Style/SearchInteraction.h"
 #include "Statistics/BundleInfo.h"
@@ -14,6 +17,7 @@
 #include "Ostrel/Windows/WindowHelper.h"
 #include "Ostrel/Style/CheckBoxOutlineStyle.h"
 #include "Platform/DesktopAppearance.h"
+#include "Virelo/SoundEffect.h"
 
 #include <QApplication>
 #include <QDialog>
@@ -69,6 +73,9 @@ GlypharyApp::GlypharyApp()
     platform::NotificationCenter::distributedCenter().addObserver(
         QString::fromLatin1(platform::interfaceThemeChangedNotification), this, [this](const platform::Notification&) { applyAppearance(); });
     applyAppearance();
+    // The flipping icon of the about window and the assistant whooshes through the sound package.
+    lumbra::setWhooshSound({[](float volume) { virelo::playRegardlessOfSetting(virelo::SoundEffect::whoo5, volume); },
+        virelo::isSystemInterfaceSoundEnabled});
 
     lumbra::Lumbra& assistant = *m_lumbra;
     using Kind = lumbra::MacLegalSheetView::Kind;

@@ -8,7 +8,7 @@
 #include "Platform/EnumTable.h"
 #include "Platform/Log.h"
 #include "Platform/NotificationCenter.h"
-#include "Platform/Store/EntityItemTable.h"
+#include "Glyphary/Schema/EntityItemTable.h"
 #include "Platform/Store/FetchRequest.h"
 #include "Platform/Store/Predicate.h"
 #include "Platform/TypedValue.h"

@@ -4,7 +4,7 @@
 #include "Ostrel/Foundation/StringCoding.h"
 #include "Ostrel/Style/HexColor.h"
 #include "Platform/Log.h"
-#include "Platform/Scene3D/Scene3DModule.h"
+#include "Platform/Scene3DModule.h"
 #include "Platform/Scene3D/SceneView.h"
 #include "Platform/Scene3D/UsdzWriter.h"
 #include "Platform/UrlOpener.h"

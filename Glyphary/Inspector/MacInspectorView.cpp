@@ -68,14 +68,36 @@ MacInspectorView::MacInspectorView(BrowserEnvironment environment, QWidget* pare
     outer->setContentsMargins(0, 0, 0, 0);
     m_pages = new QStackedWidget(this);
     outer->addWidget(m_pages);
+    m_pages->addWidget(buildPlaceholder());
 
+    // The column: preview, title, values and comment, one under the other.
+    QVBoxLayout* column = buildColumnPage();
+    QWidget* content = column->parentWidget();
+    column->addWidget(buildPreviewBlock(content));
+    column->addWidget(buildTitleBlock(content));
+    m_values = new InspectorValuesView(*m_environment.model, m_environment.tamsel, *m_environment.displayedEntitiyValuesModel, content);
+    column->addWidget(m_values);
+    column->addWidget(buildCommentBlock(content));
+    column->addStretch();
+
+    connectControls();
+    refresh();
+}
+
+// The page shown while nothing is selected.
+QWidget* MacInspectorView::buildPlaceholder()
+{
     auto* placeholder = plainLabel(m_pages, QStringLiteral("placeholder"));
     placeholder->setText(ostrel::localized(QStringLiteral("no_selection")));
     placeholder->setAlignment(Qt::AlignCenter);
     placeholder->setFont(ostrel::FontSpec::textStyle(ostrel::TextStyle::title2).font());
     setTextColor(placeholder, ostrel::SystemColor::primary, 0.36);
-    m_pages->addWidget(placeholder);
+    return placeholder;
+}
 
+// The scrolling page of the column; returns the column's layout.
+QVBoxLayout* MacInspectorView::buildColumnPage()
+{
     auto* scroll = new QScrollArea(m_pages);
     scroll->setObjectName(QStringLiteral("column"));
     scroll->setWidgetResizable(true);
@@ -87,8 +109,12 @@ MacInspectorView::MacInspectorView(BrowserEnvironment environment, QWidget* pare
     column->setSpacing(0);
     scroll->setWidget(content);
     m_pages->addWidget(scroll);
+    return column;
+}
 
-    // Preview block: the chosen preview with the mode picker and the editor button over it.
+// The chosen preview with the mode picker and the editor button over it.
+QWidget* MacInspectorView::buildPreviewBlock(QWidget* content)
+{
     m_previewBlock = new QWidget(content);
     m_previewBlock->setContextMenuPolicy(Qt::PreventContextMenu);
     auto* previewLayout = new QVBoxLayout(m_previewBlock);
@@ -102,6 +128,13 @@ MacInspectorView::MacInspectorView(BrowserEnvironment environment, QWidget* pare
     previewPolicy.setHeightForWidth(true);
     m_previews->setSizePolicy(previewPolicy);
     previewLayout->addWidget(m_previews);
+    buildPreviewOverlay();
+    return m_previewBlock;
+}
+
+// The two preview modes and the editor button, laid over the preview.
+void MacInspectorView::buildPreviewOverlay()
+{
     m_overlay = new QWidget(m_previewBlock);
     auto* overlayLayout = new QHBoxLayout(m_overlay);
     overlayLayout->setContentsMargins(8, 8, 8, 8);
@@ -124,9 +157,11 @@ MacInspectorView::MacInspectorView(BrowserEnvironment environment, QWidget* pare
     overlayLayout->addStretch();
     overlayLayout->addWidget(m_editorButton);
     overlayLayout->setAlignment(Qt::AlignTop);
-    column->addWidget(m_previewBlock);
+}
 
-    // Title block: group and name lines.
+// Group and name lines.
+QWidget* MacInspectorView::buildTitleBlock(QWidget* content)
+{
     auto* title = new QWidget(content);
     auto* titleLayout = new QVBoxLayout(title);
     titleLayout->setContentsMargins(4, 0, 4, 30);
@@ -147,11 +182,12 @@ MacInspectorView::MacInspectorView(BrowserEnvironment environment, QWidget* pare
         line->setSizePolicy(QSizePolicy::Ignored, QSizePolicy::Preferred);
         titleLayout->addWidget(line);
     }
-    column->addWidget(title);
+    return title;
+}
 
-    m_values = new InspectorValuesView(*m_environment.model, m_environment.tamsel, *m_environment.displayedEntitiyValuesModel, content);
-    column->addWidget(m_values);
-
+// The divider and the character's comment.
+QWidget* MacInspectorView::buildCommentBlock(QWidget* content)
+{
     m_commentBlock = new QWidget(content);
     auto* commentLayout = new QVBoxLayout(m_commentBlock);
     commentLayout->setContentsMargins(4, 16, 4, 36);
@@ -164,9 +200,11 @@ MacInspectorView::MacInspectorView(BrowserEnvironment environment, QWidget* pare
     m_comment->setFont(ostrel::FontSpec::textStyle(ostrel::TextStyle::caption).font());
     commentLayout->addWidget(divider);
     commentLayout->addWidget(m_comment);
-    column->addWidget(m_commentBlock);
-    column->addStretch();
+    return m_commentBlock;
+}
 
+void MacInspectorView::connectControls()
+{
     connect(m_flatSegment, &QToolButton::clicked, this, [this] { m_environment.model->setGlyphPreviewMode(Model::GlyphPreviewMode::flat); });
     connect(m_threeDSegment, &QToolButton::clicked, this, [this] { m_environment.model->setGlyphPreviewMode(Model::GlyphPreviewMode::threeDimensional); });
     connect(m_editorButton, &QToolButton::clicked, this, &MacInspectorView::presents3DItemEditorToggled);
@@ -178,7 +216,6 @@ MacInspectorView::MacInspectorView(BrowserEnvironment environment, QWidget* pare
     });
     m_previews->installEventFilter(this);
     connect(m_environment.model, &Model::glyphPreviewModeChanged, this, &MacInspectorView::refresh);
-    refresh();
 }
 
 MacInspectorView::~MacInspectorView() = default;

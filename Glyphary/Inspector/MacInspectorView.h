@@ -5,7 +5,7 @@
 // snippet, and its comment in the user's language; a placeholder without a
 // selection. Built once; every change of the selection, the preview mode or a
 // display switch updates it in place.
-#include "Glyphary/Browser/BrowserEnvironment.h"
+#include "Glyphary/Core/BrowserEnvironment.h"
 #include "Glyphary/Core/EntityItem.h"
 
 #include <QWidget>
@@ -15,6 +15,7 @@
 class QLabel;
 class QStackedWidget;
 class QToolButton;
+class QVBoxLayout;
 class QFrame;
 
 namespace glyphary {
@@ -45,6 +46,13 @@ protected:
     bool eventFilter(QObject* watched, QEvent* event) override;
 
 private:
+    QWidget* buildPlaceholder();
+    QVBoxLayout* buildColumnPage();
+    QWidget* buildPreviewBlock(QWidget* content);
+    void buildPreviewOverlay();
+    QWidget* buildTitleBlock(QWidget* content);
+    QWidget* buildCommentBlock(QWidget* content);
+    void connectControls();
     void copyName();
     void placeOverlay();
 

@@ -1,7 +1,7 @@
 #include "Ostrel/Monitors/MusicMonitorModel.h"
 
 #include "Platform/Log.h"
-#include "Platform/NetworkTransfers.h"
+#include "Platform/NetworkModule.h"
 
 #include <QDBusConnectionInterface>
 #include <QTimer>
@@ -19,7 +19,7 @@ const QString playerPath = QStringLiteral("/org/mpris/MediaPlayer2");
 const QString propertiesInterface = QStringLiteral("org.freedesktop.DBus.Properties");
 const QString propertiesChanged = QStringLiteral("PropertiesChanged");
 // An artwork larger than 32 MiB, or one whose server stalls for 15 s or takes more than a minute, is none.
-constexpr platform::NetworkTransfers::Limits artworkLimits{32 * 1024 * 1024, std::chrono::seconds(15), std::chrono::seconds(60)};
+constexpr platform::NetworkModule::Limits artworkLimits{32 * 1024 * 1024, std::chrono::seconds(15), std::chrono::seconds(60)};
 } // namespace
 
 MusicMonitorModel::MusicMonitorModel(QObject* parent, std::chrono::milliseconds updateDelay)
@@ -170,7 +170,7 @@ void MusicMonitorModel::loadArtwork(const QUrl& url, const GenericMusicTrackDesc
         if (m_currentTrack == track) setCurrentArtwork(std::nullopt);
         return;
     }
-    auto loaded = [this, track](const platform::NetworkTransfers::Outcome& outcome) {
+    auto loaded = [this, track](const platform::NetworkModule::Outcome& outcome) {
         if (m_currentTrack != track) return; // a newer track took its place while it loaded
         std::optional<QImage> image;
         if (outcome.succeeded) {
@@ -182,14 +182,14 @@ void MusicMonitorModel::loadArtwork(const QUrl& url, const GenericMusicTrackDesc
         if (track.spotifyArtworkURLString && !image) setCurrentArtwork(std::nullopt);
         else applyArtwork(image);
     };
-    platform::NetworkTransfers* network = platform::networkTransfers();
+    platform::NetworkModule* network = platform::networkModule();
     if (!network) {
         loaded({false, {}, QStringLiteral("networking is not available")});
         return;
     }
     auto* load = new QObject(this);
     m_artworkLoad = load;
-    network->get(url, artworkLimits, load, [load, loaded](const platform::NetworkTransfers::Outcome& outcome) {
+    network->get(url, artworkLimits, load, [load, loaded](const platform::NetworkModule::Outcome& outcome) {
         load->deleteLater();
         loaded(outcome);
     });

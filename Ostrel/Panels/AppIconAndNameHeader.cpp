@@ -56,14 +56,32 @@ AppIconAndNameHeader::AppIconAndNameHeader(std::optional<QImage> appIcon, std::o
     column->addStretch();
     column->addWidget(m_icon, 0, Qt::AlignHCenter);
     column->addSpacing(5);
-    if (!appBuild && caption) {
-        m_caption = label(*caption, this, QStringLiteral("caption"));
-        QFont font = m_caption->font();
-        font.setWeight(QFont::DemiBold);
-        font.setCapitalization(QFont::SmallCaps);
-        m_caption->setFont(font);
-        column->addWidget(m_caption, 0, Qt::AlignHCenter);
-    }
+    if (!appBuild && caption) column->addWidget(buildCaption(*caption), 0, Qt::AlignHCenter);
+    column->addLayout(buildNameRow(appName, appBuild ? std::nullopt : appVersion));
+    column->addSpacing(3);
+    if (appBuild) column->addWidget(buildVersionLine(appVersion, *appBuild), 0, Qt::AlignHCenter);
+    column->addStretch();
+    auto* divider = new QFrame(this);
+    divider->setFrameShape(QFrame::HLine);
+    divider->setFixedHeight(1);
+    column->addWidget(divider);
+    restyle();
+}
+
+// The caption above the name, semibold small capitals (shown only without a build).
+QLabel* AppIconAndNameHeader::buildCaption(const QString& caption)
+{
+    m_caption = label(caption, this, QStringLiteral("caption"));
+    QFont font = m_caption->font();
+    font.setWeight(QFont::DemiBold);
+    font.setCapitalization(QFont::SmallCaps);
+    m_caption->setFont(font);
+    return m_caption;
+}
+
+// The name, large and bold, with the version beside it (but version "1"), centred.
+QLayout* AppIconAndNameHeader::buildNameRow(const QString& appName, const std::optional<QString>& versionBeside)
+{
     auto* nameRow = new QHBoxLayout;
     nameRow->setSpacing(4);
     m_name = label(appName, this, QStringLiteral("appName"));
@@ -72,8 +90,8 @@ AppIconAndNameHeader::AppIconAndNameHeader(std::optional<QImage> appIcon, std::o
     big.setWeight(QFont::Bold);
     m_name->setFont(big);
     nameRow->addWidget(m_name);
-    if (!appBuild && appVersion && *appVersion != QStringLiteral("1")) {
-        m_versionBeside = label(*appVersion, this, QStringLiteral("versionBesideName"));
+    if (versionBeside && *versionBeside != QStringLiteral("1")) {
+        m_versionBeside = label(*versionBeside, this, QStringLiteral("versionBesideName"));
         QFont regular = big;
         regular.setWeight(QFont::Normal);
         m_versionBeside->setFont(regular);
@@ -83,29 +101,24 @@ AppIconAndNameHeader::AppIconAndNameHeader(std::optional<QImage> appIcon, std::o
     centred->addStretch();
     centred->addLayout(nameRow);
     centred->addStretch();
-    column->addLayout(centred);
-    column->addSpacing(3);
-    if (appBuild) {
-        // "Version 1.2 (345)": the version part semibold, the build at 0.76.
-        QString html;
-        if (appVersion)
-            html += QStringLiteral("<span style=\"font-weight:600\">") + (localized(QStringLiteral("version")) + QChar(0x00A0) + *appVersion).toHtmlEscaped()
-                + QStringLiteral("</span>&nbsp;&nbsp;");
-        m_versionLine = new QLabel(this);
-        m_versionLine->setObjectName(QStringLiteral("versionLine"));
-        m_versionLine->setTextFormat(Qt::RichText);
-        m_versionLine->setProperty("plainText", (appVersion ? localized(QStringLiteral("version")) + QChar(0x00A0) + *appVersion + QStringLiteral(" ") : QString())
-            + QStringLiteral("(") + *appBuild + QStringLiteral(")"));
-        m_versionHtml = html;
-        m_build = *appBuild;
-        column->addWidget(m_versionLine, 0, Qt::AlignHCenter);
-    }
-    column->addStretch();
-    auto* divider = new QFrame(this);
-    divider->setFrameShape(QFrame::HLine);
-    divider->setFixedHeight(1);
-    column->addWidget(divider);
-    restyle();
+    return centred;
+}
+
+// "Version 1.2 (345)": the version part semibold, the build at 0.76.
+QLabel* AppIconAndNameHeader::buildVersionLine(const std::optional<QString>& appVersion, const QString& appBuild)
+{
+    QString html;
+    if (appVersion)
+        html += QStringLiteral("<span style=\"font-weight:600\">") + (localized(QStringLiteral("version")) + QChar(0x00A0) + *appVersion).toHtmlEscaped()
+            + QStringLiteral("</span>&nbsp;&nbsp;");
+    m_versionLine = new QLabel(this);
+    m_versionLine->setObjectName(QStringLiteral("versionLine"));
+    m_versionLine->setTextFormat(Qt::RichText);
+    m_versionLine->setProperty("plainText", (appVersion ? localized(QStringLiteral("version")) + QChar(0x00A0) + *appVersion + QStringLiteral(" ") : QString())
+        + QStringLiteral("(") + appBuild + QStringLiteral(")"));
+    m_versionHtml = html;
+    m_build = appBuild;
+    return m_versionLine;
 }
 
 AppIconAndNameHeader::Pattern AppIconAndNameHeader::pattern() const

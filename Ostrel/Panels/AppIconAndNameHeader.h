@@ -13,6 +13,7 @@
 #include <optional>
 
 class QLabel;
+class QLayout;
 
 namespace ostrel {
 
@@ -41,6 +42,9 @@ protected:
     void changeEvent(QEvent* event) override;
 
 private:
+    QLabel* buildCaption(const QString& caption);
+    QLayout* buildNameRow(const QString& appName, const std::optional<QString>& versionBeside);
+    QLabel* buildVersionLine(const std::optional<QString>& appVersion, const QString& appBuild);
     void restyle();
     FlippableAppIcon* m_icon;
     QLabel* m_caption = nullptr;

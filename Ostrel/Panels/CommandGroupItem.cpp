@@ -2,7 +2,7 @@
 
 #include "Ostrel/Foundation/Corvale.h"
 #include "Ostrel/Foundation/StringCoding.h"
-#include "Ostrel/Monitors/MailComposer.h"
+#include "Ostrel/Foundation/MailComposer.h"
 #include "Ostrel/Panels/MailFallbackDialog.h"
 #include "Ostrel/Style/SymbolIcons.h"
 

@@ -2,7 +2,7 @@
 // Shown when no mail program took a prepared mail: the address, the subject
 // and the text in a read-only field the user can select from, a button that
 // copies all of it to the clipboard, and Close.
-#include "Ostrel/Monitors/MailComposer.h"
+#include "Ostrel/Foundation/MailComposer.h"
 
 #include <QDialog>
 

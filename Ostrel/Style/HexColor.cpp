@@ -123,6 +123,14 @@ std::optional<QByteArray> colorData(const QColor& color)
     return colorArchive(color);
 }
 
+QList<QByteArray> nsColorsData(const QList<QColor>& colors)
+{
+    QList<QByteArray> out;
+    for (const QColor& color : colors)
+        if (const auto archive = colorData(color)) out << *archive;
+    return out;
+}
+
 std::optional<QColor> colorFromData(const QByteArray& data)
 {
     QString error;

@@ -63,5 +63,7 @@ Color randomSystemColor();
 // of the "NSColor Extension" logger, for data that is no such archive.
 std::optional<QByteArray> colorData(const QColor& color);
 std::optional<QColor> colorFromData(const QByteArray& data);
+// Each colour's archive, in order; a colour that cannot be archived is left out.
+QList<QByteArray> nsColorsData(const QList<QColor>& colors);
 
 } // namespace ostrel

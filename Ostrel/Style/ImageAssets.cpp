@@ -77,4 +77,6 @@ QImage ImageAssets::image(const QString& name, const QSize& size, qreal dpr, Col
     return image;
 }
 
+QImage imageFromOstrel(const QString& name) { return ImageAssets::image(name); }
+
 } // namespace ostrel

@@ -22,4 +22,7 @@ public:
     static QImage image(const QString& name, const QSize& size = {}, qreal devicePixelRatio = 1.0, ColorScheme scheme = ColorScheme::light);
 };
 
+// Image(fromOstrel:): the named image of the framework's bundle; null for a name it lacks.
+QImage imageFromOstrel(const QString& name);
+
 } // namespace ostrel

@@ -9,7 +9,7 @@
 // built at once (loading the 3D module); OpenGL only starts when the view is
 // first shown, and without it the view says that 3D is unavailable. Intel
 // machines get cheaper settings (2x multisampling, coarser outline, no chamfer).
-#include "Ostrel/Monitors/MacDevice.h"
+#include "Ostrel/Foundation/MacDevice.h"
 #include "Platform/Queuer.h"
 #include "Platform/Scene3D/ExtrudedTextGeometry.h"
 #include "Platform/Scene3D/PbrMaterial.h"

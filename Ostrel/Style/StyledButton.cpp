@@ -3,7 +3,7 @@
 #include "Ostrel/Style/Animator.h"
 #include "Ostrel/Style/Color.h"
 #include "Ostrel/Style/RoundedRectPath.h"
-#include "Ostrel/Windows/MouseOffsetTracker.h"
+#include "Ostrel/Foundation/Views/MouseOffsetTracker.h"
 #include "Ostrel/Style/EnvironmentWatcher.h"
 
 #include <QEnterEvent>

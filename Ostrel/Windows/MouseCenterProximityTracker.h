@@ -4,7 +4,7 @@
 // axis, and how close to the centre the pointer is (1 at the centre, 0 at the
 // edges, in hundredths). Leaving sets all three back to 0. With an animation
 // the published values move to each new value along it.
-#include "Ostrel/Windows/PointerTrackingArea.h"
+#include "Ostrel/Foundation/Views/PointerTrackingArea.h"
 
 #include <QEasingCurve>
 #include <QObject>

@@ -1,6 +1,6 @@
 #include "Platform/Scene3D/ExtrudedTextGeometry.h"
 
-#include "Platform/Scene3D/Scene3DModule.h"
+#include "Platform/Scene3DModule.h"
 
 #include <QTransform>
 #include <cmath>

@@ -1,6 +1,6 @@
 #include "Platform/Scene3D/SceneView.h"
 
-#include "Platform/Scene3D/Scene3DModule.h"
+#include "Platform/Scene3DModule.h"
 #include "Platform/Scene3D/SceneRenderer.h"
 
 #include <QLabel>

@@ -1,6 +1,6 @@
 #include "Widgets/RunewickExtension/RunewickValues.h"
 
-#include "Platform/Store/EntityGroupTable.h"
+#include "Glyphary/Schema/EntityGroupTable.h"
 
 namespace widgets {
 

@@ -1,5 +1,5 @@
 #include "Platform/TerminationSignals.h"
-#include "Platform/WidgetConfigIntents.h"
+#include "Widgets/Shared/WidgetConfigIntents.h"
 #include "Widgets/RunewickExtension/RunewickValues.h"
 #include "Widgets/Shared/DayWidgetMain.h"
 
@@ -8,5 +8,5 @@ int main(int argc, char** argv)
 {
     // A signal before the widget can act waits for its TerminationSignals::install().
     platform::TerminationSignals::blockUntilInstalled();
-    return widgets::runDayWidget<platform::RUWKWidgetMacConfigIntent>(argc, argv, widgets::runewickValues());
+    return widgets::runDayWidget<widgets::RUWKWidgetMacConfigIntent>(argc, argv, widgets::runewickValues());
 }

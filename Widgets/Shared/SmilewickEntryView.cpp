@@ -5,7 +5,7 @@
 #include "Ostrel/Style/EmojiFont.h"
 #include "Ostrel/Style/FontSpec.h"
 #include "Ostrel/Style/SymbolicIcon.h"
-#include "Platform/Store/EntityItemTable.h"
+#include "Glyphary/Schema/EntityItemTable.h"
 #include "Widgets/Shared/RandomPick.h"
 #include "Widgets/Shared/WidgetShadows.h"
 

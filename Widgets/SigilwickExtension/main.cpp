@@ -1,5 +1,5 @@
 #include "Platform/TerminationSignals.h"
-#include "Platform/WidgetConfigIntents.h"
+#include "Widgets/Shared/WidgetConfigIntents.h"
 #include "Widgets/SigilwickExtension/SigilwickValues.h"
 #include "Widgets/Shared/DayWidgetMain.h"
 
@@ -8,5 +8,5 @@ int main(int argc, char** argv)
 {
     // A signal before the widget can act waits for its TerminationSignals::install().
     platform::TerminationSignals::blockUntilInstalled();
-    return widgets::runDayWidget<platform::SGWKWidgetMacConfigIntent>(argc, argv, widgets::sigilwickValues());
+    return widgets::runDayWidget<widgets::SGWKWidgetMacConfigIntent>(argc, argv, widgets::sigilwickValues());
 }

@@ -1,5 +1,5 @@
 #include "Platform/TerminationSignals.h"
-#include "Platform/WidgetConfigIntents.h"
+#include "Widgets/Shared/WidgetConfigIntents.h"
 #include "Widgets/SmilewickExtension/SmilewickValues.h"
 #include "Widgets/Shared/DayWidgetMain.h"
 
@@ -8,5 +8,5 @@ int main(int argc, char** argv)
 {
     // A signal before the widget can act waits for its TerminationSignals::install().
     platform::TerminationSignals::blockUntilInstalled();
-    return widgets::runDayWidget<platform::SMWKWidgetMacConfigIntent>(argc, argv, widgets::smilewickValues());
+    return widgets::runDayWidget<widgets::SMWKWidgetMacConfigIntent>(argc, argv, widgets::smilewickValues());
 }

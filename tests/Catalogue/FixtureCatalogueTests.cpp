@@ -2,7 +2,7 @@
 
 #include "Catalogue/CatalogueChecker.h"
 #include "Catalogue/CatalogueDatabase.h"
-#include "Platform/Store/EntityItemTable.h"
+#include "Glyphary/Schema/EntityItemTable.h"
 #include "Platform/StringCoding.h"
 
 #include <gtest/gtest.h>

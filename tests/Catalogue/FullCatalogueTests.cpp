@@ -1,6 +1,6 @@
 #include "CatalogueTestSupport.h"
 
-#include "Platform/Store/EntityGroupTable.h"
+#include "Glyphary/Schema/EntityGroupTable.h"
 #include "Platform/SymbolicIconFolder.h"
 
 #include <gtest/gtest.h>

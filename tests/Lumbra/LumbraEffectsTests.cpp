@@ -10,7 +10,9 @@
 #include "Lumbra/MacButtonNudgingBackgroundView.h"
 #include "Lumbra/MovingImageEffect.h"
 #include "Lumbra/VideoLoopPlayer.h"
+#include "Lumbra/WhooshSound.h"
 #include "Platform/DesktopAppearance.h"
+#include "Virelo/SoundEffect.h"
 #include "Virelo/SoundPlayer.h"
 
 #include <QEnterEvent>
@@ -142,6 +144,14 @@ TEST_F(LumbraEffects, IconTurnsToItsFaceWithAWhooshAndNeverTurnsWithReducedMotio
 {
     auto player = std::make_shared<RecordingPlayer>();
     virelo::SoundPlayer::setCurrent(player);
+    {
+        lumbra::MacAppIconFlippable icon;
+        icon.flip();
+        EXPECT_TRUE(player->played.isEmpty()) << "Lumbra has no whoosh until the application hands one over";
+    }
+    // As the application hands it over.
+    lumbra::setWhooshSound({[](float volume) { virelo::playRegardlessOfSetting(virelo::SoundEffect::whoo5, volume); },
+        virelo::isSystemInterfaceSoundEnabled});
     {
         lumbra::MacAppIconFlippable icon;
         EXPECT_TRUE(icon.backsideVisible());

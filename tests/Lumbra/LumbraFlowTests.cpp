@@ -111,6 +111,11 @@ TEST_P(LumbraFlow, PagesFollowThePresses)
     EXPECT_EQ(!state.presentAssistant(), c.finished) << c.name;
 
     settle();
+    // The decisions are stored after the store delay; on a busy machine later than the settling time.
+    testsupport::waitUntil([&] {
+        return defaults().boolValue("app.terms.consent") == c.terms && defaults().boolValue("app.analytics.consent") == c.analytics
+            && (!c.finished || defaults().boolValue("app.present.assistant") == std::optional<bool>(false));
+    });
     EXPECT_EQ(defaults().boolValue("app.terms.consent"), c.terms) << c.name;
     EXPECT_EQ(defaults().boolValue("app.analytics.consent"), c.analytics) << c.name;
     if (c.finished) {

@@ -1,7 +1,7 @@
 // Every sound of the bundle plays through the multimedia module, loaded as the
 // application loads it, with the shipped GStreamer plugins: no "missing a
 // plug-in", no error.
-#include "Platform/MediaModule.h"
+#include "Platform/MultimediaModule.h"
 #include "Platform/ModuleLoader.h"
 #include "TestSupport.h"
 #include "Virelo/Module.h"
@@ -31,8 +31,8 @@ Player* newPlayer(const QList<Player*>& before)
 
 TEST(SoundLoading, EverySoundPlaysThroughTheModuleWithoutAnError)
 {
-    QObject* root = platform::loadModule(platform::mediaModuleName);
-    auto* media = qobject_cast<platform::MediaModule*>(root);
+    QObject* root = platform::loadModule(platform::multimediaModuleName);
+    auto* media = qobject_cast<platform::MultimediaModule*>(root);
     ASSERT_NE(media, nullptr) << "the module implements the media interface";
 
     testsupport::LogCapture log;

@@ -1,6 +1,6 @@
 #include "Ostrel/Style/ViewEnvironment.h"
 #include "Platform/DesktopAppearance.h"
-#include "Platform/WidgetConfigIntents.h"
+#include "Widgets/Shared/WidgetConfigIntents.h"
 #include "Widgets/Shared/DayWidgetMain.h"
 #include "TestSupport.h"
 #include "WidgetFixture.h"
@@ -29,7 +29,7 @@ const DayWidgetValues& valuesOf(const QString& widget)
     return widgets::smilewickValues();
 }
 
-using RuneWidget = widgets::Smilewick<platform::RUWKWidgetMacConfigIntent>;
+using RuneWidget = widgets::Smilewick<widgets::RUWKWidgetMacConfigIntent>;
 
 // The code points of what each of many renderings picked ("-" when the pick has none).
 QSet<QString> picksOf(widgets::SmilewickEntryView& view, int renderings)

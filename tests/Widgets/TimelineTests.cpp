@@ -1,4 +1,4 @@
-#include "Platform/WidgetConfigIntents.h"
+#include "Widgets/Shared/WidgetConfigIntents.h"
 #include "Platform/WidgetHost/TimelineSchedule.h"
 #include "Platform/WidgetHost/WidgetHost.h"
 #include "Platform/WidgetHost/WidgetTimeline.h"
@@ -6,7 +6,7 @@
 
 #include <gtest/gtest.h>
 
-using Intent = platform::SMWKWidgetMacConfigIntent;
+using Intent = widgets::SMWKWidgetMacConfigIntent;
 using Entry = widgets::SimpleEntry<Intent>;
 using platform::TimelineReloadPolicy;
 

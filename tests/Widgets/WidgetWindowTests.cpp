@@ -1,5 +1,5 @@
 #include "Platform/UrlOpener.h"
-#include "Platform/WidgetConfigIntents.h"
+#include "Widgets/Shared/WidgetConfigIntents.h"
 #include "Platform/WidgetHost/WidgetWindow.h"
 #include "TestSupport.h"
 #include "WidgetFixture.h"
@@ -65,7 +65,7 @@ TEST(DayWidgetWindow, AClickOnTheWidgetOpensTheApplicationWithASearchForTheEntit
 {
     Container container;
     ASSERT_TRUE(container.writeStore({{"Regional Indicators D and E", QString::fromUcs4(U"\U0001F1E9\U0001F1EA"), "U+1F1E9 U+1F1EA", 259}}));
-    widgets::Smilewick<platform::SMWKWidgetMacConfigIntent> day(widgets::smilewickValues(), container.environment());
+    widgets::Smilewick<widgets::SMWKWidgetMacConfigIntent> day(widgets::smilewickValues(), container.environment());
     auto* view = day.makeEntryView();
     platform::WidgetWindow window(view, day.configuration(), platform::WidgetFamily::systemSmall, "Remove Widget");
     view->render();
@@ -109,7 +109,7 @@ TEST(DayWidgetWindow, AWidgetWithNothingToShowOpensNothing)
 {
     Container container;
     ASSERT_TRUE(container.writeStore({}));
-    widgets::Smilewick<platform::SMWKWidgetMacConfigIntent> day(widgets::smilewickValues(), container.environment());
+    widgets::Smilewick<widgets::SMWKWidgetMacConfigIntent> day(widgets::smilewickValues(), container.environment());
     auto* view = day.makeEntryView();
     platform::WidgetWindow window(view, day.configuration(), platform::WidgetFamily::systemSmall, "Remove Widget");
     view->render();

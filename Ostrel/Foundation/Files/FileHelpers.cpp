@@ -1,7 +1,6 @@
 #include "Ostrel/Foundation/Files/FileHelpers.h"
 
 #include "Ostrel/Foundation/Files/ContentKinds.h"
-#include "Ostrel/Style/HexColor.h"
 #include "Platform/Bundle.h"
 #include "Platform/Log.h"
 
@@ -155,14 +154,6 @@ std::optional<QString> stringRepresentation(const QByteArray& data)
     const QString text = decoder(data);
     if (decoder.hasError()) return std::nullopt;
     return text;
-}
-
-QList<QByteArray> nsColorsData(const QList<QColor>& colors)
-{
-    QList<QByteArray> out;
-    for (const QColor& color : colors)
-        if (const auto archive = colorData(color)) out << *archive;
-    return out;
 }
 
 } // namespace ostrel

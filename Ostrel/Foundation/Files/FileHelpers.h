@@ -43,7 +43,4 @@ enum class ByteCountStyle { file, memory, decimal, binary };
 QString bytesFormatted(const QByteArray& data, ByteCountStyle style, const QLocale& locale = QLocale());
 std::optional<QString> stringRepresentation(const QByteArray& data);
 
-// Each colour's archive, in order; a colour that cannot be archived is left out.
-QList<QByteArray> nsColorsData(const QList<QColor>& colors);
-
 } // namespace ostrel

@@ -1,6 +1,5 @@
 #include "Ostrel/Foundation/Images/ImageHelpers.h"
 
-#include "Ostrel/Style/ImageAssets.h"
 
 #include <QBuffer>
 #include <QColorSpace>
@@ -71,7 +70,5 @@ std::optional<QImage> resize(const QImage& bitmap, const QSizeF& size, Interpola
     painter.end();
     return target;
 }
-
-QImage imageFromOstrel(const QString& name) { return ImageAssets::image(name); }
 
 } // namespace ostrel

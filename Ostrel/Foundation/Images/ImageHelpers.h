@@ -20,7 +20,4 @@ std::optional<QImage> imageFrom(const std::optional<QByteArray>& data);
 // not finite or whose rows would not fit memory, or palette pixels without a palette.
 std::optional<QImage> resize(const QImage& bitmap, const QSizeF& size, InterpolationQuality quality = InterpolationQuality::defaultQuality);
 
-// Image(fromOstrel:): the named image of the framework's bundle; null for a name it lacks.
-QImage imageFromOstrel(const QString& name);
-
 } // namespace ostrel

@@ -15,6 +15,8 @@ inline std::unique_ptr<glyphary::Model> fixtureModel(const QList<glyphary::Entit
     QList<glyphary::EntityGroupVisibility> list;
     for (auto group : visible) list << glyphary::EntityGroupVisibility{glyphary::rawValue(group), true};
     model->setDisplayedEntityGroups(list);
+    // Written now: a write landing half a second later counts a secondary action in the middle of a test.
+    model->displayedEntityGroupsWriter().flush();
     return model;
 }
 

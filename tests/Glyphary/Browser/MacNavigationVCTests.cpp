@@ -2,7 +2,7 @@
 
 #include "Glyphary/Browser/MacNavigationVC.h"
 #include "Glyphary/Core/UniversalLinkCoordinator.h"
-#include "Ostrel/Monitors/MacDevice.h"
+#include "Ostrel/Foundation/MacDevice.h"
 #include "Platform/NotificationCenter.h"
 #include "Platform/UserDefaults.h"
 #include "TestSupport.h"

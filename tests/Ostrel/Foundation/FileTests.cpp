@@ -2,6 +2,7 @@
 #include "Ostrel/Foundation/Files/ContentKinds.h"
 #include "Ostrel/Foundation/Files/FileHelpers.h"
 #include "Ostrel/Style/HexColor.h"
+#include "Ostrel/Style/HexColor.h"
 #include "TestSupport.h"
 
 #include <QDir>

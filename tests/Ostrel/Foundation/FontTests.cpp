@@ -1,4 +1,4 @@
-#include "Ostrel/Foundation/Fonts/FontHelpers.h"
+#include "Ostrel/Style/FontHelpers.h"
 #include "Ostrel/Foundation/Fonts/Fontconfig.h"
 #include "TestSupport.h"
 

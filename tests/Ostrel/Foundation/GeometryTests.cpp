@@ -1,5 +1,5 @@
 #include "Ostrel/Foundation/Geometry/GeometryHelpers.h"
-#include "Ostrel/Foundation/Geometry/PathShapes.h"
+#include "Ostrel/Style/PathShapes.h"
 
 #include <QPainter>
 #include <QScreen>

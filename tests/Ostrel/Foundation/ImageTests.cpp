@@ -1,5 +1,6 @@
 #include "Ostrel/Foundation/Images/ImageHelpers.h"
 #include "Ostrel/Foundation/Images/PixelBuffer.h"
+#include "Ostrel/Style/ImageAssets.h"
 #include "TestSupport.h"
 
 #include <cstring>

@@ -1,5 +1,5 @@
 #include "Ostrel/Foundation/ReviewAlert.h"
-#include "Ostrel/Foundation/Views/ControlActiveState.h"
+#include "Ostrel/Style/ControlActiveState.h"
 #include "Ostrel/Foundation/Views/Jiggle.h"
 #include "Ostrel/Foundation/Views/ViewModifiers.h"
 #include "Ostrel/Foundation/VoiceQuality.h"

@@ -1,5 +1,5 @@
 #include "MonitorsFixture.h"
-#include "Ostrel/Monitors/MacDevice.h"
+#include "Ostrel/Foundation/MacDevice.h"
 
 #include <QDir>
 #include <gtest/gtest.h>

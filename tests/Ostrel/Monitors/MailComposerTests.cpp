@@ -1,5 +1,5 @@
 #include "MonitorsFixture.h"
-#include "Ostrel/Monitors/MailComposer.h"
+#include "Ostrel/Foundation/MailComposer.h"
 #include "Platform/UrlOpener.h"
 
 #include <QUrl>

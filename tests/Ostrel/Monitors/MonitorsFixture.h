@@ -1,6 +1,6 @@
 #pragma once
 // Points MacDevice at one of the committed device trees for the life of a test.
-#include "Ostrel/Monitors/MacDevice.h"
+#include "Ostrel/Foundation/MacDevice.h"
 
 #include <QString>
 #include <gtest/gtest.h>

@@ -1,6 +1,6 @@
 #include "Ostrel/Foundation/Corvale.h"
-#include "Ostrel/Monitors/MacDevice.h"
-#include "Ostrel/Monitors/MailComposer.h"
+#include "Ostrel/Foundation/MacDevice.h"
+#include "Ostrel/Foundation/MailComposer.h"
 #include "Platform/UrlOpener.h"
 #include "Ostrel/Panels/CommandGroupItem.h"
 #include "Ostrel/Panels/MailFallbackDialog.h"

@@ -173,7 +173,7 @@ TEST(UUIDColor, IdentityNotColourDecidesEquality)
     EXPECT_EQ(qHash(copy), qHash(a));
     EXPECT_FALSE(a.makeDuplicate() == a);
     EXPECT_EQ(UUIDColor(Color(), QString()).identifier(), QString());
-    EXPECT_TRUE(nsColorsData({}).isEmpty());
+    EXPECT_TRUE(nsColorsData(QList<UUIDColor>{}).isEmpty());
     EXPECT_EQ(nsColorsData({a, copy}).size(), 2);
     EXPECT_EQ(colorFromData(*a.nsColorData())->rgb() & 0xffffff, 0xfc573bu);
 }

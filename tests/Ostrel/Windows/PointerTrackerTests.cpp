@@ -1,5 +1,5 @@
 #include "Ostrel/Windows/MouseCenterProximityTracker.h"
-#include "Ostrel/Windows/MouseOffsetTracker.h"
+#include "Ostrel/Foundation/Views/MouseOffsetTracker.h"
 #include "TestSupport.h"
 
 #include <QLabel>

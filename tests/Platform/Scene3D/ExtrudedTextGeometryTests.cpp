@@ -1,4 +1,4 @@
-#include "Platform/Scene3D/OpenGL/CapTessellator.h"
+#include "Platform/Scene3DModule/CapTessellator.h"
 #include "Platform/Scene3D/ExtrudedTextGeometry.h"
 #include "Platform/Scene3D/OutlineFlattener.h"
 #include "Platform/Scene3D/PbrMaterial.h"

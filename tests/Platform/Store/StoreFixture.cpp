@@ -1,6 +1,6 @@
 #include "StoreFixture.h"
 
-#include "Platform/Store/EntityItemTable.h"
+#include "Glyphary/Schema/EntityItemTable.h"
 
 #include <QFile>
 #include <sqlite3.h>

@@ -1,7 +1,7 @@
 // Gallery pieces of the framework's about view and its icon-and-name header.
 #include "GalleryRegistry.h"
 
-#include "Ostrel/Panels/AboutView.h"
+#include "Ostrel/Windows/AboutView.h"
 #include "Ostrel/Panels/AppIconAndNameHeader.h"
 
 using namespace ostrel;

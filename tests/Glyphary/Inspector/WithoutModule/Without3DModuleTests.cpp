@@ -10,7 +10,7 @@
 #include "Glyphary/Inspector/MacInspectorSymbol3DPreview.h"
 #include "Ostrel/Foundation/Corvale.h"
 #include "Ostrel/Style/MacText3DView.h"
-#include "Platform/Scene3D/Scene3DModule.h"
+#include "Platform/Scene3DModule.h"
 #include "Platform/Scene3D/SceneView.h"
 #include "Platform/UserDefaults.h"
 

@@ -1,7 +1,7 @@
 // The view and the mesh come from the 3D module, loaded as the application loads it.
 #include "Platform/ModuleLoader.h"
 #include "Platform/Scene3D/ExtrudedTextGeometry.h"
-#include "Platform/Scene3D/Scene3DModule.h"
+#include "Platform/Scene3DModule.h"
 #include "Platform/Scene3D/SceneNode.h"
 #include "Platform/Scene3D/SceneView.h"
 

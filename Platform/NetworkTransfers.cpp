@@ -1,9 +1,0 @@
-#include "Platform/NetworkTransfers.h"
-
-#include "Platform/ModuleLoader.h"
-
-namespace platform {
-
-NetworkTransfers* networkTransfers() { return moduleInterface<NetworkTransfers>(networkModuleName); }
-
-} // namespace platform
