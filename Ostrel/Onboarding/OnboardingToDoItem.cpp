@@ -31,6 +31,10 @@ OnboardingToDoItem::OnboardingToDoItem(OnboardingToDoItemData data, double edgeP
     setAccessibleName(m_data.claim + u' ' + m_data.text);
     setAccessibleDescription(m_data.helpText);
     setCursor(Qt::PointingHandCursor);
+    // As high as its text needs, never stretched.
+    QSizePolicy policy(QSizePolicy::Preferred, QSizePolicy::Maximum);
+    policy.setHeightForWidth(true);
+    setSizePolicy(policy);
     m_label->setObjectName(QStringLiteral("onboardingToDoItemLabel"));
     m_label->setWordWrap(true);
     m_label->setTextFormat(Qt::RichText);
