@@ -1,5 +1,6 @@
 #include "Ostrel/Onboarding/OnboardingToDoItem.h"
 
+#include "Ostrel/Style/AccessibleRole.h"
 #include "Ostrel/Style/Animator.h"
 #include "Ostrel/Style/AppColors.h"
 #include "Ostrel/Style/ContentBox.h"
@@ -25,6 +26,7 @@ OnboardingToDoItem::OnboardingToDoItem(OnboardingToDoItemData data, double edgeP
     : QWidget(parent), m_data(std::move(data)), m_edgePadding(edgePadding), m_label(new QLabel(this))
 {
     setObjectName(QStringLiteral("onboardingToDoItem"));
+    setAccessibleRole(this, QAccessible::Button);
     setAttribute(Qt::WA_Hover);
     setFocusPolicy(Qt::StrongFocus);
     setToolTip(m_data.helpText);

@@ -78,7 +78,9 @@ ScreenDeviceConfigCell::ScreenDeviceConfigCell(ScreenDevicesHelperModel* model, 
     row->addStretch();
 
     m_placement = new QComboBox(this);
+    // Screen readers read a menu by its choice; the description says what it chooses.
     m_placement->setAccessibleName(m_device.uiName + QStringLiteral(": ") + localized(QStringLiteral("position")));
+    m_placement->setAccessibleDescription(m_placement->accessibleName());
     for (const auto placement : ScreenDeviceConfig::allPlacements())
         m_placement->addItem(SymbolIcons::icon(ScreenDeviceConfig::systemImage(placement)), ScreenDeviceConfig::localizedName(placement),
             ScreenDeviceConfig::rawValue(placement));
@@ -86,6 +88,7 @@ ScreenDeviceConfigCell::ScreenDeviceConfigCell(ScreenDevicesHelperModel* model, 
 
     m_distance = new QComboBox(this);
     m_distance->setAccessibleName(m_device.uiName + QStringLiteral(": ") + localized(QStringLiteral("spacing")));
+    m_distance->setAccessibleDescription(m_distance->accessibleName());
     const auto distances = ScreenDeviceConfig::allEdgeDistances();
     for (qsizetype i = 0; i < distances.size(); ++i) {
         m_distance->addItem(ScreenDeviceConfig::localizedName(distances.at(i)), double(ScreenDeviceConfig::rawValue(distances.at(i))));

@@ -3,6 +3,7 @@
 #include "Ostrel/Foundation/Geometry/PathShapes.h"
 #include "Ostrel/Screens/ScreenDeviceConfigTileButton.h"
 #include "Ostrel/Screens/ScreenDevicesHelperModel.h"
+#include "Ostrel/Style/AccessibleRole.h"
 #include "Ostrel/Style/Animator.h"
 #include "Ostrel/Style/Color.h"
 #include "Ostrel/Style/ImageAssets.h"
@@ -43,6 +44,7 @@ ScreenDeviceConfigTile::ScreenDeviceConfigTile(ScreenDevicesHelperModel* model, 
     : QWidget(parent), m_model(model), m_device(std::move(screenDevice)), m_absoluteButtonSize(absoluteButtonSize), m_clock(new QTimer(this))
 {
     setObjectName(QStringLiteral("screenDeviceConfigTile"));
+    setAccessibleRole(this, QAccessible::Grouping);
     setAttribute(Qt::WA_Hover);
     setAccessibleName(m_device.uiName + QStringLiteral(", ") + m_device.uiResolution());
     for (const auto placement : ScreenDeviceConfig::allPlacements()) {

@@ -3,6 +3,7 @@
 #include "Ostrel/Foundation/Corvale.h"
 #include "Ostrel/Screens/ScreenDeviceConfigTile.h"
 #include "Ostrel/Screens/ScreenDevicesHelperModel.h"
+#include "Ostrel/Style/AccessibleRole.h"
 
 namespace ostrel {
 
@@ -11,6 +12,7 @@ ScreenDevicesArrangementPreview::ScreenDevicesArrangementPreview(ScreenDevicesHe
     : QWidget(parent), m_model(model), m_buttonShape(buttonShape), m_absoluteButtonSize(absoluteButtonSize)
 {
     setObjectName(QStringLiteral("screenDevicesArrangementPreview"));
+    setAccessibleRole(this, QAccessible::Grouping);
     setAccessibleName(localized(QStringLiteral("display_arrangement")));
     if (model) {
         connect(model, &ScreenDevicesHelperModel::screenDevicesChanged, this, &ScreenDevicesArrangementPreview::syncTiles);

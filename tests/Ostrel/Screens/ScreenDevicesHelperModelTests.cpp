@@ -4,6 +4,7 @@
 #include "TestSupport.h"
 
 #include <QAbstractButton>
+#include <QGuiApplication>
 #include <QLabel>
 #include <QMessageBox>
 #include <gtest/gtest.h>
@@ -191,4 +192,14 @@ TEST(ScreenDevicesHelperModel, SettingsLabelAndAlert)
     EXPECT_TRUE(titles.contains("OK"));
     EXPECT_TRUE(titles.contains(QString("Settings") + QChar(0x2026)));
     EXPECT_FALSE(alert->isVisible());
+}
+
+TEST(ScreenDevicesHelperModel, TheDesktopModelMeasuresEveryScreen)
+{
+    ScreenDevicesHelperModel model;
+    ASSERT_EQ(model.screenDevices().size(), QGuiApplication::screens().size());
+    ASSERT_FALSE(model.screenDevices().isEmpty());
+    EXPECT_TRUE(model.screenDevices().at(QGuiApplication::screens().indexOf(QGuiApplication::primaryScreen())).isPrimary());
+    EXPECT_EQ(model.screenDeviceConfigs().size(), model.screenDevices().size());
+    EXPECT_GE(model.screenDevices().at(0).statusBarHeight, 8) << "the top panel (at least 6) and 2";
 }

@@ -1,5 +1,6 @@
 // The settings list and the arrangement preview of two displays given as
 // records, shown in a real window on the X server and photographed from it.
+#include "Ostrel/Screens/ScreenDeviceConfigCell.h"
 #include "Ostrel/Screens/ScreenDeviceConfigList.h"
 #include "Ostrel/Screens/ScreenDeviceConfigTile.h"
 #include "Ostrel/Screens/ScreenDeviceConfigTileButton.h"
@@ -9,6 +10,8 @@
 #include "Ostrel/Style/AppColors.h"
 #include "Platform/UserDefaults.h"
 
+#include <QCheckBox>
+#include <QCursor>
 #include <QDir>
 #include <QGuiApplication>
 #include <QScreen>
@@ -80,4 +83,19 @@ TEST(ScreenViewsScreenshot, ListAndPreviewOfTwoDisplays)
     EXPECT_TRUE(near(shot.pixelColor(centre * dpr), accent, 40)) << shot.pixelColor(centre * dpr).name().toStdString();
     // The list shows two rows under the preview.
     EXPECT_EQ(list->cells().size(), 2);
+
+    // The pointer over the other display's tile fades its buttons in; a click there switches its content on.
+    ScreenDeviceConfigTile* other = preview->tile("SHOT-B");
+    auto* corner = other->button(ScreenDeviceConfig::Placement::bottomTrailing);
+    const QPoint cornerCentre = corner->mapTo(&window, corner->rect().center());
+    const QColor hidden = shot.pixelColor(cornerCentre * dpr);
+    QCursor::setPos(other->mapToGlobal(other->rect().center()));
+    ASSERT_TRUE(QTest::qWaitFor([&] { return other->hovering(); })) << "the pointer entered the tile";
+    QTest::qWait(150);
+    const QImage hovered = photograph(window, "screen-views-two-displays-hover");
+    EXPECT_NE(hovered.pixelColor(cornerCentre * dpr), hidden) << "the buttons show under the pointer";
+    QTest::mouseClick(corner, Qt::LeftButton, {}, corner->rect().center());
+    EXPECT_TRUE(model.screenDeviceConfigs().at(1).displaysContents);
+    EXPECT_EQ(model.screenDeviceConfigs().at(1).placement, ScreenDeviceConfig::Placement::bottomTrailing);
+    EXPECT_TRUE(list->cells().at(1)->checkBox()->isChecked()) << "the list follows the tile";
 }
