@@ -34,13 +34,25 @@ const platform::SettingDeclaration<QByteArray> ScreenDevicesHelperModel::screenK
 ScreenDevicesHelperModel::ScreenDevicesHelperModel(QObject* parent)
     : QObject(parent), m_stored(screenKeyConfigsSetting, this), m_devices(desktopScreenDevices()), m_configs(loadConfigs())
 {
+    followStore();
     followDesktop();
+}
+
+// Another window or process that stores the settings: this model shows them too.
+void ScreenDevicesHelperModel::followStore()
+{
+    connect(&m_stored, &platform::SettingBase::changed, this, [this] {
+        if (m_stored.value() == ScreenDeviceConfig::encodeList(m_configs)) return;
+        m_configs = loadConfigs();
+        emit screenDeviceConfigsChanged();
+    });
 }
 
 ScreenDevicesHelperModel::ScreenDevicesHelperModel(QList<ScreenDevice> devices, platform::UserDefaults& store, QObject* parent)
     : QObject(parent), m_stored(screenKeyConfigsSetting, this, platform::SettingOptions().in(store)), m_devices(std::move(devices)),
       m_configs(loadConfigs())
 {
+    followStore();
 }
 
 ScreenDevicesHelperModel::~ScreenDevicesHelperModel()

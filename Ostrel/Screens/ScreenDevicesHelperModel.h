@@ -5,7 +5,8 @@
 // with "didChangeScreenDeviceConfigsNotification". Settings of displays that
 // are not attached are kept and stored with the rest. A stored value that
 // cannot be read gives the defaults with a log line and stays as it is until
-// the user changes a setting.
+// the user changes a setting. A change that another model (window, process)
+// stores is taken over.
 #include "Ostrel/Screens/ScreenDevice.h"
 #include "Ostrel/Screens/ScreenDeviceConfig.h"
 #include "Platform/Setting.h"
@@ -77,6 +78,7 @@ signals:
 private:
     QList<ScreenDeviceConfig> loadConfigs() const;
     void followDesktop();
+    void followStore();
     void refreshFromDesktop();
     void store();
 

@@ -203,3 +203,16 @@ TEST(ScreenDevicesHelperModel, TheDesktopModelMeasuresEveryScreen)
     EXPECT_EQ(model.screenDeviceConfigs().size(), model.screenDevices().size());
     EXPECT_GE(model.screenDevices().at(0).statusBarHeight, 8) << "the top panel (at least 6) and 2";
 }
+
+TEST(ScreenDevicesHelperModel, AnotherModelsChangeIsTakenOver)
+{
+    auto& store = freshStore();
+    ScreenDevicesHelperModel first(twoDisplays(), store);
+    ScreenDevicesHelperModel second(twoDisplays(), store);
+    int followed = 0;
+    QObject::connect(&second, &ScreenDevicesHelperModel::screenDeviceConfigsChanged, [&] { ++followed; });
+    first.updateConfig("BBBB", [](ScreenDeviceConfig& c) { c.placement = Placement::bottomCenter; });
+    EXPECT_TRUE(testsupport::waitUntil([&] { return second.screenDeviceConfigs() == first.screenDeviceConfigs(); }));
+    EXPECT_EQ(followed, 1);
+    EXPECT_EQ(second.screenDeviceConfigs().at(1).placement, Placement::bottomCenter);
+}
