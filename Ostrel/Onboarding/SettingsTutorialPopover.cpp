@@ -124,7 +124,6 @@ SettingsTutorialPopover::SettingsTutorialPopover(QString localizedHeadline, QLis
     auto* headerColumn = new QVBoxLayout(header);
     headerColumn->setContentsMargins(18, 16, 18, 0);
     headerColumn->setSpacing(0);
-    const ViewEnvironment env = resolveEnvironment(this);
     auto* headline = new QLabel(m_headline, header);
     headline->setObjectName(QStringLiteral("tutorialHeadline"));
     headline->setTextFormat(Qt::PlainText);
@@ -160,7 +159,6 @@ SettingsTutorialPopover::SettingsTutorialPopover(QString localizedHeadline, QLis
         segment->setAutoRaise(false);
         segment->setIconSize(QSize(18, 18));
         segment->setMinimumSize(44, 28);
-        segment->setIcon(numberedCircle(i + 1, colors::labelTextPrimary().resolve(env), colorView(BackgroundLevelColor::primary).resolve(env)));
         segment->setToolTip(m_steps.at(i).title);
         segment->setAccessibleName(localized(QStringLiteral("tutorial_step")).arg(i + 1).arg(m_steps.size()) + QStringLiteral(": ")
             + m_steps.at(i).title);
@@ -192,6 +190,7 @@ SettingsTutorialPopover::SettingsTutorialPopover(QString localizedHeadline, QLis
         connect(m_picture, &QToolButton::clicked, this, &SettingsTutorialPopover::advance);
     }
     connect(m_group, &QButtonGroup::idClicked, this, &SettingsTutorialPopover::setSelectedStep);
+    new EnvironmentWatcher(this, [this] { paintSegments(); });
     refresh();
 }
 
@@ -213,8 +212,20 @@ void SettingsTutorialPopover::setSelectedStep(int index)
 
 void SettingsTutorialPopover::advance() { setSelectedStep(nextStep(m_selected, int(m_steps.size()))); }
 
+// The numbers follow the appearance the panel is shown in; the chosen one is in the accent colour.
+void SettingsTutorialPopover::paintSegments()
+{
+    const ViewEnvironment env = resolveEnvironment(this);
+    for (int i = 0; i < m_segments.size(); ++i) {
+        const QColor fill = i == m_selected ? colors::accentColorExcludingGraphite().resolve(env) : colors::labelTextPrimary().resolve(env);
+        const QColor digit = i == m_selected ? QColor(Qt::white) : colorView(BackgroundLevelColor::primary).resolve(env);
+        m_segments.at(i)->setIcon(numberedCircle(i + 1, fill, digit));
+    }
+}
+
 void SettingsTutorialPopover::refresh()
 {
+    paintSegments();
     if (m_steps.isEmpty() || !m_picture) return;
     if (auto* segment = m_group->button(m_selected)) segment->setChecked(true);
     const TutorialStep& step = m_steps.at(m_selected);

@@ -60,6 +60,7 @@ protected:
 
 private:
     void refresh();
+    void paintSegments();
 
     QString m_headline;
     QList<TutorialStep> m_steps;
