@@ -3,7 +3,6 @@
 #include "Lumbra/Module.h"
 #include "Platform/Log.h"
 #include "Platform/NotificationCenter.h"
-#include "Platform/TypedValue.h"
 #include "Platform/UrlOpener.h"
 #include "Platform/UserDefaults.h"
 
@@ -21,15 +20,32 @@ const platform::Logger& logger()
     return log;
 }
 
-const QString kPresentAssistantKey = QStringLiteral("app.present.assistant");
-const QString kTermsConsentKey = QStringLiteral("app.terms.consent");
-const QString kTermsConsentDateKey = QStringLiteral("app.terms.consent.date");
-const QString kAnalyticsConsentKey = QStringLiteral("app.analytics.consent");
-const QString kAnalyticsConsentDateKey = QStringLiteral("app.analytics.consent.date");
-const QString kUserUUIDKey = QStringLiteral("app.uid");
-const QString kLegacyOnboardingKey = QStringLiteral("showOnboardingWindowOnLaunch");
+using namespace std::chrono_literals;
+using OptionalDate = std::optional<QDateTime>;
 
-platform::UserDefaults& defaults() { return platform::UserDefaults::standard(); }
+// Every setting of the assistant. The flags are written the timing's store delay
+// after their last change (500 ms unless a test says otherwise); the rest at once.
+const platform::SettingDeclaration<bool> presentAssistantSetting{"app.present.assistant", true, 500ms};
+const platform::SettingDeclaration<bool> termsConsentSetting{"app.terms.consent", false, 500ms};
+const platform::SettingDeclaration<OptionalDate> termsConsentDateSetting{"app.terms.consent.date", std::nullopt, 0ms};
+const platform::SettingDeclaration<bool> analyticsConsentSetting{"app.analytics.consent", false, 500ms};
+const platform::SettingDeclaration<OptionalDate> analyticsConsentDateSetting{"app.analytics.consent.date", std::nullopt, 0ms};
+// The identifier's UTF-8 bytes.
+const platform::SettingDeclaration<std::optional<QByteArray>> userUUIDSetting{"app.uid", std::nullopt, 0ms};
+// Only whether it holds anything counts.
+const platform::SettingDeclaration<bool> legacyOnboardingSetting{"showOnboardingWindowOnLaunch", false, 0ms,
+    [](const QVariant&) -> std::optional<bool> { return true; },
+    [](const bool& present) { return present ? QVariant(true) : QVariant(); }};
+
+platform::SettingOptions storeOptions(const LumbraTiming& timing, const QString& suffix = {})
+{
+    return platform::SettingOptions().after(timing.storeDelay).suffixed(suffix);
+}
+
+QString presentAssistantSuffix(const std::optional<LumbraConfig>& config)
+{
+    return config && config->presentAssistantUserDefaultKeySuffix ? *config->presentAssistantUserDefaultKeySuffix : QString();
+}
 
 QUrl webPage(const char* text)
 {
@@ -54,17 +70,19 @@ QString boolText(bool value) { return value ? QStringLiteral("true") : QStringLi
 Lumbra::Lumbra(std::optional<LumbraConfig> config, LumbraTiming timing, QObject* parent)
     : QObject(parent),
       m_timing(std::move(timing)),
-      m_launchAssistantQueuer(new platform::SettingWriter(m_timing.storeDelay, [this] { storePresentAssistant(); }, this)),
-      m_termsConsentQueuer(new platform::SettingWriter(m_timing.storeDelay, [this] { storeTermsConsent(); }, this)),
+      m_presentAssistant(presentAssistantSetting, this, storeOptions(m_timing, presentAssistantSuffix(config))),
+      m_termsConsent(termsConsentSetting, this, storeOptions(m_timing)),
       m_userDidAgreeToTerms(storedTermsConsent()),
-      m_analyticsConsentQueuer(new platform::SettingWriter(m_timing.storeDelay, [this] { storeAnalyticsConsent(m_analyticsConsentBeforeWrite); }, this)),
-      m_userDidAgreeToAnalytics(storedAnalyticsConsent()),
+      // After the terms: reading them may carry a legacy consent over to the analytics.
+      m_analyticsConsent(analyticsConsentSetting, this, storeOptions(m_timing)),
       m_urlOpener([](const QUrl& url) { return platform::UrlOpener::open(url.toString(QUrl::FullyEncoded)); }),
       m_terminator([](int status) { std::exit(status); })
 {
     logger().debug(QStringLiteral("init"));
     m_config = std::move(config);
-    m_presentAssistant = storedPresentAssistant(m_config);
+    connect(&m_presentAssistant, &platform::SettingBase::written, this, &Lumbra::storePresentAssistant);
+    connect(&m_termsConsent, &platform::SettingBase::written, this, &Lumbra::storeTermsConsent);
+    connect(&m_analyticsConsent, &platform::SettingBase::written, this, [this] { storeAnalyticsConsent(m_analyticsConsentBeforeWrite); });
     QTimer::singleShot(m_timing.validateDelay, Qt::PreciseTimer, this, &Lumbra::validate);
 }
 
@@ -123,9 +141,8 @@ void Lumbra::previousStep()
 
 void Lumbra::setPresentAssistant(bool present)
 {
-    m_presentAssistant = present;
+    m_presentAssistant.set(present);
     emit presentAssistantChanged(present);
-    m_launchAssistantQueuer->schedule();
 }
 
 void Lumbra::setPresentsTermsOfUseSheet(bool presents)
@@ -149,54 +166,47 @@ void Lumbra::setPresentsAcknowledgementsSheet(bool presents)
 void Lumbra::setUserDidAgreeToTerms(bool agreed)
 {
     m_userDidAgreeToTerms = agreed;
+    m_termsConsent.set(agreed);
     emit userDidAgreeToTermsChanged(agreed);
-    m_termsConsentQueuer->schedule();
 }
 
 void Lumbra::setUserDidAgreeToAnalytics(bool agreed)
 {
-    const bool oldValue = m_userDidAgreeToAnalytics;
-    m_userDidAgreeToAnalytics = agreed;
+    m_analyticsConsentBeforeWrite = m_analyticsConsent.value();
+    m_analyticsConsent.set(agreed);
     emit userDidAgreeToAnalyticsChanged(agreed);
     logger().debug(QStringLiteral("didSet userDidAgreeToAnalytics '%1'").arg(boolText(agreed)));
-    m_analyticsConsentBeforeWrite = oldValue;
-    m_analyticsConsentQueuer->schedule();
 }
 
 // Persistence
 
 void Lumbra::storePresentAssistant()
 {
-    defaults().set(presentAssistantKey(m_config), m_presentAssistant);
-    platform::NotificationCenter::defaultCenter().post(didFinishAssistant, QVariant(!m_presentAssistant));
+    platform::NotificationCenter::defaultCenter().post(didFinishAssistant, QVariant(!m_presentAssistant.value()));
 }
 
 void Lumbra::storeTermsConsent()
 {
-    defaults().set(kTermsConsentKey, m_userDidAgreeToTerms);
-    if (m_userDidAgreeToTerms) defaults().set(kTermsConsentDateKey, now());
-    else defaults().remove(kTermsConsentDateKey);
+    platform::writeSetting(termsConsentDateSetting, m_termsConsent.value() ? OptionalDate(now()) : std::nullopt);
 }
 
 void Lumbra::storeAnalyticsConsent(bool oldValue)
 {
-    defaults().set(kAnalyticsConsentKey, m_userDidAgreeToAnalytics);
-    if (m_userDidAgreeToAnalytics) defaults().set(kAnalyticsConsentDateKey, now());
-    else defaults().remove(kAnalyticsConsentDateKey);
-    platform::NotificationCenter::defaultCenter().post(userDidChangeAgreementToAnalytics,
-        QVariant::fromValue(AnalyticsAgreementChange{oldValue, m_userDidAgreeToAnalytics}));
+    const bool agreed = m_analyticsConsent.value();
+    platform::writeSetting(analyticsConsentDateSetting, agreed ? OptionalDate(now()) : std::nullopt);
+    platform::NotificationCenter::defaultCenter().post(userDidChangeAgreementToAnalytics, QVariant::fromValue(AnalyticsAgreementChange{oldValue, agreed}));
 }
 
 void Lumbra::flushPendingStores()
 {
-    m_launchAssistantQueuer->flush();
-    m_termsConsentQueuer->flush();
-    m_analyticsConsentQueuer->flush();
+    m_presentAssistant.flush();
+    m_termsConsent.flush();
+    m_analyticsConsent.flush();
 }
 
 bool Lumbra::hasPendingStores() const
 {
-    return m_launchAssistantQueuer->isPending() || m_termsConsentQueuer->isPending() || m_analyticsConsentQueuer->isPending();
+    return m_presentAssistant.isPending() || m_termsConsent.isPending() || m_analyticsConsent.isPending();
 }
 
 void Lumbra::quitAfterDecliningTerms()
@@ -275,18 +285,17 @@ const DeclineAlert& Lumbra::analyticsDeclineAlert()
 
 QString Lumbra::storedUserUUID()
 {
-    const QVariant stored = defaults().object(kUserUUIDKey);
-    if (const auto data = platform::asData(stored)) {
+    if (const auto data = userUUIDSetting.read()) {
         QStringDecoder decoder(QStringDecoder::Utf8, QStringDecoder::Flag::Stateless);
         const QString text = decoder.decode(*data);
         if (!decoder.hasError()) return text;
-        defaults().remove(kUserUUIDKey);
-        logger().fault(platform::fmt("Cannot determine String for Data returned by key '%s'", kUserUUIDKey));
+        platform::writeSetting(userUUIDSetting, std::optional<QByteArray>());
+        logger().fault(platform::fmt("Cannot determine String for Data returned by key '%s'", userUUIDSetting.keyText()));
     } else {
         logger().debug(QStringLiteral("Cannot find stored User UUID."));
     }
     const QString identifier = QUuid::createUuid().toString(QUuid::WithoutBraces).toUpper();
-    defaults().set(kUserUUIDKey, identifier.toUtf8());
+    platform::writeSetting(userUUIDSetting, std::optional<QByteArray>(identifier.toUtf8()));
     logger().debug(QStringLiteral("New User UUID stored."));
     return identifier;
 }
@@ -297,37 +306,36 @@ void Lumbra::checkAnalyticsConsent(const std::function<void(bool)>& completion)
     if (completion) completion(consent);
 }
 
-bool Lumbra::storedAnalyticsConsent() { return defaults().boolValue(kAnalyticsConsentKey).value_or(false); }
+bool Lumbra::storedAnalyticsConsent() { return analyticsConsentSetting.read(); }
 
 bool Lumbra::storedTermsConsent() { return storedTermsConsent(platform::Bundle::main().identifier()); }
 
 bool Lumbra::storedTermsConsent(const QString& bundleIdentifier)
 {
-    if (defaults().contains(kLegacyOnboardingKey)) {
+    if (legacyOnboardingSetting.read()) {
         logger().debug(QStringLiteral("Legacy 'Show Onboarding Window' UserDefaultKey found! 💀"));
         const auto legacy = legacyApplications();
         if (legacy.contains(bundleIdentifier)) {
             logger().debug(platform::fmt("Legacy application identified: '%s'", legacy.value(bundleIdentifier)));
-            defaults().set(kAnalyticsConsentKey, true);
+            platform::writeSetting(analyticsConsentSetting, true);
             logger().debug(QStringLiteral("Did set Analytics Consent to 'true'"));
-            defaults().remove(kLegacyOnboardingKey);
+            platform::writeSetting(legacyOnboardingSetting, false);
             logger().debug(QStringLiteral("Did remove Legacy Key."));
             return true;
         }
     }
-    return defaults().boolValue(kTermsConsentKey).value_or(false);
+    return termsConsentSetting.read();
 }
 
 QString Lumbra::presentAssistantKey(const std::optional<LumbraConfig>& config)
 {
-    if (config && config->presentAssistantUserDefaultKeySuffix)
-        return kPresentAssistantKey + "." + *config->presentAssistantUserDefaultKeySuffix;
-    return kPresentAssistantKey;
+    const QString suffix = presentAssistantSuffix(config);
+    return suffix.isEmpty() ? presentAssistantSetting.keyText() : presentAssistantSetting.keyText() + u'.' + suffix;
 }
 
 bool Lumbra::storedPresentAssistant(const std::optional<LumbraConfig>& config)
 {
-    return defaults().boolValue(presentAssistantKey(config)).value_or(true);
+    return presentAssistantSetting.decoded(platform::UserDefaults::standard().object(presentAssistantKey(config))).value_or(true);
 }
 
 QMap<QString, QString> Lumbra::legacyApplications()

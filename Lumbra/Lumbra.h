@@ -1,7 +1,7 @@
 #pragma once
 // The launch assistant's and the user's consent state: the step on screen,
 // whether the assistant shows, the consent to the terms of use and to
-// anonymous usage analytics (each written to the user defaults 500 ms after
+// anonymous usage analytics (each a declared setting, written 500 ms after
 // its last assignment, and at once when the application quits), the legal
 // texts with their sheet flags, and the two decline alerts. The static members
 // give the anonymous user identifier and the analytics consent gate to the
@@ -12,7 +12,7 @@
 #include "Lumbra/StepType.h"
 #include "Lumbra/TelemetrySignal.h"
 #include "Platform/Bundle.h"
-#include "Platform/SettingWriter.h"
+#include "Platform/Setting.h"
 
 #include <QMap>
 #include <QObject>
@@ -59,7 +59,7 @@ public:
     void nextStep();
     void previousStep();
 
-    bool presentAssistant() const { return m_presentAssistant; }
+    bool presentAssistant() const { return m_presentAssistant.value(); }
     void setPresentAssistant(bool present);
     bool presentsTermsOfUseSheet() const { return m_presentsTermsOfUseSheet; }
     void setPresentsTermsOfUseSheet(bool presents);
@@ -70,7 +70,7 @@ public:
 
     bool userDidAgreeToTerms() const { return m_userDidAgreeToTerms; }
     void setUserDidAgreeToTerms(bool agreed);
-    bool userDidAgreeToAnalytics() const { return m_userDidAgreeToAnalytics; }
+    bool userDidAgreeToAnalytics() const { return m_analyticsConsent.value(); }
     void setUserDidAgreeToAnalytics(bool agreed);
 
     // Copies of the static texts, taken on first use.
@@ -88,6 +88,7 @@ public:
     void showPrivacyPolicy();
     void showAcknowledgements();
 
+    // What follows each write: the consent dates and the notifications.
     void storePresentAssistant();
     void storeTermsConsent();
     void storeAnalyticsConsent(bool oldValue);
@@ -145,19 +146,18 @@ private:
     std::optional<LumbraConfig> m_config;
     LumbraTiming m_timing;
     int m_currentStepIndex = 0;
-    platform::SettingWriter* m_launchAssistantQueuer;
-    bool m_presentAssistant = true;
+    platform::Setting<bool> m_presentAssistant;
     bool m_presentsTermsOfUseSheet = false;
     bool m_presentsPrivacyPolicySheet = false;
     bool m_presentsAcknowledgementsSheet = false;
-    platform::SettingWriter* m_termsConsentQueuer;
+    platform::Setting<bool> m_termsConsent;
+    // The legacy onboarding key counts as consent without a stored one.
     bool m_userDidAgreeToTerms = false;
     std::unique_ptr<DeclineAlert> m_termsDeclineAlert;
     std::optional<std::optional<QString>> m_termsOfUse;
     std::optional<std::optional<QString>> m_privacyPolicy;
     std::optional<std::optional<QString>> m_acknowledgements;
-    platform::SettingWriter* m_analyticsConsentQueuer;
-    bool m_userDidAgreeToAnalytics = false;
+    platform::Setting<bool> m_analyticsConsent;
     bool m_analyticsConsentBeforeWrite = false; // the value before the last assignment, for the write's notification
     std::unique_ptr<DeclineAlert> m_analyticsDeclineAlert;
     UrlOpener m_urlOpener;

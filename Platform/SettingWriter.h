@@ -1,9 +1,10 @@
 #pragma once
-// The delayed setting writer every module uses: it writes one setting a fixed
-// delay after its last change (a newer change replaces the pending write) and
-// carries out a pending write when the application quits. One writer per
-// setting, so a change of one never cancels another's write. The owner writes
-// a pending change itself when it goes away earlier (flush()).
+// The delayed write under every persisted setting: it writes a fixed delay
+// after its last change (a newer change replaces the pending write). Every
+// live writer of the process is known, so the quit path carries out each
+// pending write (flushAll: at aboutToQuit, and once more after the event loop
+// has ended). One writer per setting, so a change of one never cancels
+// another's write.
 #include "Platform/Queuer.h"
 
 #include <QObject>
@@ -16,11 +17,15 @@ class SettingWriter : public QObject {
     Q_OBJECT
 public:
     SettingWriter(std::chrono::milliseconds delay, std::function<void()> write, QObject* parent = nullptr);
+    ~SettingWriter() override;
 
     void schedule();
     void flush() { m_queuer.flush(); }
     bool isPending() const { return m_queuer.isPending(); }
     std::chrono::milliseconds delay() const { return m_queuer.delay(); }
+
+    // Carries out every pending write of every live writer now.
+    static void flushAll();
 
 private:
     Queuer m_queuer;

@@ -11,22 +11,22 @@ PersistedUsageValues::~PersistedUsageValues() { flush(); }
 
 void PersistedUsageValues::queueStore(UsageValues::Kind kind)
 {
-    auto& slot = m_queuers[size_t(kind)];
-    // A write already scheduled runs even after its queue is gone; the destructor flushes first.
-    if (!slot) slot = std::make_unique<platform::Queuer>(m_writeDelay, nullptr, platform::Queuer::Lifetime::keepsPending);
-    slot->queue([this, kind] { m_store.store(kind, m_values); });
+    auto& slot = m_writers[size_t(kind)];
+    // The write stores the values as they are when it runs; the destructor and the quit flush it.
+    if (!slot) slot = std::make_unique<platform::SettingWriter>(m_writeDelay, [this, kind] { m_store.store(kind, m_values); });
+    slot->schedule();
 }
 
 void PersistedUsageValues::flush()
 {
-    for (const auto& queuer : m_queuers)
-        if (queuer) queuer->flush();
+    for (const auto& writer : m_writers)
+        if (writer) writer->flush();
 }
 
 bool PersistedUsageValues::hasPendingWrites() const
 {
-    for (const auto& queuer : m_queuers)
-        if (queuer && queuer->isPending()) return true;
+    for (const auto& writer : m_writers)
+        if (writer && writer->isPending()) return true;
     return false;
 }
 

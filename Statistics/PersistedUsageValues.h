@@ -1,9 +1,10 @@
 #pragma once
 // The recorder's usage values in memory, the truth while the process runs, and
-// their four delayed write queues (one per kind, made on first use): every
-// write of a kind stores all values of that kind, so a newer request that
-// replaces a waiting one never drops another value's change.
-#include "Platform/Queuer.h"
+// their four delayed writers (one per kind, made on first use, flushed at quit
+// with every other setting): every write of a kind stores all values of that
+// kind, so a newer request that replaces a waiting one never drops another
+// value's change.
+#include "Platform/SettingWriter.h"
 #include "Statistics/UsageValueStore.h"
 #include "Statistics/UsageValues.h"
 
@@ -33,7 +34,7 @@ private:
     UsageValueStore m_store;
     std::chrono::milliseconds m_writeDelay;
     UsageValues m_values;
-    std::array<std::unique_ptr<platform::Queuer>, 4> m_queuers;
+    std::array<std::unique_ptr<platform::SettingWriter>, 4> m_writers;
 };
 
 } // namespace tamsel

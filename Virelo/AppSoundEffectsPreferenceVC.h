@@ -1,9 +1,9 @@
 #pragma once
-// The sound-effect switch of the settings. Every assignment stores the value
-// under "app.sound.effects" 1000 ms after the last one (at once when the
-// application quits) and then calls the completion; turning it on plays the
+// The sound-effect switch of the settings, over the declared setting
+// "app.sound.effects": every assignment is stored 1000 ms after the last one
+// (at once when the application quits) and then calls the completion; turning it on plays the
 // accept sound at once as confirmation.
-#include "Platform/SettingWriter.h"
+#include "Platform/Setting.h"
 
 #include <QObject>
 #include <chrono>
@@ -22,7 +22,7 @@ public:
     bool defaultValue() const { return m_defaultValue; }
     void setDidSetCompletion(std::function<void()> completion) { m_didSetCompletion = std::move(completion); }
 
-    bool soundEffectsEnabled() const { return m_soundEffectsEnabled; }
+    bool soundEffectsEnabled() const { return m_setting.value().value_or(m_defaultValue); }
     void setSoundEffectsEnabled(bool enabled);
 
     // Runs a store still waiting for its delay.
@@ -33,12 +33,9 @@ signals:
     void soundEffectsEnabledChanged(bool enabled);
 
 private:
-    void store();
-
-    platform::SettingWriter* m_updateQueuer;
+    platform::Setting<std::optional<bool>> m_setting;
     bool m_defaultValue;
     std::function<void()> m_didSetCompletion;
-    bool m_soundEffectsEnabled;
 };
 
 } // namespace virelo

@@ -2,7 +2,6 @@
 
 #include "Platform/EnumTable.h"
 #include "Platform/Log.h"
-#include "Platform/UserDefaults.h"
 #include "Virelo/DesktopSoundSetting.h"
 #include "Virelo/Module.h"
 #include "Virelo/SoundPlayer.h"
@@ -57,8 +56,6 @@ constexpr platform::EnumTable<SoundEffect, const char*, 37> soundFiles{{
 }};
 static_assert(platform::isComplete(soundFiles));
 
-const QString kSoundEffectsKey = QStringLiteral("app.sound.effects");
-const QString kSystemInterfaceSoundKey = QStringLiteral("com.apple.sound.uiaudio.enabled");
 
 void playFile(SoundEffect effect, float volume)
 {
@@ -67,6 +64,10 @@ void playFile(SoundEffect effect, float volume)
     SoundPlayer::current().play(path, volume);
 }
 } // namespace
+
+const platform::SettingDeclaration<std::optional<bool>> soundEffectsSetting{"app.sound.effects", std::nullopt, std::chrono::milliseconds(1000)};
+const platform::SettingDeclaration<std::optional<bool>> systemInterfaceSoundSetting{
+    "com.apple.sound.uiaudio.enabled", std::nullopt, std::chrono::milliseconds::zero()};
 
 QString rawValue(SoundEffect effect) { return platform::rawTextIn(soundFiles, effect); }
 
@@ -93,15 +94,18 @@ void playRegardlessOfSetting(SoundEffect effect, float volume) { playFile(effect
 
 bool isEnabled()
 {
-    if (const auto stored = platform::UserDefaults::standard().boolValue(kSoundEffectsKey)) return *stored;
+    if (const auto stored = soundEffectsSetting.read()) return *stored;
     return isSystemInterfaceSoundEnabled();
 }
 
-void setEnabled(bool enabled) { platform::UserDefaults::standard().set(kSoundEffectsKey, enabled); }
+void setEnabled(bool enabled)
+{
+    platform::writeSetting<std::optional<bool>>(soundEffectsSetting, enabled);
+}
 
 bool isSystemInterfaceSoundEnabled()
 {
-    if (const auto stored = platform::UserDefaults::standard().boolValue(kSystemInterfaceSoundKey)) return *stored;
+    if (const auto stored = systemInterfaceSoundSetting.read()) return *stored;
     return DesktopSoundSetting::eventSoundsEnabled().value_or(true);
 }
 

@@ -2,11 +2,18 @@
 // The 37 named sounds of Virelo's resource bundle (the raw value is the file
 // name with its extension) and the gate that decides whether they play: the
 // user's "app.sound.effects" switch, else the desktop's event-sound setting.
+#include "Platform/Setting.h"
+
 #include <QList>
 #include <QString>
 #include <optional>
 
 namespace virelo {
+
+// The user's switch, written one second after its last change; nothing stored: the desktop decides.
+extern const platform::SettingDeclaration<std::optional<bool>> soundEffectsSetting;
+// The platform's own interface-sound switch, read only.
+extern const platform::SettingDeclaration<std::optional<bool>> systemInterfaceSoundSetting;
 
 enum class SoundEffect {
     microwaveBing,

@@ -4,6 +4,7 @@
 #include "Glyphary/Core/InstanceChannel.h"
 #include "Platform/Bundle.h"
 #include "Platform/DesktopAppearance.h"
+#include "Platform/SettingWriter.h"
 #include "Platform/TerminationSignals.h"
 
 #include <QApplication>
@@ -49,5 +50,8 @@ int main(int argc, char** argv)
     });
     glypharyApp.launch();
     glypharyApp.open(urls);
-    return app.exec();
+    const int status = app.exec();
+    // aboutToQuit has written every pending setting; this catches a change made while it ran.
+    platform::SettingWriter::flushAll();
+    return status;
 }

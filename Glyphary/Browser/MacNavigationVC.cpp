@@ -17,7 +17,21 @@ const platform::Logger& log()
     static const platform::Logger logger(platform::subsystem::application, "MacNavigationVC");
     return logger;
 }
+
+// A whole number of the int range; not a real number or a text.
+std::optional<std::optional<int>> decodedGroup(const QVariant& stored)
+{
+    bool isInteger = false;
+    const qlonglong raw = stored.typeId() == QMetaType::Double || stored.typeId() == QMetaType::QString ? 0 : stored.toLongLong(&isInteger);
+    if (!isInteger || raw < INT_MIN || raw > INT_MAX) return std::nullopt;
+    return std::optional<int>(int(raw));
+}
+
+QVariant encodedGroup(const std::optional<int>& raw) { return raw ? QVariant(qint64(*raw)) : QVariant(); }
 } // namespace
+
+const platform::SettingDeclaration<std::optional<int>> MacNavigationVC::selectedGroupSetting{
+    "app.mac.selected.group", std::nullopt, std::chrono::milliseconds::zero(), &decodedGroup, &encodedGroup};
 
 std::chrono::milliseconds MacNavigationVC::searchDelay(bool intelArchitecture)
 {
@@ -34,6 +48,7 @@ MacNavigationVC::MacNavigationVC(Model& model, std::function<bool()> isKeyWindow
     : QObject(parent)
     , m_model(model)
     , m_isKeyWindow(std::move(isKeyWindow))
+    , m_storedGroup(selectedGroupSetting, this)
     , m_selectedGroup(initialGroup(model))
     , m_searchQueuer(searchDelay(intelArchitecture()), this)
 {
@@ -48,10 +63,8 @@ EntityGroup MacNavigationVC::initialGroup(const Model& model)
 {
     const QList<EntityGroup> visible = model.displayedEntityGroupsSortedByTitle();
     const QVariant stored = platform::UserDefaults::standard().object(selectedGroupKey());
-    bool isInteger = false;
-    const qlonglong raw = stored.typeId() == QMetaType::Double || stored.typeId() == QMetaType::QString ? 0 : stored.toLongLong(&isInteger);
-    if (stored.isValid() && isInteger && raw >= INT_MIN && raw <= INT_MAX) {
-        if (const auto group = entityGroupFromRawValue(int(raw))) {
+    if (const auto raw = selectedGroupSetting.read()) {
+        if (const auto group = entityGroupFromRawValue(*raw)) {
             // The library groups are always in the sidebar; a collection only while it is shown.
             if (rawValue(*group) < 0 || visible.contains(*group)) return *group;
         }
@@ -67,7 +80,7 @@ void MacNavigationVC::setSelectedGroup(EntityGroup group)
 {
     if (group == m_selectedGroup) return;
     m_selectedGroup = group;
-    platform::UserDefaults::standard().set(selectedGroupKey(), qint64(rawValue(group)));
+    m_storedGroup.set(rawValue(group));
     emit selectedGroupChanged();
 }
 

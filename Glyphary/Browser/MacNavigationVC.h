@@ -8,6 +8,7 @@
 #include "Glyphary/Core/EntityGroup.h"
 #include "Glyphary/Core/EntityItem.h"
 #include "Platform/Queuer.h"
+#include "Platform/Setting.h"
 
 #include <QObject>
 #include <QString>
@@ -28,7 +29,9 @@ class MacNavigationVC : public QObject {
     Q_PROPERTY(QString searchCharacter READ searchCharacter NOTIFY searchTermChanged)
     Q_PROPERTY(bool presents3DItemEditor READ presents3DItemEditor WRITE setPresents3DItemEditor NOTIFY presents3DItemEditorChanged)
 public:
-    static QString selectedGroupKey() { return QStringLiteral("app.mac.selected.group"); }
+    // The raw value of the group last selected in any window, written at once; nothing for an unfit stored value.
+    static const platform::SettingDeclaration<std::optional<int>> selectedGroupSetting;
+    static QString selectedGroupKey() { return selectedGroupSetting.keyText(); }
     // The search delay after the last keystroke: 1000 ms on Intel processors, 500 ms on others.
     static std::chrono::milliseconds searchDelay(bool intelArchitecture);
     // Whether MacDevice reports the Intel architecture (the delay and the fetch limit ask).
@@ -74,6 +77,7 @@ private:
 
     Model& m_model;
     std::function<bool()> m_isKeyWindow;
+    platform::Setting<std::optional<int>> m_storedGroup;
     EntityGroup m_selectedGroup;
     std::optional<EntityItem> m_itemSelected;
     QString m_searchFieldValue;

@@ -1,6 +1,5 @@
 #include "Glyphary/Core/DisplayedEntityValuesModel.h"
 
-#include "Platform/UserDefaults.h"
 #include "Statistics/Tamsel.h"
 
 namespace glyphary {
@@ -10,23 +9,18 @@ using namespace std::chrono_literals;
 namespace {
 using Switch = DisplayedEntityValuesModel::Switch;
 
-struct SwitchInfo {
-    const char* key;
-    bool defaultValue;
-};
-
-// The key and the start value of each switch, in declaration order.
-constexpr platform::EnumTable<Switch, SwitchInfo, DisplayedEntityValuesModel::switchCount> switches{{
-    {Switch::displaysSymbol, {"entity.displays.symbol", true}},
-    {Switch::displaysUnicodes, {"entity.displays.unicodes", true}},
-    {Switch::displaysDecimals, {"entity.displays.decimals", true}},
-    {Switch::displaysHTMLHexs, {"entity.displays.htmlhexs", true}},
-    {Switch::displaysHTMLDecimals, {"entity.displays.htmldecimals", true}},
-    {Switch::displaysHTMLNames, {"entity.displays.htmlnames", true}},
-    {Switch::displaysSwifts, {"entity.displays.swifts", true}},
-    {Switch::displaysUTF8Encodings, {"entity.displays.utf8", false}},
-    {Switch::displaysUTF16Encodings, {"entity.displays.utf16", false}},
-    {Switch::displaysUTF32Encodings, {"entity.displays.utf32", false}},
+// The setting of each switch, in declaration order.
+constexpr platform::EnumTable<Switch, platform::SettingDeclaration<bool>, DisplayedEntityValuesModel::switchCount> switches{{
+    {Switch::displaysSymbol, {"entity.displays.symbol", true, 500ms}},
+    {Switch::displaysUnicodes, {"entity.displays.unicodes", true, 500ms}},
+    {Switch::displaysDecimals, {"entity.displays.decimals", true, 500ms}},
+    {Switch::displaysHTMLHexs, {"entity.displays.htmlhexs", true, 500ms}},
+    {Switch::displaysHTMLDecimals, {"entity.displays.htmldecimals", true, 500ms}},
+    {Switch::displaysHTMLNames, {"entity.displays.htmlnames", true, 500ms}},
+    {Switch::displaysSwifts, {"entity.displays.swifts", true, 500ms}},
+    {Switch::displaysUTF8Encodings, {"entity.displays.utf8", false, 500ms}},
+    {Switch::displaysUTF16Encodings, {"entity.displays.utf16", false, 500ms}},
+    {Switch::displaysUTF32Encodings, {"entity.displays.utf32", false, 500ms}},
 }};
 static_assert(platform::isComplete(switches));
 
@@ -45,30 +39,25 @@ constexpr std::array<Notifier, DisplayedEntityValuesModel::switchCount> notifier
 };
 } // namespace
 
-QString DisplayedEntityValuesModel::key(Switch which) { return QString::fromLatin1(platform::rawValueIn(switches, which).key); }
+const platform::SettingDeclaration<bool>& DisplayedEntityValuesModel::declaration(Switch which) { return switches[size_t(index(which))].raw; }
 
-bool DisplayedEntityValuesModel::defaultValue(Switch which) { return platform::rawValueIn(switches, which).defaultValue; }
+QString DisplayedEntityValuesModel::key(Switch which) { return declaration(which).keyText(); }
+
+bool DisplayedEntityValuesModel::defaultValue(Switch which) { return declaration(which).defaultValue; }
 
 QList<DisplayedEntityValuesModel::Switch> DisplayedEntityValuesModel::allSwitches() { return platform::allCasesIn(switches); }
 
 DisplayedEntityValuesModel::DisplayedEntityValuesModel(QObject* parent) : QObject(parent)
 {
-    auto& defaults = platform::UserDefaults::standard();
     for (Switch which : allSwitches()) {
-        const int i = index(which);
-        m_writers[i] = std::make_unique<platform::SettingWriter>(500ms, [this, which] {
-            platform::UserDefaults::standard().set(key(which), value(which));
-            tamsel::Tamsel::postIncreaseNotification(tamsel::Tamsel::IncrementalValueKey::appSecondaryActions);
-        }, this);
-        m_values[i] = defaults.boolValue(key(which)).value_or(defaultValue(which));
+        auto& setting = m_settings[index(which)];
+        setting = std::make_unique<platform::Setting<bool>>(declaration(which), this);
+        connect(setting.get(), &platform::SettingBase::changed, this, [this, which] { emit (this->*notifiers[index(which)])(value(which)); });
+        connect(setting.get(), &platform::SettingBase::written, this,
+            [] { tamsel::Tamsel::postIncreaseNotification(tamsel::Tamsel::IncrementalValueKey::appSecondaryActions); });
     }
 }
 
-void DisplayedEntityValuesModel::setValue(Switch which, bool value)
-{
-    m_values[index(which)] = value;
-    emit (this->*notifiers[index(which)])(value);
-    m_writers[index(which)]->schedule();
-}
+void DisplayedEntityValuesModel::setValue(Switch which, bool value) { m_settings[index(which)]->set(value); }
 
 } // namespace glyphary

@@ -1,9 +1,9 @@
 #pragma once
 // Ten persisted switches choosing which text forms of an entity are offered.
-// Each is read at creation and written 500 ms after its last change, with its
-// own writer, then counted as a secondary action.
+// Each is a declared setting, written 500 ms after its last change (and at
+// quit) with its own writer, then counted as a secondary action.
 #include "Platform/EnumTable.h"
-#include "Platform/SettingWriter.h"
+#include "Platform/Setting.h"
 
 #include <QObject>
 #include <array>
@@ -42,13 +42,14 @@ public:
     explicit DisplayedEntityValuesModel(QObject* parent = nullptr);
 
     // The user-defaults key of a switch.
+    static const platform::SettingDeclaration<bool>& declaration(Switch which);
     static QString key(Switch which);
     static bool defaultValue(Switch which);
     static QList<Switch> allSwitches();
 
-    bool value(Switch which) const { return m_values[index(which)]; }
+    bool value(Switch which) const { return m_settings[index(which)]->value(); }
     void setValue(Switch which, bool value);
-    platform::SettingWriter& writer(Switch which) { return *m_writers[index(which)]; }
+    platform::SettingBase& writer(Switch which) { return *m_settings[index(which)]; }
 
     bool displaysSymbol() const { return value(Switch::displaysSymbol); }
     void setDisplaysSymbol(bool on) { setValue(Switch::displaysSymbol, on); }
@@ -85,8 +86,7 @@ signals:
 
 private:
     static int index(Switch which) { return static_cast<int>(which); }
-    std::array<bool, switchCount> m_values{};
-    std::array<std::unique_ptr<platform::SettingWriter>, switchCount> m_writers;
+    std::array<std::unique_ptr<platform::Setting<bool>>, switchCount> m_settings;
 };
 
 } // namespace glyphary

@@ -12,7 +12,6 @@
 #include "Platform/Store/FetchRequest.h"
 #include "Platform/Store/Predicate.h"
 #include "Platform/TypedValue.h"
-#include "Platform/UserDefaults.h"
 #include "Statistics/Tamsel.h"
 
 #include <QCoreApplication>
@@ -29,7 +28,6 @@ const platform::Logger& logger()
     return log;
 }
 
-platform::UserDefaults& defaults() { return platform::UserDefaults::standard(); }
 platform::CloudKeyValueStore& cloud() { return platform::CloudKeyValueStore::defaultStore(); }
 
 constexpr platform::EnumTable<Model::GlyphPreviewMode, qint64, 2> previewModes{{
@@ -42,35 +40,63 @@ void countSecondaryAction()
 {
     tamsel::Tamsel::postIncreaseNotification(tamsel::Tamsel::IncrementalValueKey::appSecondaryActions);
 }
+
+std::optional<std::optional<QList<EntityGroupVisibility>>> decodedGroups(const QVariant& stored)
+{
+    const auto data = platform::asData(stored);
+    if (!data) return std::nullopt;
+    QString error;
+    auto list = EntityGroupVisibility::decode(*data, &error);
+    if (!list) {
+        logger().error(platform::fmt("%s", error));
+        return std::nullopt;
+    }
+    return list;
+}
+
+QVariant encodedGroups(const std::optional<QList<EntityGroupVisibility>>& list)
+{
+    return list ? QVariant(EntityGroupVisibility::encode(*list)) : QVariant();
+}
+
+std::optional<Model::GlyphPreviewMode> decodedPreviewMode(const QVariant& stored)
+{
+    const auto raw = platform::asInteger(stored);
+    return raw ? platform::caseWithRawValueIn(previewModes, *raw) : std::nullopt;
+}
+
+QVariant encodedPreviewMode(const Model::GlyphPreviewMode& mode) { return platform::rawValueIn(previewModes, mode); }
 } // namespace
+
+const platform::SettingDeclaration<std::optional<QList<EntityGroupVisibility>>> Model::displayedEntityGroupsSetting{
+    "displayed.entity.groups", std::nullopt, 500ms, &decodedGroups, &encodedGroups};
+const platform::SettingDeclaration<bool> Model::groupListShowsItemCountSetting{"group.list.shows.item.count", true, 1000ms};
+// Read only: the application never writes it.
+const platform::SettingDeclaration<bool> Model::inspectorShowsGlyphMetricsSetting{"inspector.shows.glyph.metrics", true, 0ms};
+const platform::SettingDeclaration<Model::GlyphPreviewMode> Model::glyphPreviewModeSetting{
+    "inspector.glyph.preview.mode", GlyphPreviewMode::flat, 1000ms, &decodedPreviewMode, &encodedPreviewMode};
 
 Model::Model(std::unique_ptr<Storage> storage, QObject* parent)
     : QObject(parent)
     , m_storage(storage ? std::move(storage) : std::make_unique<Storage>())
     , m_appearance(std::nullopt, countSecondaryAction, this, ostrel::AppColorSchemePreferenceVC::DesktopFollowing::byOwner)
     , m_reduceVisualNoise(false, countSecondaryAction, this)
+    , m_displayedEntityGroups(displayedEntityGroupsSetting, this)
+    , m_groupListShowsItemCount(groupListShowsItemCountSetting, this)
+    , m_glyphPreviewMode(glyphPreviewModeSetting, this)
     , m_frequentlyUsedItemsQueuer(1000ms, this)
 {
     connect(&m_appearance, &ostrel::AppColorSchemePreferenceVC::preferenceChanged, this, &Model::appColorSchemePreferenceChanged);
     connect(&m_reduceVisualNoise, &ostrel::AppReduceVisualNoisePreferenceVC::preferenceChanged, this, &Model::appReduceVisualNoiseChanged);
     // Each setting has its own writer: a change of one never cancels another's write.
-    auto writer = [this](std::chrono::milliseconds delay, std::function<void()> write) {
-        return std::make_unique<platform::SettingWriter>(delay, [write] {
-            write();
-            countSecondaryAction();
-        }, this);
-    };
-    m_groupListShowsItemCountWriter = writer(1000ms, [this] { defaults().set(groupListShowsItemCountKey(), m_groupListShowsItemCount); });
-    m_glyphPreviewModeWriter = writer(1000ms, [this] { defaults().set(glyphPreviewModeKey(), platform::rawValueIn(previewModes, m_glyphPreviewMode)); });
-    m_displayedEntityGroupsWriter = writer(500ms, [this] {
-        defaults().set(displayedEntityGroupsKey(), EntityGroupVisibility::encode(m_displayedEntityGroups));
-    });
+    connect(&m_displayedEntityGroups, &platform::SettingBase::changed, this, &Model::displayedEntityGroupsChanged);
+    connect(&m_groupListShowsItemCount, &platform::SettingBase::changed, this, &Model::groupListShowsItemCountChanged);
+    connect(&m_glyphPreviewMode, &platform::SettingBase::changed, this, &Model::glyphPreviewModeChanged);
+    for (platform::SettingBase* setting : std::initializer_list<platform::SettingBase*>{&m_displayedEntityGroups, &m_groupListShowsItemCount, &m_glyphPreviewMode})
+        connect(setting, &platform::SettingBase::written, this, countSecondaryAction);
 
-    readDisplayedEntityGroups();
-    m_groupListShowsItemCount = defaults().boolValue(groupListShowsItemCountKey()).value_or(true);
-    m_inspectorShowsGlyphMetrics = defaults().boolValue(inspectorShowsGlyphMetricsKey()).value_or(true);
-    const auto storedMode = defaults().integerValue(glyphPreviewModeKey());
-    m_glyphPreviewMode = storedMode ? platform::caseWithRawValueIn(previewModes, *storedMode).value_or(GlyphPreviewMode::flat) : GlyphPreviewMode::flat;
+    m_defaultEntityGroups = EntityGroupVisibility::defaultList(EntityGroupVisibility::currentLocaleIdentifier());
+    m_inspectorShowsGlyphMetrics = inspectorShowsGlyphMetricsSetting.read();
     m_favoriteItems = readFavoriteItems(cloud());
     m_frequentlyUsedItems = FrequentlyUsedItem::decode(cloud().data(frequentlyUsedItemsKey())).value_or(QList<FrequentlyUsedItem>{});
 
@@ -83,17 +109,9 @@ Model::Model(std::unique_ptr<Storage> storage, QObject* parent)
 
 Model::~Model() = default;
 
-void Model::readDisplayedEntityGroups()
+QList<EntityGroupVisibility> Model::displayedEntityGroups() const
 {
-    if (const auto data = defaults().dataValue(displayedEntityGroupsKey())) {
-        QString error;
-        if (auto list = EntityGroupVisibility::decode(*data, &error)) {
-            m_displayedEntityGroups = *list;
-            return;
-        }
-        logger().error(platform::fmt("%s", error));
-    }
-    m_displayedEntityGroups = EntityGroupVisibility::defaultList(EntityGroupVisibility::currentLocaleIdentifier());
+    return m_displayedEntityGroups.value().value_or(m_defaultEntityGroups);
 }
 
 QStringList Model::readFavoriteItems(const platform::CloudKeyValueStore& store)
@@ -112,19 +130,9 @@ void Model::setAppColorSchemePreference(ostrel::AppColorSchemePreference value) 
 
 void Model::setAppReduceVisualNoise(bool value) { m_reduceVisualNoise.setPreference(value); }
 
-void Model::setDisplayedEntityGroups(const QList<EntityGroupVisibility>& value)
-{
-    m_displayedEntityGroups = value;
-    emit displayedEntityGroupsChanged();
-    m_displayedEntityGroupsWriter->schedule();
-}
+void Model::setDisplayedEntityGroups(const QList<EntityGroupVisibility>& value) { m_displayedEntityGroups.set(value); }
 
-void Model::setGroupListShowsItemCount(bool value)
-{
-    m_groupListShowsItemCount = value;
-    emit groupListShowsItemCountChanged();
-    m_groupListShowsItemCountWriter->schedule();
-}
+void Model::setGroupListShowsItemCount(bool value) { m_groupListShowsItemCount.set(value); }
 
 void Model::setInspectorShowsGlyphMetrics(bool value)
 {
@@ -132,17 +140,12 @@ void Model::setInspectorShowsGlyphMetrics(bool value)
     emit inspectorShowsGlyphMetricsChanged();
 }
 
-void Model::setGlyphPreviewMode(GlyphPreviewMode value)
-{
-    m_glyphPreviewMode = value;
-    emit glyphPreviewModeChanged();
-    m_glyphPreviewModeWriter->schedule();
-}
+void Model::setGlyphPreviewMode(GlyphPreviewMode value) { m_glyphPreviewMode.set(value); }
 
 QList<EntityGroup> Model::displayedEntityGroupsSortedByTitle() const
 {
     QList<EntityGroup> groups;
-    for (const auto& visibility : m_displayedEntityGroups) {
+    for (const auto& visibility : displayedEntityGroups()) {
         if (!visibility.isDisplayed) continue;
         if (auto group = entityGroupFromRawValue(visibility.groupRawValue); group && offersGroup(*group)) groups << *group;
     }

@@ -1,8 +1,8 @@
 #pragma once
 // The application state: the catalogue store, the persisted settings of the
 // browser and the inspector, the visible groups, the favourites and the
-// frequently used entities. Each written setting has its own writer; every
-// write counts a secondary action. The appearance and the reduced visual noise
+// frequently used entities. Each setting is a declared one with its own
+// delayed write (flushed at quit); every write counts a secondary action. The appearance and the reduced visual noise
 // belong to the framework's preference objects, which the model owns and
 // republishes. Favourites and the frequently used list are written to the
 // cloud key-value store at once.
@@ -13,7 +13,7 @@
 #include "Ostrel/Foundation/AppColorSchemePreferenceVC.h"
 #include "Ostrel/Foundation/AppReduceVisualNoisePreferenceVC.h"
 #include "Platform/Queuer.h"
-#include "Platform/SettingWriter.h"
+#include "Platform/Setting.h"
 
 #include <QObject>
 #include <QStringList>
@@ -53,14 +53,14 @@ public:
     void setAppColorSchemePreference(ostrel::AppColorSchemePreference value);
     bool appReduceVisualNoise() const { return m_reduceVisualNoise.preference(); }
     void setAppReduceVisualNoise(bool value);
-    QList<EntityGroupVisibility> displayedEntityGroups() const { return m_displayedEntityGroups; }
+    QList<EntityGroupVisibility> displayedEntityGroups() const;
     void setDisplayedEntityGroups(const QList<EntityGroupVisibility>& value);
-    bool groupListShowsItemCount() const { return m_groupListShowsItemCount; }
+    bool groupListShowsItemCount() const { return m_groupListShowsItemCount.value(); }
     void setGroupListShowsItemCount(bool value);
     // Read from "inspector.shows.glyph.metrics"; never written by the application.
     bool inspectorShowsGlyphMetrics() const { return m_inspectorShowsGlyphMetrics; }
     void setInspectorShowsGlyphMetrics(bool value);
-    GlyphPreviewMode glyphPreviewMode() const { return m_glyphPreviewMode; }
+    GlyphPreviewMode glyphPreviewMode() const { return m_glyphPreviewMode.value(); }
     void setGlyphPreviewMode(GlyphPreviewMode value);
 
     // The displayed collection groups, sorted by title in Unicode scalar order;
@@ -92,20 +92,26 @@ public:
     void menuAboutAction();
     static QString unicodeVersionURL();
 
-    static QString appearanceKey() { return QString::fromLatin1(ostrel::appAppearanceKey); }
-    static QString reduceVisualNoiseKey() { return QString::fromLatin1(ostrel::appReduceVisualNoiseKey); }
-    static QString displayedEntityGroupsKey() { return QStringLiteral("displayed.entity.groups"); }
-    static QString groupListShowsItemCountKey() { return QStringLiteral("group.list.shows.item.count"); }
-    static QString inspectorShowsGlyphMetricsKey() { return QStringLiteral("inspector.shows.glyph.metrics"); }
-    static QString glyphPreviewModeKey() { return QStringLiteral("inspector.glyph.preview.mode"); }
+    // Nothing stored (or something unfit): the default list of the current locale.
+    static const platform::SettingDeclaration<std::optional<QList<EntityGroupVisibility>>> displayedEntityGroupsSetting;
+    static const platform::SettingDeclaration<bool> groupListShowsItemCountSetting;
+    static const platform::SettingDeclaration<bool> inspectorShowsGlyphMetricsSetting;
+    static const platform::SettingDeclaration<GlyphPreviewMode> glyphPreviewModeSetting;
+
+    static QString appearanceKey() { return ostrel::appAppearanceSetting.keyText(); }
+    static QString reduceVisualNoiseKey() { return ostrel::appReduceVisualNoiseSetting.keyText(); }
+    static QString displayedEntityGroupsKey() { return displayedEntityGroupsSetting.keyText(); }
+    static QString groupListShowsItemCountKey() { return groupListShowsItemCountSetting.keyText(); }
+    static QString inspectorShowsGlyphMetricsKey() { return inspectorShowsGlyphMetricsSetting.keyText(); }
+    static QString glyphPreviewModeKey() { return glyphPreviewModeSetting.keyText(); }
     static QString favoriteItemsKey() { return QStringLiteral("favorite.items"); }
     static QString frequentlyUsedItemsKey() { return QStringLiteral("frequently.used.items"); }
 
-    platform::SettingWriter& appearanceWriter() { return m_appearance.updateQueuer(); }
-    platform::SettingWriter& reduceVisualNoiseWriter() { return m_reduceVisualNoise.updateQueuer(); }
-    platform::SettingWriter& displayedEntityGroupsWriter() { return *m_displayedEntityGroupsWriter; }
-    platform::SettingWriter& groupListShowsItemCountWriter() { return *m_groupListShowsItemCountWriter; }
-    platform::SettingWriter& glyphPreviewModeWriter() { return *m_glyphPreviewModeWriter; }
+    platform::SettingBase& appearanceWriter() { return m_appearance.updateQueuer(); }
+    platform::SettingBase& reduceVisualNoiseWriter() { return m_reduceVisualNoise.updateQueuer(); }
+    platform::SettingBase& displayedEntityGroupsWriter() { return m_displayedEntityGroups; }
+    platform::SettingBase& groupListShowsItemCountWriter() { return m_groupListShowsItemCount; }
+    platform::SettingBase& glyphPreviewModeWriter() { return m_glyphPreviewMode; }
 
 signals:
     void appColorSchemePreferenceChanged();
@@ -119,20 +125,17 @@ signals:
 
 private:
     static QStringList readFavoriteItems(const platform::CloudKeyValueStore& store);
-    void readDisplayedEntityGroups();
 
     std::unique_ptr<Storage> m_storage;
     ostrel::AppColorSchemePreferenceVC m_appearance;
     ostrel::AppReduceVisualNoisePreferenceVC m_reduceVisualNoise;
-    std::unique_ptr<platform::SettingWriter> m_displayedEntityGroupsWriter;
-    std::unique_ptr<platform::SettingWriter> m_groupListShowsItemCountWriter;
-    std::unique_ptr<platform::SettingWriter> m_glyphPreviewModeWriter;
+    platform::Setting<std::optional<QList<EntityGroupVisibility>>> m_displayedEntityGroups;
+    platform::Setting<bool> m_groupListShowsItemCount;
+    platform::Setting<GlyphPreviewMode> m_glyphPreviewMode;
     platform::Queuer m_frequentlyUsedItemsQueuer;
 
-    QList<EntityGroupVisibility> m_displayedEntityGroups;
-    bool m_groupListShowsItemCount = true;
+    QList<EntityGroupVisibility> m_defaultEntityGroups;
     bool m_inspectorShowsGlyphMetrics = true;
-    GlyphPreviewMode m_glyphPreviewMode = GlyphPreviewMode::flat;
     QStringList m_favoriteItems;
     QList<FrequentlyUsedItem> m_frequentlyUsedItems;
     mutable std::optional<bool> m_holdsSymbols;

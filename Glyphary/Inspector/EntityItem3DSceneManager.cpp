@@ -7,6 +7,7 @@
 #include "Platform/Scene3DModule.h"
 #include "Platform/Scene3D/SceneView.h"
 #include "Platform/Scene3D/UsdzWriter.h"
+#include "Platform/TypedValue.h"
 #include "Platform/UrlOpener.h"
 #include "Platform/UserDefaults.h"
 
@@ -28,45 +29,60 @@ const platform::Logger& logger()
     return instance;
 }
 
-double restoredDepth()
+std::optional<double> decodedDepth(const QVariant& stored)
 {
-    const auto stored = platform::UserDefaults::standard().doubleValue(EntityItem3DSceneManager::depthKey());
-    if (!stored) return EntityItem3DSceneManager::defaultDepth;
-    if (!std::isfinite(*stored) || *stored < EntityItem3DSceneManager::minimumDepth || *stored > EntityItem3DSceneManager::maximumDepth) {
-        logger().error(QStringLiteral("Stored extrusion depth %1 is out of range; using %2").arg(*stored).arg(EntityItem3DSceneManager::defaultDepth));
-        return EntityItem3DSceneManager::defaultDepth;
+    const auto depth = platform::asDouble(stored);
+    if (!depth) return std::nullopt;
+    if (!std::isfinite(*depth) || *depth < EntityItem3DSceneManager::minimumDepth || *depth > EntityItem3DSceneManager::maximumDepth) {
+        logger().error(QStringLiteral("Stored extrusion depth %1 is out of range; using %2").arg(*depth).arg(EntityItem3DSceneManager::defaultDepth));
+        return std::nullopt;
     }
-    return *stored;
+    return depth;
 }
 
-QColor restoredColor()
+std::optional<QColor> decodedColor(const QVariant& stored)
 {
-    const auto data = platform::UserDefaults::standard().dataValue(EntityItem3DSceneManager::colorKey());
+    const auto data = platform::asData(stored);
     const auto color = data ? ostrel::colorFromData(*data) : std::nullopt;
-    return color && color->isValid() ? *color : QColor(Qt::white);
+    return color && color->isValid() ? color : std::nullopt;
+}
+
+// A colour with no stored form removes the key.
+QVariant encodedColor(const QColor& color)
+{
+    const auto data = ostrel::colorData(color);
+    return data ? QVariant(*data) : QVariant();
 }
 
 } // namespace
+
+using namespace std::chrono_literals;
+
+const platform::SettingDeclaration<double> EntityItem3DSceneManager::depthSetting{
+    "app.3d.editor.extrusion.depth", EntityItem3DSceneManager::defaultDepth, 1000ms, &decodedDepth};
+const platform::SettingDeclaration<QColor> EntityItem3DSceneManager::colorSetting{
+    "app.3d.editor.color", QColor(Qt::white), 1000ms, &decodedColor, &encodedColor};
 
 EntityItem3DSceneManager::EntityItem3DSceneManager(const EntityItem& item, const UniversalFontFamilyMember& font, QObject* parent)
     : QObject(parent),
       m_item(item),
       m_hasScene(item.isValid() && item.canShowIn3D()),
-      m_extrusionDepth(restoredDepth()),
-      m_color(restoredColor()),
+      m_depth(depthSetting),
+      m_color(colorSetting),
       m_font(font),
-      m_depthQueuer(std::chrono::milliseconds(1000), this, platform::Queuer::Lifetime::keepsPending),
-      m_colorQueuer(std::chrono::milliseconds(1000), this, platform::Queuer::Lifetime::keepsPending),
       m_revealer(&EntityItem3DSceneManager::revealInFileManager)
 {
     m_geometry.setString(item.isValid() ? item.symbol() : std::nullopt);
-    m_geometry.setExtrusionDepth(m_extrusionDepth);
+    m_geometry.setExtrusionDepth(m_depth.value());
     m_geometry.setFlatness(0.01);
     m_geometry.setChamferRadius(0.075);
     m_geometry.setFont(m_font.font(fontSize));
-    m_material = platform::PbrMaterial::text(m_color);
+    m_material = platform::PbrMaterial::text(m_color.value());
     centerTextNodePivot();
     applyNodeTransform(SceneExportFormat::scn);
+    // Also when another editor writes them.
+    connect(&m_depth, &platform::SettingBase::changed, this, &EntityItem3DSceneManager::depthChanged);
+    connect(&m_color, &platform::SettingBase::changed, this, &EntityItem3DSceneManager::colourChanged);
 }
 
 EntityItem3DSceneManager::~EntityItem3DSceneManager()
@@ -98,23 +114,22 @@ void EntityItem3DSceneManager::updateView()
 void EntityItem3DSceneManager::setExtrusionDepth(double depth)
 {
     if (!std::isfinite(depth)) return;
-    m_extrusionDepth = depth;
-    m_geometry.setExtrusionDepth(depth);
+    m_depth.set(depth);
+}
+
+void EntityItem3DSceneManager::depthChanged()
+{
+    m_geometry.setExtrusionDepth(m_depth.value());
     centerTextNodePivot();
     updateView();
     emit extrusionDepthChanged();
-    m_depthQueuer.queue([depth] { platform::UserDefaults::standard().set(depthKey(), depth); });
 }
 
-void EntityItem3DSceneManager::setColor(const QColor& color)
+void EntityItem3DSceneManager::setColor(const QColor& color) { m_color.set(color.isValid() ? color : QColor(Qt::white)); }
+
+void EntityItem3DSceneManager::colourChanged()
 {
-    m_color = color.isValid() ? color : QColor(Qt::white);
-    m_colorQueuer.queue([color = m_color] {
-        auto& defaults = platform::UserDefaults::standard();
-        if (const auto data = ostrel::colorData(color)) defaults.set(colorKey(), *data);
-        else defaults.remove(colorKey());
-    });
-    m_material = platform::PbrMaterial::text(m_color);
+    m_material = platform::PbrMaterial::text(m_color.value());
     updateView();
     emit colorChanged();
 }

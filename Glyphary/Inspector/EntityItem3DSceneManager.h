@@ -1,14 +1,14 @@
 #pragma once
 // The scene of the 3D editor: one entity's glyph as extruded text with the
 // chosen depth, colour and typeface, kept in step with the editor's controls.
-// Depth and colour are remembered across editor sessions (written 1000 ms after
-// the last change; a stored depth that is not a number within the slider's
-// range reads as the default). Exports the scene as a USDZ file written
+// Depth and colour are remembered across editor sessions (declared settings,
+// written 1000 ms after the last change and at quit; a stored depth that is not
+// a number within the slider's range reads as the default). Exports the scene as a USDZ file written
 // atomically to exactly the chosen path; only a successful export shows its
 // folder in the file manager, and a failure is reported.
 #include "Glyphary/Core/EntityItem.h"
 #include "Glyphary/Inspector/UniversalFontFamilyMember.h"
-#include "Platform/Queuer.h"
+#include "Platform/Setting.h"
 #include "Platform/Scene3D/ExtrudedTextGeometry.h"
 #include "Platform/Scene3D/PbrMaterial.h"
 #include "Platform/Scene3D/SceneNode.h"
@@ -31,8 +31,10 @@ class EntityItem3DSceneManager : public QObject {
 public:
     enum class SceneExportFormat { usdz, scn, dae };
 
-    static QString depthKey() { return QStringLiteral("app.3d.editor.extrusion.depth"); }
-    static QString colorKey() { return QStringLiteral("app.3d.editor.color"); }
+    static const platform::SettingDeclaration<double> depthSetting;
+    static const platform::SettingDeclaration<QColor> colorSetting;
+    static QString depthKey() { return depthSetting.keyText(); }
+    static QString colorKey() { return colorSetting.keyText(); }
     static constexpr double defaultDepth = 4.5;
     static constexpr double minimumDepth = 1;
     static constexpr double maximumDepth = 8;
@@ -44,9 +46,9 @@ public:
 
     const EntityItem& item() const { return m_item; }
     bool hasScene() const { return m_hasScene; }
-    double extrusionDepth() const { return m_extrusionDepth; }
+    double extrusionDepth() const { return m_depth.value(); }
     void setExtrusionDepth(double depth);
-    QColor color() const { return m_color; }
+    QColor color() const { return m_color.value(); }
     void setColor(const QColor& color);
     UniversalFontFamilyMember font() const { return m_font; }
     void setFont(const UniversalFontFamilyMember& font);
@@ -54,8 +56,8 @@ public:
     const platform::ExtrudedTextGeometry& geometry() const { return m_geometry; }
     const platform::SceneNode& node() const { return m_node; }
     const platform::PbrMaterial& material() const { return m_material; }
-    platform::Queuer& extrusionDepthUpdateQueuer() { return m_depthQueuer; }
-    platform::Queuer& colorUpdateQueuer() { return m_colorQueuer; }
+    platform::SettingBase& extrusionDepthUpdateQueuer() { return m_depth; }
+    platform::SettingBase& colorUpdateQueuer() { return m_color; }
     // The editor's view of the scene, made on first use; nothing without a scene.
     platform::SceneView* sceneView();
 
@@ -88,17 +90,17 @@ signals:
 
 private:
     void updateView();
+    void depthChanged();
+    void colourChanged();
 
     EntityItem m_item;
     bool m_hasScene;
-    double m_extrusionDepth;
-    QColor m_color;
+    platform::Setting<double> m_depth;
+    platform::Setting<QColor> m_color;
     UniversalFontFamilyMember m_font;
     platform::ExtrudedTextGeometry m_geometry;
     platform::SceneNode m_node;
     platform::PbrMaterial m_material;
-    platform::Queuer m_depthQueuer;
-    platform::Queuer m_colorQueuer;
     QPointer<platform::SceneView> m_sceneView;
     std::function<void(const QString&)> m_revealer;
 };

@@ -2,7 +2,7 @@
 
 #include "Glyphary/Inspector/FontCatalog.h"
 #include "Platform/Log.h"
-#include "Platform/UserDefaults.h"
+#include "Platform/TypedValue.h"
 
 namespace glyphary {
 namespace {
@@ -21,7 +21,29 @@ MacFontPickerCoordinator::FontSource withDefaults(MacFontPickerCoordinator::Font
     return s;
 }
 
+std::optional<std::optional<UniversalFontFamilyMember>> decodedMember(const QVariant& stored)
+{
+    const auto data = platform::asData(stored);
+    if (!data) return std::nullopt;
+    auto member = UniversalFontFamilyMember::fromData(*data);
+    if (!member) return std::nullopt;
+    return member;
+}
+
+QVariant encodedMember(const std::optional<UniversalFontFamilyMember>& member)
+{
+    const auto data = member ? member->jsonData() : std::nullopt;
+    return data ? QVariant(*data) : QVariant();
+}
+
 } // namespace
+
+using namespace std::chrono_literals;
+
+const platform::SettingDeclaration<std::optional<QString>> MacFontPickerCoordinator::familySetting{
+    "app.3d.editor.selected.font.family", std::nullopt, 1000ms};
+const platform::SettingDeclaration<std::optional<UniversalFontFamilyMember>> MacFontPickerCoordinator::memberSetting{
+    "app.3d.editor.selected.font.family.member", std::nullopt, 1000ms, &decodedMember, &encodedMember};
 
 UniversalFontFamilyMember MacFontPickerCoordinator::placeholder(const QString& family)
 {
@@ -31,18 +53,16 @@ UniversalFontFamilyMember MacFontPickerCoordinator::placeholder(const QString& f
 MacFontPickerCoordinator::MacFontPickerCoordinator(FontSource source, QObject* parent)
     : QObject(parent),
       m_source(withDefaults(std::move(source))),
-      m_selectionPersistQueuer(std::chrono::milliseconds(1000), this, platform::Queuer::Lifetime::keepsPending)
+      m_storedFamily(familySetting, this),
+      m_storedMember(memberSetting, this)
 {
-    auto& defaults = platform::UserDefaults::standard();
     m_fontFamilies = m_source.families();
     const QString first = m_fontFamilies.value(0);
-    const auto storedFamily = defaults.stringValue(familyKey());
+    const auto storedFamily = m_storedFamily.value();
     m_fontFamilyMembers = members(storedFamily.value_or(first));
     m_selectedFontFamily = storedFamily.value_or(first);
     // The typeface is restored on its own; without it the first family's first typeface.
-    std::optional<UniversalFontFamilyMember> stored;
-    if (const auto data = defaults.dataValue(memberKey())) stored = UniversalFontFamilyMember::fromData(*data);
-    if (stored) {
+    if (const auto stored = m_storedMember.value()) {
         m_selectedFontFamilyMember = *stored;
     } else {
         const auto firstMembers = members(first);
@@ -80,19 +100,15 @@ void MacFontPickerCoordinator::setSelectedFontFamilyMember(const UniversalFontFa
 
 void MacFontPickerCoordinator::queuePersist()
 {
-    // The write carries its values, so it still runs right after the editor has closed.
-    m_selectionPersistQueuer.queue([family = m_selectedFontFamily, member = m_selectedFontFamilyMember] { persist(family, member); });
+    m_storedFamily.set(m_selectedFontFamily);
+    m_storedMember.set(m_selectedFontFamilyMember);
 }
 
-void MacFontPickerCoordinator::persistSelection() { persist(m_selectedFontFamily, m_selectedFontFamilyMember); }
-
-void MacFontPickerCoordinator::persist(const QString& family, const UniversalFontFamilyMember& member)
+void MacFontPickerCoordinator::persistSelection()
 {
     logger().debug(QStringLiteral("persistSelection"));
-    auto& defaults = platform::UserDefaults::standard();
-    defaults.set(familyKey(), family);
-    if (const auto data = member.jsonData()) defaults.set(memberKey(), *data);
-    else defaults.remove(memberKey());
+    m_storedFamily.flush();
+    m_storedMember.flush();
 }
 
 bool MacFontPickerCoordinator::selectedFontContainsGlyph(const QString& text) const

@@ -1,10 +1,11 @@
 #pragma once
 // The state behind the 3D editor's font pickers: the installed families, the
-// typefaces of the selected family and the selection, restored from the
-// settings at creation and written back 1000 ms after the last change. Answers
+// typefaces of the selected family and the selection, restored from two
+// declared settings at creation and written back 1000 ms after the last change
+// (and at quit). Answers
 // whether the selected typeface's own font file maps every scalar of a glyph.
 #include "Glyphary/Inspector/UniversalFontFamilyMember.h"
-#include "Platform/Queuer.h"
+#include "Platform/Setting.h"
 
 #include <QObject>
 #include <QStringList>
@@ -23,8 +24,11 @@ public:
         std::function<bool(const QString& postScriptName, const QString& text)> containsAll;
     };
 
-    static QString familyKey() { return QStringLiteral("app.3d.editor.selected.font.family"); }
-    static QString memberKey() { return QStringLiteral("app.3d.editor.selected.font.family.member"); }
+    // Absent values are told apart from chosen ones: an empty family or member is never stored.
+    static const platform::SettingDeclaration<std::optional<QString>> familySetting;
+    static const platform::SettingDeclaration<std::optional<UniversalFontFamilyMember>> memberSetting;
+    static QString familyKey() { return familySetting.keyText(); }
+    static QString memberKey() { return memberSetting.keyText(); }
 
     // The source defaults to fontconfig.
     explicit MacFontPickerCoordinator(FontSource source = {}, QObject* parent = nullptr);
@@ -36,7 +40,9 @@ public:
     UniversalFontFamilyMember selectedFontFamilyMember() const { return m_selectedFontFamilyMember; }
     void setSelectedFontFamilyMember(const UniversalFontFamilyMember& member);
 
-    platform::Queuer& selectionPersistQueuer() { return m_selectionPersistQueuer; }
+    // Whether a change of the selection waits for its write.
+    bool hasPendingSelection() const { return m_storedFamily.isPending() || m_storedMember.isPending(); }
+    // Writes a pending change of the selection now.
     void persistSelection();
     // True for the system pseudo-members; an empty text is drawable by any font.
     bool selectedFontContainsGlyph(const QString& text) const;
@@ -51,7 +57,6 @@ signals:
 
 private:
     void queuePersist();
-    static void persist(const QString& family, const UniversalFontFamilyMember& member);
     QList<UniversalFontFamilyMember> members(const QString& family) const;
 
     FontSource m_source;
@@ -59,7 +64,8 @@ private:
     QList<UniversalFontFamilyMember> m_fontFamilyMembers;
     QString m_selectedFontFamily;
     UniversalFontFamilyMember m_selectedFontFamilyMember;
-    platform::Queuer m_selectionPersistQueuer;
+    platform::Setting<std::optional<QString>> m_storedFamily;
+    platform::Setting<std::optional<UniversalFontFamilyMember>> m_storedMember;
 };
 
 } // namespace glyphary

@@ -3,6 +3,7 @@
 #include "Ostrel/Foundation/Corvale.h"
 #include "Platform/DesktopAppearance.h"
 #include "Platform/EnumTable.h"
+#include "Platform/TypedValue.h"
 #include "Platform/UserDefaults.h"
 
 namespace ostrel {
@@ -58,13 +59,31 @@ std::optional<ColorScheme> colorScheme(AppColorSchemePreference preference)
     return ColorScheme::light;
 }
 
+namespace {
+using namespace std::chrono_literals;
+
+std::optional<std::optional<AppColorSchemePreference>> decodedAppearance(const QVariant& stored)
+{
+    const auto raw = platform::asInteger(stored);
+    const auto preference = raw ? appColorSchemePreferenceFromRawValue(*raw) : std::nullopt;
+    if (!preference) return std::nullopt;
+    return preference;
+}
+
+QVariant encodedAppearance(const std::optional<AppColorSchemePreference>& preference)
+{
+    return preference ? QVariant(qint64(rawValue(*preference))) : QVariant();
+}
+} // namespace
+
+const platform::SettingDeclaration<std::optional<AppColorSchemePreference>> appAppearanceSetting{
+    appAppearanceKey, std::nullopt, 1000ms, &decodedAppearance, &encodedAppearance};
+const platform::SettingDeclaration<std::optional<bool>> appReduceVisualNoiseSetting{
+    appReduceVisualNoiseKey, std::nullopt, 1000ms};
+
 AppColorSchemePreference storedColorSchemePreference(std::optional<AppColorSchemePreference> fallback)
 {
-    const auto stored = platform::UserDefaults::standard().integerValue(QString::fromLatin1(appAppearanceKey));
-    if (stored) {
-        if (auto preference = appColorSchemePreferenceFromRawValue(*stored)) return *preference;
-    }
-    return fallback.value_or(AppColorSchemePreference::system);
+    return appAppearanceSetting.read().value_or(fallback.value_or(AppColorSchemePreference::system));
 }
 
 } // namespace ostrel

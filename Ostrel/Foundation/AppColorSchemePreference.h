@@ -1,5 +1,7 @@
 #pragma once
 // Which colour scheme a host's windows use: follow the desktop, always light, always dark.
+#include "Platform/Setting.h"
+
 #include <QList>
 #include <QString>
 #include <optional>
@@ -25,5 +27,10 @@ AppColorSchemePreference storedColorSchemePreference(std::optional<AppColorSchem
 
 inline constexpr const char* appAppearanceKey = "app.appearance";
 inline constexpr const char* appReduceVisualNoiseKey = "app.reduce.visual.noise";
+
+// The two settings the framework owns, written one second after the last change.
+// Nothing stored (or something unfit) reads as nothing: each owner has its own default.
+extern const platform::SettingDeclaration<std::optional<AppColorSchemePreference>> appAppearanceSetting;
+extern const platform::SettingDeclaration<std::optional<bool>> appReduceVisualNoiseSetting;
 
 } // namespace ostrel

@@ -1,9 +1,8 @@
 #pragma once
-// The persisted colour-scheme choice, the one owner of "app.appearance": read at
-// construction, written one second after the last change (and at quit), re-read
-// when the desktop's theme changes.
+// The persisted colour-scheme choice, the one owner of "app.appearance" (a
+// declared setting): written one second after the last change (and at quit),
+// re-read when the desktop's theme changes, followed when another process writes it.
 #include "Ostrel/Foundation/AppColorSchemePreference.h"
-#include "Platform/SettingWriter.h"
 
 #include <QObject>
 #include <functional>
@@ -22,12 +21,12 @@ public:
         std::function<void()> didSetCompletion = {}, QObject* parent = nullptr, DesktopFollowing following = DesktopFollowing::self);
     static AppColorSchemePreferenceVC& shared();
 
-    AppColorSchemePreference preference() const { return m_preference; }
-    int preferenceRawValue() const { return rawValue(m_preference); }
+    AppColorSchemePreference preference() const { return m_setting.value().value_or(m_defaultValue.value_or(AppColorSchemePreference::system)); }
+    int preferenceRawValue() const { return rawValue(preference()); }
     // Publishes the value and queues its write (also when it equals the old one).
     void setPreference(AppColorSchemePreference preference);
     std::optional<AppColorSchemePreference> defaultValue() const { return m_defaultValue; }
-    platform::SettingWriter& updateQueuer() { return m_updateQueuer; }
+    platform::SettingBase& updateQueuer() { return m_setting; }
 
     // The desktop switched between light and dark.
     void macAppearanceChanged();
@@ -36,10 +35,8 @@ signals:
     void preferenceChanged(int rawValue);
 
 private:
-    platform::SettingWriter m_updateQueuer;
+    platform::Setting<std::optional<AppColorSchemePreference>> m_setting;
     std::optional<AppColorSchemePreference> m_defaultValue;
-    std::function<void()> m_didSetCompletion;
-    AppColorSchemePreference m_preference;
 };
 
 } // namespace ostrel

@@ -1,5 +1,5 @@
 #pragma once
-#include "Platform/SettingWriter.h"
+#include "Ostrel/Foundation/AppColorSchemePreference.h"
 
 #include <QObject>
 #include <functional>
@@ -7,8 +7,8 @@
 
 namespace ostrel {
 
-// Whether the host reduces visual noise, the one owner of "app.reduce.visual.noise":
-// written one second after the last change, and at quit.
+// Whether the host reduces visual noise, the one owner of "app.reduce.visual.noise"
+// (a declared setting): written one second after the last change, and at quit.
 class AppReduceVisualNoisePreferenceVC : public QObject {
     Q_OBJECT
     Q_PROPERTY(bool preference READ preference WRITE setPreference NOTIFY preferenceChanged)
@@ -16,17 +16,16 @@ public:
     explicit AppReduceVisualNoisePreferenceVC(std::optional<bool> defaultValue = std::nullopt,
         std::function<void()> didSetCompletion = {}, QObject* parent = nullptr);
 
-    bool preference() const { return m_preference; }
+    bool preference() const { return m_setting.value().value_or(m_defaultValue); }
     void setPreference(bool preference);
-    platform::SettingWriter& updateQueuer() { return m_updateQueuer; }
+    platform::SettingBase& updateQueuer() { return m_setting; }
 
 signals:
     void preferenceChanged(bool value);
 
 private:
-    platform::SettingWriter m_updateQueuer;
-    std::function<void()> m_didSetCompletion;
-    bool m_preference;
+    platform::Setting<std::optional<bool>> m_setting;
+    bool m_defaultValue;
 };
 
 } // namespace ostrel

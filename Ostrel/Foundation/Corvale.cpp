@@ -3,7 +3,6 @@
 #include "Platform/EnumTable.h"
 #include "Platform/Log.h"
 #include "Platform/StringTables.h"
-#include "Platform/UserDefaults.h"
 
 namespace ostrel {
 namespace {
@@ -40,9 +39,11 @@ std::optional<Corvale::LocalizationTable> Corvale::tableFromRawValue(const QStri
     return platform::caseWithRawTextIn(tables, rawValue);
 }
 
+const platform::SettingDeclaration<bool> Corvale::showNonLocalizedStringsSetting{"NSShowNonLocalizedStrings", false, std::chrono::milliseconds::zero()};
+
 void Corvale::showNonLocalizedStrings(bool show)
 {
-    platform::UserDefaults::standard().set(QStringLiteral("NSShowNonLocalizedStrings"), show);
+    platform::writeSetting(showNonLocalizedStringsSetting, show);
     logger().debug(platform::fmt("showNonLocalizedStrings '%s'", show));
 }
 

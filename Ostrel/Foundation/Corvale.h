@@ -4,6 +4,7 @@
 // "<bundle>/<language>.lproj/" is loaded. A key that no table holds comes back
 // as the key followed by "___not_localized"; nothing removes that marker.
 #include "Platform/Bundle.h"
+#include "Platform/Setting.h"
 
 #include <QString>
 #include <QStringList>
@@ -17,7 +18,8 @@ public:
 
     static QString rawValue(LocalizationTable table);
     static std::optional<LocalizationTable> tableFromRawValue(const QString& rawValue);
-    // Writes the Bool to the standard defaults under "NSShowNonLocalizedStrings".
+    // Written at once by showNonLocalizedStrings.
+    static const platform::SettingDeclaration<bool> showNonLocalizedStringsSetting;
     static void showNonLocalizedStrings(bool show);
 
     // The first candidate folder holding "Ostrel_Ostrel.bundle": the main

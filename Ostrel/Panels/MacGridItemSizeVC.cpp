@@ -1,27 +1,31 @@
 #include "Ostrel/Panels/MacGridItemSizeVC.h"
 
 #include "Platform/DesktopAppearance.h"
-#include "Platform/UserDefaults.h"
+#include "Platform/TypedValue.h"
 
 #include <cmath>
 
 namespace ostrel {
 namespace {
-QString key() { return QString::fromLatin1(gridItemSizeKey); }
-
-GridItemSizeClass storedClass(GridItemSizeClass fallback)
+// Only an integral number in range counts; texts and fractions give the default.
+std::optional<std::optional<GridItemSizeClass>> decodedClass(const QVariant& stored)
 {
-    // Only an integral number in range counts; texts and fractions give the default.
-    const auto& defaults = platform::UserDefaults::standard();
-    if (const auto value = defaults.integerValue(key())) return gridItemSizeClassFromRawValue(*value).value_or(fallback);
-    if (const auto real = defaults.doubleValue(key()); real && std::isfinite(*real) && std::trunc(*real) == *real && std::abs(*real) <= 2)
-        return gridItemSizeClassFromRawValue(static_cast<qint64>(*real)).value_or(fallback);
-    return fallback;
+    std::optional<GridItemSizeClass> sizeClass;
+    if (const auto value = platform::asInteger(stored)) sizeClass = gridItemSizeClassFromRawValue(*value);
+    else if (const auto real = platform::asDouble(stored); real && std::isfinite(*real) && std::trunc(*real) == *real && std::abs(*real) <= 2)
+        sizeClass = gridItemSizeClassFromRawValue(static_cast<qint64>(*real));
+    if (!sizeClass) return std::nullopt;
+    return sizeClass;
 }
+
+QVariant encodedClass(const std::optional<GridItemSizeClass>& sizeClass) { return sizeClass ? QVariant(qint64(rawValue(*sizeClass))) : QVariant(); }
 } // namespace
 
+const platform::SettingDeclaration<std::optional<GridItemSizeClass>> gridItemSizeSetting{
+    gridItemSizeKey, std::nullopt, std::chrono::milliseconds::zero(), &decodedClass, &encodedClass};
+
 MacGridItemSizeVC::MacGridItemSizeVC(GridItemSizeClass defaultSize, QObject* parent)
-    : QObject(parent), m_gridItem(storedClass(defaultSize)), m_sliderRawValue(rawValue(m_gridItem))
+    : QObject(parent), m_stored(gridItemSizeSetting, this), m_gridItem(m_stored.value().value_or(defaultSize)), m_sliderRawValue(rawValue(m_gridItem))
 {
 }
 
@@ -32,7 +36,7 @@ void MacGridItemSizeVC::assignGridItem(GridItemSizeClass sizeClass, std::optiona
     emit objectWillChange();
     m_gridItem = sizeClass;
     m_gridItemAnimation = std::move(animation);
-    platform::UserDefaults::standard().set(key(), rawValue(sizeClass));
+    m_stored.set(sizeClass);
     emit gridItemChanged(sizeClass);
 }
 

@@ -1,10 +1,11 @@
 #pragma once
 // The grid cell size class of one browser window. It starts from the setting
-// "grid.item.size" (or the given default), writes the class back on every
-// assignment, and maps a continuous slider position onto the five classes,
+// "grid.item.size" (a declared setting; nothing stored or something unfit
+// gives the given default), writes the class back at once on every assignment, and maps a continuous slider position onto the five classes,
 // springing to the new class unless motion is reduced.
 #include "Ostrel/Panels/GridItemSizeClass.h"
 #include "Ostrel/Style/AnimationSpec.h"
+#include "Platform/Setting.h"
 
 #include <QObject>
 #include <optional>
@@ -12,6 +13,7 @@
 namespace ostrel {
 
 inline constexpr const char* gridItemSizeKey = "grid.item.size";
+extern const platform::SettingDeclaration<std::optional<GridItemSizeClass>> gridItemSizeSetting;
 
 class MacGridItemSizeVC : public QObject {
     Q_OBJECT
@@ -48,6 +50,7 @@ private:
     void assignGridItem(GridItemSizeClass sizeClass, std::optional<AnimationSpec> animation);
 
     bool m_animates = true;
+    platform::Setting<std::optional<GridItemSizeClass>> m_stored;
     GridItemSizeClass m_gridItem;
     double m_sliderRawValue;
     std::optional<AnimationSpec> m_gridItemAnimation;

@@ -1,38 +1,54 @@
 #include "Ostrel/Windows/HotKeyHelperModel.h"
 
-#include "Platform/UserDefaults.h"
 
 namespace ostrel {
 
 using namespace std::chrono_literals;
 
+const platform::SettingDeclaration<bool> HotKeyHelperModel::shiftKeySetting{"hotKeyModifierShift", false, 500ms};
+const platform::SettingDeclaration<bool> HotKeyHelperModel::controlKeySetting{"hotKeyModifierControl", false, 500ms};
+const platform::SettingDeclaration<bool> HotKeyHelperModel::optionKeySetting{"hotKeyModifierOption", false, 500ms};
+const platform::SettingDeclaration<bool> HotKeyHelperModel::commandKeySetting{"hotKeyModifierCommand", false, 500ms};
+const platform::SettingDeclaration<QString> HotKeyHelperModel::characterSetting{"hotKeyCharacter", QStringLiteral("m"), 500ms};
+
 HotKeyHelperModel::HotKeyHelperModel(QObject* parent)
     : QObject(parent)
-    , m_shiftKeyWriter(500ms, [this] { platform::UserDefaults::standard().set(shiftKeyName, m_shiftKey); })
-    , m_controlKeyWriter(500ms, [this] { platform::UserDefaults::standard().set(controlKeyName, m_controlKey); })
-    , m_optionKeyWriter(500ms, [this] { platform::UserDefaults::standard().set(optionKeyName, m_optionKey); })
-    , m_commandKeyWriter(500ms, [this] { platform::UserDefaults::standard().set(commandKeyName, m_commandKey); })
-    , m_characterWriter(500ms, [this] { platform::UserDefaults::standard().set(characterKeyName, m_character); })
-    , m_shiftKey(storedModifier(shiftKeyName))
-    , m_controlKey(storedModifier(controlKeyName))
-    , m_optionKey(storedModifier(optionKeyName))
-    , m_commandKey(storedModifier(commandKeyName))
-    , m_character(storedCharacter())
+    , m_shiftKey(shiftKeySetting, this)
+    , m_controlKey(controlKeySetting, this)
+    , m_optionKey(optionKeySetting, this)
+    , m_commandKey(commandKeySetting, this)
+    , m_character(characterSetting, this)
 {
+    follow(m_shiftKey, &HotKeyHelperModel::shiftKeyChanged);
+    follow(m_controlKey, &HotKeyHelperModel::controlKeyChanged);
+    follow(m_optionKey, &HotKeyHelperModel::optionKeyChanged);
+    follow(m_commandKey, &HotKeyHelperModel::commandKeyChanged);
+    follow(m_character, &HotKeyHelperModel::characterChanged);
 }
 
-HotKeyHelperModel::~HotKeyHelperModel()
+HotKeyHelperModel::~HotKeyHelperModel() = default;
+
+template <typename T, typename Signal>
+void HotKeyHelperModel::follow(platform::Setting<T>& setting, Signal changed)
 {
-    for (platform::SettingWriter* writer : {&m_shiftKeyWriter, &m_controlKeyWriter, &m_optionKeyWriter, &m_commandKeyWriter, &m_characterWriter})
-        writer->flush();
+    connect(&setting, &platform::SettingBase::changed, this, [this, &setting, changed] { emit(this->*changed)(setting.value()); });
 }
 
-bool HotKeyHelperModel::storedModifier(const QString& key) { return platform::UserDefaults::standard().boolValue(key).value_or(false); }
-
-QString HotKeyHelperModel::storedCharacter()
+// An unchanged value is neither published nor written.
+template <typename T>
+void HotKeyHelperModel::assign(platform::Setting<T>& setting, const T& value)
 {
-    return platform::UserDefaults::standard().stringValue(characterKeyName).value_or(QStringLiteral("m"));
+    if (setting.value() != value) setting.set(value);
 }
+
+bool HotKeyHelperModel::storedModifier(const QString& key)
+{
+    for (const auto* setting : {&shiftKeySetting, &controlKeySetting, &optionKeySetting, &commandKeySetting})
+        if (setting->keyText() == key) return setting->read();
+    return false;
+}
+
+QString HotKeyHelperModel::storedCharacter() { return characterSetting.read(); }
 
 const QStringList& HotKeyHelperModel::allowedCharacter()
 {
@@ -50,25 +66,10 @@ const QStringList& HotKeyHelperModel::allowedCharacter()
     return list;
 }
 
-void HotKeyHelperModel::setModifier(bool& member, bool value, platform::SettingWriter& writer, void (HotKeyHelperModel::*changed)(bool))
-{
-    if (member == value) return;
-    member = value;
-    writer.schedule();
-    emit(this->*changed)(value);
-}
-
-void HotKeyHelperModel::setShiftKey(bool value) { setModifier(m_shiftKey, value, m_shiftKeyWriter, &HotKeyHelperModel::shiftKeyChanged); }
-void HotKeyHelperModel::setControlKey(bool value) { setModifier(m_controlKey, value, m_controlKeyWriter, &HotKeyHelperModel::controlKeyChanged); }
-void HotKeyHelperModel::setOptionKey(bool value) { setModifier(m_optionKey, value, m_optionKeyWriter, &HotKeyHelperModel::optionKeyChanged); }
-void HotKeyHelperModel::setCommandKey(bool value) { setModifier(m_commandKey, value, m_commandKeyWriter, &HotKeyHelperModel::commandKeyChanged); }
-
-void HotKeyHelperModel::setCharacter(const QString& value)
-{
-    if (m_character == value) return;
-    m_character = value;
-    m_characterWriter.schedule();
-    emit characterChanged(value);
-}
+void HotKeyHelperModel::setShiftKey(bool value) { assign(m_shiftKey, value); }
+void HotKeyHelperModel::setControlKey(bool value) { assign(m_controlKey, value); }
+void HotKeyHelperModel::setOptionKey(bool value) { assign(m_optionKey, value); }
+void HotKeyHelperModel::setCommandKey(bool value) { assign(m_commandKey, value); }
+void HotKeyHelperModel::setCharacter(const QString& value) { assign(m_character, value); }
 
 } // namespace ostrel

@@ -1,8 +1,8 @@
 #pragma once
-// The stored hot key: four modifier switches and a character, read from the
-// standard defaults at creation and written back 500 ms after the last change
-// of each (a pending write is made at once when the model goes).
-#include "Platform/SettingWriter.h"
+// The stored hot key: four modifier switches and a character, declared
+// settings written back 500 ms after the last change of each (at quit, and at
+// once when the model goes).
+#include "Platform/Setting.h"
 
 #include <QObject>
 #include <QString>
@@ -18,11 +18,11 @@ class HotKeyHelperModel : public QObject {
     Q_PROPERTY(bool commandKey READ commandKey WRITE setCommandKey NOTIFY commandKeyChanged)
     Q_PROPERTY(QString character READ character WRITE setCharacter NOTIFY characterChanged)
 public:
-    static inline const QString shiftKeyName = QStringLiteral("hotKeyModifierShift");
-    static inline const QString controlKeyName = QStringLiteral("hotKeyModifierControl");
-    static inline const QString optionKeyName = QStringLiteral("hotKeyModifierOption");
-    static inline const QString commandKeyName = QStringLiteral("hotKeyModifierCommand");
-    static inline const QString characterKeyName = QStringLiteral("hotKeyCharacter");
+    static const platform::SettingDeclaration<bool> shiftKeySetting;
+    static const platform::SettingDeclaration<bool> controlKeySetting;
+    static const platform::SettingDeclaration<bool> optionKeySetting;
+    static const platform::SettingDeclaration<bool> commandKeySetting;
+    static const platform::SettingDeclaration<QString> characterSetting;
 
     explicit HotKeyHelperModel(QObject* parent = nullptr);
     ~HotKeyHelperModel() override;
@@ -34,11 +34,11 @@ public:
     // "a" to "z" without "w", "1" to "9", "0", ";", "\", "/", ",", ".", "F1" to "F10" and "F12".
     static const QStringList& allowedCharacter();
 
-    bool shiftKey() const { return m_shiftKey; }
-    bool controlKey() const { return m_controlKey; }
-    bool optionKey() const { return m_optionKey; }
-    bool commandKey() const { return m_commandKey; }
-    QString character() const { return m_character; }
+    bool shiftKey() const { return m_shiftKey.value(); }
+    bool controlKey() const { return m_controlKey.value(); }
+    bool optionKey() const { return m_optionKey.value(); }
+    bool commandKey() const { return m_commandKey.value(); }
+    QString character() const { return m_character.value(); }
 
     void setShiftKey(bool value);
     void setControlKey(bool value);
@@ -54,18 +54,16 @@ signals:
     void characterChanged(const QString& value);
 
 private:
-    void setModifier(bool& member, bool value, platform::SettingWriter& writer, void (HotKeyHelperModel::*changed)(bool));
+    template <typename T, typename Signal>
+    void follow(platform::Setting<T>& setting, Signal changed);
+    template <typename T>
+    static void assign(platform::Setting<T>& setting, const T& value);
 
-    platform::SettingWriter m_shiftKeyWriter;
-    platform::SettingWriter m_controlKeyWriter;
-    platform::SettingWriter m_optionKeyWriter;
-    platform::SettingWriter m_commandKeyWriter;
-    platform::SettingWriter m_characterWriter;
-    bool m_shiftKey;
-    bool m_controlKey;
-    bool m_optionKey;
-    bool m_commandKey;
-    QString m_character;
+    platform::Setting<bool> m_shiftKey;
+    platform::Setting<bool> m_controlKey;
+    platform::Setting<bool> m_optionKey;
+    platform::Setting<bool> m_commandKey;
+    platform::Setting<QString> m_character;
 };
 
 } // namespace ostrel

@@ -21,7 +21,10 @@ std::optional<QString> uuidString(const QString& name, const QString& manufactur
 {
     if (name.isEmpty()) return std::nullopt;
     logger().debug(platform::fmt("displayIdentifier '%u'", name));
-    const QString description = QStringList{name, manufacturer, model, serialNumber}.join(u'\n');
+    // The display's EDID identity, so that it keeps its identifier on another
+    // connector; without a serial number the connector tells two alike apart.
+    const QString description = serialNumber.isEmpty() ? QStringList{manufacturer, model, QString(), name}.join(u'\n')
+                                                       : QStringList{manufacturer, model, serialNumber}.join(u'\n');
     return QUuid::createUuidV5(displayNamespace, description).toString(QUuid::WithoutBraces).toUpper();
 }
 

@@ -9,9 +9,11 @@ class QScreen;
 
 namespace ostrel {
 
-// An upper-case UUID made from the screen's connector name, maker, model and
-// serial number, the same for that display in every session; nothing for a
-// screen without a connector name. Logs "displayIdentifier '%u'" with the name.
+// An upper-case name-based UUID of the display's EDID identity (maker, model
+// and serial number; the connector name stands in for a missing serial
+// number), the same for that display in every session, on every connector
+// and in whatever order the displays come; nothing for a screen without a
+// connector name. Logs "displayIdentifier '%u'" with the name.
 std::optional<QString> uuidString(const QScreen* screen);
 std::optional<QString> uuidString(const QString& name, const QString& manufacturer, const QString& model, const QString& serialNumber);
 

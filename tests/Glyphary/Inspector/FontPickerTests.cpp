@@ -88,12 +88,12 @@ TEST(MacFontPickerCoordinator, RestoresAndPersistsTheSelection)
         MacFontPickerCoordinator first(fakeSource());
         EXPECT_EQ(first.selectedFontFamily(), QStringLiteral("Alpha"));
         EXPECT_EQ(first.selectedFontFamilyMember().postScriptName, QStringLiteral("Alpha-Regular"));
-        EXPECT_FALSE(first.selectionPersistQueuer().isPending()); // creation writes nothing
+        EXPECT_FALSE(first.hasPendingSelection()); // creation writes nothing
         first.setSelectedFontFamily("Beta");
         first.setSelectedFontFamily("Alpha");
         first.setSelectedFontFamily("Beta");
         EXPECT_FALSE(defaults.contains(MacFontPickerCoordinator::familyKey()));
-        first.selectionPersistQueuer().flush(); // a burst is written once, with the last values
+        first.persistSelection(); // a burst is written once, with the last values
         EXPECT_EQ(defaults.stringValue(MacFontPickerCoordinator::familyKey()), QStringLiteral("Beta"));
         EXPECT_EQ(Member::fromData(*defaults.dataValue(MacFontPickerCoordinator::memberKey()))->postScriptName, QStringLiteral("Beta-Regular"));
         first.setSelectedFontFamily("Broken");

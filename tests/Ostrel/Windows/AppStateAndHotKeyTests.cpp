@@ -58,8 +58,8 @@ protected:
     void TearDown() override { clear(); }
     static void clear()
     {
-        for (const QString& key : {HotKeyHelperModel::shiftKeyName, HotKeyHelperModel::controlKeyName, HotKeyHelperModel::optionKeyName,
-                 HotKeyHelperModel::commandKeyName, HotKeyHelperModel::characterKeyName})
+        for (const QString& key : {HotKeyHelperModel::shiftKeySetting.keyText(), HotKeyHelperModel::controlKeySetting.keyText(), HotKeyHelperModel::optionKeySetting.keyText(),
+                 HotKeyHelperModel::commandKeySetting.keyText(), HotKeyHelperModel::characterSetting.keyText()})
             defaults().remove(key);
     }
     static platform::UserDefaults& defaults() { return platform::UserDefaults::standard(); }

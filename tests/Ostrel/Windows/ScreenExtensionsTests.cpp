@@ -15,7 +15,10 @@ TEST(ScreenExtensions, DisplayIdentifierIsStableUpperCaseAndPerDisplay)
     EXPECT_EQ(*first, first->toUpper());
     EXPECT_EQ(ostrel::uuidString("DP-1", "Dell", "U2720Q", "ABC123"), first);
     EXPECT_NE(ostrel::uuidString("DP-1", "Dell", "U2720Q", "ABC124"), first) << "a second monitor of the same model";
-    EXPECT_NE(ostrel::uuidString("DP-2", "Dell", "U2720Q", "ABC123"), first);
+    EXPECT_EQ(ostrel::uuidString("DP-2", "Dell", "U2720Q", "ABC123"), first) << "the same monitor on another connector";
+    EXPECT_NE(ostrel::uuidString("DP-1", "Dell", "U2720Q", ""), ostrel::uuidString("DP-2", "Dell", "U2720Q", ""))
+        << "two monitors without serial numbers";
+    EXPECT_NE(ostrel::uuidString("DP-1", "", "", ""), ostrel::uuidString("DP-2", "", "", ""));
     EXPECT_EQ(ostrel::uuidString("", "Dell", "U2720Q", "ABC123"), std::nullopt);
     EXPECT_TRUE(log.contains("displayIdentifier 'DP-1'"));
 }
