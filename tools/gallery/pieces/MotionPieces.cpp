@@ -1,13 +1,16 @@
-// Gallery pieces of the moving panels: the gravity particle and the window
-// icon's key-frame animation.
+// Gallery pieces of the moving panels: the gravity particle, the window
+// icon's key-frame animation and the animation recorder.
 #include "GalleryRegistry.h"
 
 #include "Ostrel/Monitors/MacDevice.h"
+#include "Ostrel/Panels/AnimationLiveCurveRenderDemoView.h"
+#include "Ostrel/Style/Animator.h"
 #include "Ostrel/Panels/GravityParticle.h"
 #include "Ostrel/Panels/MacAppIconKeyFrameAnimationHelper.h"
 #include "Ostrel/Style/Squircle.h"
 
 #include <QCheckBox>
+#include <QCoreApplication>
 #include <QHBoxLayout>
 #include <QLabel>
 #include <QPainter>
@@ -119,6 +122,65 @@ GALLERY_PIECE(appIconKeyFrameAnimation, "app-icon-key-frame-animation", 420, 150
         QObject::connect(*helper, &MacAppIconKeyFrameAnimationHelper::isPlayingChanged, state, [state](bool playing) {
             if (!playing) state->setText(QStringLiteral("Done: the icon keeps the last frame. Press again to restart."));
         });
+    });
+    return page;
+}
+
+namespace {
+struct NamedAnimation {
+    const char* name;
+    AnimationSpec spec;
+};
+const NamedAnimation demoAnimations[] = {
+    {"Spring (response 0.5, damping 0.45)", AnimationSpec::spring(0.5, 0.45)},
+    {"Ease in and out, 0.6 s", AnimationSpec::easeInOut(0.6)},
+    {"Timing curve (0.87, 0, 0.13, 1), 1 s", AnimationSpec::timingCurve(0.87, 0, 0.13, 1, 1.0)},
+};
+
+QWidget* demoRow()
+{
+    auto* row = new QWidget;
+    auto* layout = new QHBoxLayout(row);
+    layout->setContentsMargins(0, 0, 0, 0);
+    layout->setSpacing(0);
+    for (const NamedAnimation& animation : demoAnimations) {
+        auto* cell = new QWidget;
+        auto* column = new QVBoxLayout(cell);
+        column->setContentsMargins(0, 0, 0, 0);
+        column->setSpacing(0);
+        auto* title = new QLabel(QString::fromUtf8(animation.name));
+        title->setAlignment(Qt::AlignCenter);
+        column->addWidget(title);
+        const AnimationSpec spec = animation.spec;
+        auto* demo = new AnimationLiveCurveRenderDemoView([spec] { return spec; });
+        column->addWidget(demo);
+        if (Animator::isTestMode()) {
+            // A still picture has no frames to record: the curve is sampled on a stepped 60 Hz clock instead.
+            double now = 0;
+            demo->animationRecorder()->setClock([&now] { return now; });
+            for (; now <= spec.duration + 1e-9; now += 1.0 / 60) demo->animationRecorder()->record(spec.progress(now));
+            demo->animationRecorder()->setClock({});
+            QCoreApplication::processEvents();
+        }
+        layout->addWidget(cell);
+    }
+    return row;
+}
+} // namespace
+
+GALLERY_PIECE(animationRecorder, "animation-recorder", 990, 440)
+{
+    auto* page = new QWidget;
+    auto* column = new QVBoxLayout(page);
+    column->setContentsMargins(0, 0, 0, 0);
+    auto* replay = new QPushButton(QStringLiteral("Record again"));
+    column->addWidget(replay, 0, Qt::AlignLeft);
+    auto row = std::make_shared<QPointer<QWidget>>(demoRow());
+    column->addWidget(*row);
+    QObject::connect(replay, &QPushButton::clicked, page, [=] {
+        delete row->data();
+        *row = demoRow();
+        column->addWidget(*row);
     });
     return page;
 }
