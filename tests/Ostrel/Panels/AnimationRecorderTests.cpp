@@ -99,6 +99,17 @@ TEST(AnimationRecorder, TellsOfEachSampleLaterAndRecordsOnlyOnce)
     view.show();
     driver.step(10);
     EXPECT_EQ(shown.data().size(), samples) << "a second showing records nothing new";
+
+    AnimationRecorder cut;
+    auto* gone = new QWidget;
+    recordAnimationData(gone, &cut, [] { return AnimationSpec::linear(1.0); });
+    gone->show();
+    driver.step(5);
+    const int before = cut.data().size();
+    EXPECT_GT(before, 0);
+    delete gone;
+    driver.step(20);
+    EXPECT_EQ(cut.data().size(), before) << "the animation ends with its view";
 }
 
 TEST(RenderedAnimationCurveShape, MapsTimeAcrossAndValueUp)

@@ -7,6 +7,7 @@
 #include <QFile>
 #include <QImage>
 #include <QMetaProperty>
+#include <QPointer>
 #include <QTemporaryDir>
 #include <QTest>
 #include <QtEndian>
@@ -93,4 +94,7 @@ TEST(LoopingVideoPlayer, PlaysSilentlyFadesInOverASecondAndLoops)
     const QImage shown = video->grab().toImage();
     EXPECT_TRUE(isReddish(shown.pixelColor(2, 2)));
     EXPECT_TRUE(isReddish(shown.pixelColor(60, 117)));
+    QPointer<QObject> playing = player;
+    delete video;
+    EXPECT_TRUE(playing.isNull()) << "the player ends with its view";
 }
