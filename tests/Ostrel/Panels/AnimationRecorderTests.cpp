@@ -39,7 +39,7 @@ private:
 
 TEST(AnimationRecorder, RecordsEveryFrameOfTheCurveItWasGiven)
 {
-    struct Case { const char* name; AnimationSpec spec; double overshootAtLeast; };
+    struct Case { const char* name; AnimationSpec motion; double overshootAtLeast; };
     const Case cases[] = {
         {"linear", AnimationSpec::linear(1.0), 1.0},
         {"ease in and out", AnimationSpec::easeInOut(0.5), 1.0},
@@ -52,24 +52,24 @@ TEST(AnimationRecorder, RecordsEveryFrameOfTheCurveItWasGiven)
         AnimationRecorder recorder;
         double started = 0;
         recorder.setClock([&] { return driver.seconds(); });
-        recordAnimationData(&view, &recorder, [&] { return c.spec; });
+        recordAnimationData(&view, &recorder, [&] { return c.motion; });
         EXPECT_TRUE(recorder.data().isEmpty()) << "nothing before the view shows";
         view.show();
         started = driver.seconds();
-        driver.step(int(std::ceil(c.spec.duration / 0.016)) + 3);
+        driver.step(int(std::ceil(c.motion.duration / 0.016)) + 3);
         const auto data = recorder.data();
-        ASSERT_GE(data.size(), int(c.spec.duration / 0.016) - 1) << c.name << ": one sample a frame";
+        ASSERT_GE(data.size(), int(c.motion.duration / 0.016) - 1) << c.name << ": one sample a frame";
         double highest = 0;
         for (const auto& sample : data) {
-            const double expected = c.spec.progress(sample.time - started);
-            if (sample.value != 1.0 || sample.time - started < c.spec.duration) {
+            const double expected = c.motion.progress(sample.time - started);
+            if (sample.value != 1.0 || sample.time - started < c.motion.duration) {
                 EXPECT_NEAR(sample.value, expected, 0.02) << c.name << " at " << sample.time - started;
             }
             highest = std::max(highest, sample.value);
         }
         EXPECT_EQ(data.last().value, 1.0) << c.name << " ends at 1";
         EXPECT_GE(highest, c.overshootAtLeast) << c.name;
-        EXPECT_NEAR(data.last().time - data.first().time, c.spec.duration, 0.05) << c.name;
+        EXPECT_NEAR(data.last().time - data.first().time, c.motion.duration, 0.05) << c.name;
         for (int i = 1; i < data.size(); ++i) EXPECT_GE(data[i].time, data[i - 1].time);
     }
 }

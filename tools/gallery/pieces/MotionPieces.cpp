@@ -129,7 +129,7 @@ GALLERY_PIECE(appIconKeyFrameAnimation, "app-icon-key-frame-animation", 420, 150
 namespace {
 struct NamedAnimation {
     const char* name;
-    AnimationSpec spec;
+    AnimationSpec motion;
 };
 const NamedAnimation demoAnimations[] = {
     {"Spring (response 0.5, damping 0.45)", AnimationSpec::spring(0.5, 0.45)},
@@ -151,14 +151,14 @@ QWidget* demoRow()
         auto* title = new QLabel(QString::fromUtf8(animation.name));
         title->setAlignment(Qt::AlignCenter);
         column->addWidget(title);
-        const AnimationSpec spec = animation.spec;
-        auto* demo = new AnimationLiveCurveRenderDemoView([spec] { return spec; });
+        const AnimationSpec motion = animation.motion;
+        auto* demo = new AnimationLiveCurveRenderDemoView([motion] { return motion; });
         column->addWidget(demo);
         if (Animator::isTestMode()) {
             // A still picture has no frames to record: the curve is sampled on a stepped 60 Hz clock instead.
             double now = 0;
             demo->animationRecorder()->setClock([&now] { return now; });
-            for (; now <= spec.duration + 1e-9; now += 1.0 / 60) demo->animationRecorder()->record(spec.progress(now));
+            for (; now <= motion.duration + 1e-9; now += 1.0 / 60) demo->animationRecorder()->record(motion.progress(now));
             demo->animationRecorder()->setClock({});
             QCoreApplication::processEvents();
         }
