@@ -2,12 +2,10 @@
 
 #include "Lumbra/Module.h"
 #include "Platform/Log.h"
-#include "Platform/MultimediaModule.h"
+#include "Platform/VideoLoop.h"
 
-#include <QEasingCurve>
 #include <QPainter>
 #include <QShowEvent>
-#include <QVariantAnimation>
 
 namespace lumbra {
 namespace {
@@ -28,7 +26,6 @@ VideoLoopPlayer::VideoLoopPlayer(
 {
     setObjectName(QStringLiteral("videoLoopPlayer"));
     setAttribute(Qt::WA_TransparentForMouseEvents);
-    if (m_fadeInAnimation) m_opacity = 0;
 }
 
 QUrl VideoLoopPlayer::videoUrl() const
@@ -49,37 +46,21 @@ void VideoLoopPlayer::start()
     m_started = true;
     const QUrl url = videoUrl();
     logger().debug(platform::fmt("videoURL: '%s'", url.toString()));
-    auto* media = platform::multimediaModule();
-    if (!media) return;
-    m_player = media->playVideoLoop(url, this, [this](const QImage& frame) {
-        m_frame = frame;
-        update();
-    });
-    if (m_fadeInAnimation) {
-        m_fade = new QVariantAnimation(this);
-        QEasingCurve curve(QEasingCurve::BezierSpline);
-        curve.addCubicBezierSegment(QPointF(0.87, 0.0), QPointF(0.13, 1.0), QPointF(1, 1));
-        m_fade->setEasingCurve(curve);
-        m_fade->setStartValue(0.0);
-        m_fade->setEndValue(1.0);
-        m_fade->setDuration(1000);
-        connect(m_fade, &QVariantAnimation::valueChanged, this, [this](const QVariant& v) {
-            m_opacity = v.toDouble();
-            update();
-        });
-        m_fade->start(QAbstractAnimation::DeleteWhenStopped);
-    }
+    m_loop = platform::VideoLoop::start(url, m_fadeInAnimation, this);
+    if (!m_loop) return;
+    connect(m_loop, &platform::VideoLoop::frameChanged, this, qOverload<>(&QWidget::update));
+    connect(m_loop, &platform::VideoLoop::opacityChanged, this, qOverload<>(&QWidget::update));
 }
+
+QObject* VideoLoopPlayer::player() const { return m_loop ? m_loop->player() : nullptr; }
+
+double VideoLoopPlayer::opacity() const { return m_loop ? m_loop->opacity() : (m_fadeInAnimation ? 0 : 1); }
 
 void VideoLoopPlayer::paintEvent(QPaintEvent*)
 {
-    if (m_frame.isNull() || m_opacity <= 0) return;
+    if (!m_loop) return;
     QPainter painter(this);
-    painter.setOpacity(m_opacity);
-    painter.setRenderHint(QPainter::SmoothPixmapTransform);
-    // Fill the bounds, keep the aspect, crop what overflows.
-    const QSizeF filled = QSizeF(m_frame.size()).scaled(size(), Qt::KeepAspectRatioByExpanding);
-    painter.drawImage(QRectF(QPointF((width() - filled.width()) / 2, (height() - filled.height()) / 2), filled), m_frame);
+    platform::VideoLoop::paint(painter, QRectF(rect()), m_loop->frame(), m_loop->opacity());
 }
 
 } // namespace lumbra

@@ -1,9 +1,9 @@
 #pragma once
 // A muted video that loops without end, filling its bounds (aspect kept, the
 // overflow cropped), optionally fading in over one second. The video plays
-// through the Qt Multimedia module (platform::MultimediaModule), which is loaded
-// when the view is first shown, so a host that never shows a video never maps
-// it; without the module the view stays empty.
+// through platform::VideoLoop, which loads the media module when the view is
+// first shown, so a host that never shows a video never maps it; without the
+// module the view stays empty.
 #include "Platform/Bundle.h"
 
 #include <QImage>
@@ -11,7 +11,9 @@
 #include <QWidget>
 #include <optional>
 
-class QVariantAnimation;
+namespace platform {
+class VideoLoop;
+}
 
 namespace lumbra {
 
@@ -25,8 +27,8 @@ public:
     // The video's file, or an empty file URL when the bundle has none.
     QUrl videoUrl() const;
     // The module's player once the view has been shown; nullptr before, or without the module.
-    QObject* player() const { return m_player; }
-    double opacity() const { return m_opacity; }
+    QObject* player() const;
+    double opacity() const;
     bool fadesIn() const { return m_fadeInAnimation; }
 
 protected:
@@ -41,10 +43,7 @@ private:
     std::optional<platform::Bundle> m_bundle;
     bool m_fadeInAnimation;
     bool m_started = false;
-    QObject* m_player = nullptr;
-    QVariantAnimation* m_fade = nullptr;
-    QImage m_frame;
-    double m_opacity = 1;
+    platform::VideoLoop* m_loop = nullptr;
 };
 
 } // namespace lumbra

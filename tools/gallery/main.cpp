@@ -1,6 +1,7 @@
 // ostrel-gallery: every piece of the style kit and the panels in light and dark,
 // standard and increased contrast. "--screenshot DIR" writes one PNG per piece
-// and appearance ("<piece>-<scheme>-<contrast>.png") and exits.
+// and appearance ("<piece>-<scheme>-<contrast>.png") and exits; "--piece NAME"
+// shows only the pieces whose name contains NAME.
 #include "GalleryRegistry.h"
 
 #include "Ostrel/Style/Animator.h"
@@ -87,6 +88,8 @@ int main(int argc, char** argv)
     const QCommandLineOption screenshot(QStringLiteral("screenshot"), QStringLiteral("Write one PNG per piece and appearance into DIR and exit."),
         QStringLiteral("DIR"));
     parser.addOption(screenshot);
+    const QCommandLineOption only(QStringLiteral("piece"), QStringLiteral("Show only the pieces whose name contains NAME."), QStringLiteral("NAME"));
+    parser.addOption(only);
     parser.process(app);
     if (parser.isSet(screenshot)) return writeScreenshots(parser.value(screenshot));
 
@@ -98,6 +101,7 @@ int main(int argc, char** argv)
     for (const auto& appearance : kAppearances) grid->addWidget(new QLabel(appearance.stem()), 0, column++);
     int row = 1;
     for (const auto& piece : gallery::GalleryRegistry::pieces()) {
+        if (parser.isSet(only) && !piece.name.contains(parser.value(only))) continue;
         grid->addWidget(new QLabel(piece.name), row, 0, Qt::AlignTop);
         column = 1;
         for (const auto& appearance : kAppearances) grid->addWidget(framed(piece, appearance), row, column++, Qt::AlignTop | Qt::AlignLeft);

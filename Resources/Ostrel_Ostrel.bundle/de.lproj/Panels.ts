@@ -12,5 +12,12 @@
     <message><source>badge_item_count_one</source><translation>%1 Eintrag</translation></message>
     <message><source>badge_item_count_other</source><translation>%1 Einträge</translation></message>
     <message><source>column_width_handle</source><translation>Spaltenbreite</translation></message>
+    <message><source>cancel_action</source><translation>Abbrechen</translation></message>
+    <message><source>rename_action</source><translation>Umbenennen</translation></message>
+    <message><source>grid_item_move</source><translation>Rasterelement</translation></message>
+    <message><source>grid_item_resize_top</source><translation>Oberer Rand</translation></message>
+    <message><source>grid_item_resize_bottom</source><translation>Unterer Rand</translation></message>
+    <message><source>grid_item_resize_leading</source><translation>Vorderer Rand</translation></message>
+    <message><source>grid_item_resize_trailing</source><translation>Hinterer Rand</translation></message>
 </context>
 </TS>

@@ -12,5 +12,12 @@
     <message><source>badge_item_count_one</source><translation>%1 item</translation></message>
     <message><source>badge_item_count_other</source><translation>%1 items</translation></message>
     <message><source>column_width_handle</source><translation>Column Width</translation></message>
+    <message><source>cancel_action</source><translation>Cancel</translation></message>
+    <message><source>rename_action</source><translation>Rename</translation></message>
+    <message><source>grid_item_move</source><translation>Grid Item</translation></message>
+    <message><source>grid_item_resize_top</source><translation>Top Edge</translation></message>
+    <message><source>grid_item_resize_bottom</source><translation>Bottom Edge</translation></message>
+    <message><source>grid_item_resize_leading</source><translation>Leading Edge</translation></message>
+    <message><source>grid_item_resize_trailing</source><translation>Trailing Edge</translation></message>
 </context>
 </TS>

@@ -12,5 +12,12 @@
     <message><source>badge_item_count_one</source><translation>%1 elemento</translation></message>
     <message><source>badge_item_count_other</source><translation>%1 elementos</translation></message>
     <message><source>column_width_handle</source><translation>Ancho de columna</translation></message>
+    <message><source>cancel_action</source><translation>Cancelar</translation></message>
+    <message><source>rename_action</source><translation>Renombrar</translation></message>
+    <message><source>grid_item_move</source><translation>Elemento de cuadrícula</translation></message>
+    <message><source>grid_item_resize_top</source><translation>Borde superior</translation></message>
+    <message><source>grid_item_resize_bottom</source><translation>Borde inferior</translation></message>
+    <message><source>grid_item_resize_leading</source><translation>Borde inicial</translation></message>
+    <message><source>grid_item_resize_trailing</source><translation>Borde final</translation></message>
 </context>
 </TS>

@@ -1,4 +1,4 @@
-#include "Ostrel/Windows/MouseCenterProximityTracker.h"
+#include "Ostrel/Foundation/Views/MouseCenterProximityTracker.h"
 
 #include <QVector3D>
 #include <QWidget>
