@@ -106,6 +106,7 @@ constexpr std::pair<const char*, const char*> kSymbols[] = {
     {"questionmark", ""},
     {"display.2", "video-display"},
     {"checkmark", "object-select"},
+    {"app", ""},
     {"xmark", "window-close"},
     {"sidebar.left", ""},
     {"square.grid.3x3", ""},
