@@ -12,9 +12,8 @@
 
 namespace ostrel {
 namespace {
-QImage bundleImage(const QString& name)
+QImage bundleImage(const platform::Bundle& bundle, const QString& name)
 {
-    const auto& bundle = platform::Bundle::main();
     for (const char* extension : {"png", "svg"}) {
         const QString path = bundle.pathForResource(name, QString::fromLatin1(extension));
         if (!path.isEmpty()) return QImageReader(path).read();
@@ -24,12 +23,13 @@ QImage bundleImage(const QString& name)
 } // namespace
 
 ValueImage::ValueImage(const QString& systemImage, std::optional<double> sliderValue, std::optional<Range> sliderRange,
-    const std::optional<QStringList>& keyFrameNames, QWidget* parent)
+    const std::optional<QStringList>& keyFrameNames, QWidget* parent, const std::optional<platform::Bundle>& frameBundle)
     : QWidget(parent),
       m_systemImage(systemImage),
       m_value(sliderValue.value_or(0)),
       m_range(sliderRange.value_or(Range{})),
       m_frameNames(keyFrameNames),
+      m_bundle(frameBundle),
       m_watcher(new EnvironmentWatcher(this, [this] { scheduleUpdate(); }))
 {
     setFixedSize(16, 16);
@@ -65,7 +65,7 @@ void ValueImage::updateImage()
     std::optional<qsizetype> index;
     if (m_frameNames && !m_watcher->environment().reduceMotion) index = frameIndex(m_frameNames->size(), m_range.upper, m_value);
     QImage frame;
-    if (index) frame = bundleImage(m_frameNames->at(*index));
+    if (index) frame = bundleImage(m_bundle ? *m_bundle : platform::Bundle::main(), m_frameNames->at(*index));
     if (frame.isNull()) index.reset();
     m_shownFrame = index;
     m_frame = frame;

@@ -5,9 +5,10 @@
 // slider steps through them. Without frames, with reduced motion, or when no
 // frame fits the value (an empty list, an upper bound of 0 or less, a value
 // outside 0 ... the upper bound, NaN), it shows its fixed symbol. Frames are
-// images of the application's own bundle; an update runs on the next turn of
-// the event loop after the value changes.
+// images of the application's own bundle (or of the bundle a host names);
+// an update runs on the next turn of the event loop after the value changes.
 #include "Ostrel/Style/EnvironmentWatcher.h"
+#include "Platform/Bundle.h"
 
 #include <QImage>
 #include <QStringList>
@@ -26,7 +27,8 @@ public:
     };
 
     ValueImage(const QString& systemImage, std::optional<double> sliderValue, std::optional<Range> sliderRange,
-        const std::optional<QStringList>& keyFrameNames, QWidget* parent = nullptr);
+        const std::optional<QStringList>& keyFrameNames, QWidget* parent = nullptr,
+        const std::optional<platform::Bundle>& frameBundle = std::nullopt);
 
     // The frame's position for a value: (count - 1) / upper x value, halves away from zero; nothing when none fits.
     static std::optional<qsizetype> frameIndex(qsizetype frameCount, double upperBound, double value);
@@ -52,6 +54,7 @@ private:
     double m_value;
     Range m_range;
     std::optional<QStringList> m_frameNames;
+    std::optional<platform::Bundle> m_bundle;
     std::optional<qsizetype> m_shownFrame;
     QImage m_frame;
     EnvironmentWatcher* m_watcher;

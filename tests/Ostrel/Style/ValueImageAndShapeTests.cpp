@@ -2,6 +2,7 @@
 #include "Ostrel/Style/MultiShape.h"
 #include "Ostrel/Style/ValueImage.h"
 
+#include <QTemporaryDir>
 #include <QTest>
 #include <cmath>
 #include <gtest/gtest.h>
@@ -36,6 +37,39 @@ TEST(ValueImage, ShowsTheSymbolWithoutFramesOrWithReducedMotion)
     QCoreApplication::processEvents();
     EXPECT_FALSE(missing.shownFrame());
     EXPECT_EQ(missing.sliderValue(), 0.5);
+}
+
+TEST(ValueImage, SteppingTheValueStepsThroughTheFramesOfItsBundle)
+{
+    QTemporaryDir folder;
+    QStringList names;
+    for (int i = 0; i < 5; ++i) {
+        QImage frame(8, 8, QImage::Format_ARGB32);
+        frame.fill(QColor(i * 50, 0, 0));
+        names << QStringLiteral("frame-%1").arg(i);
+        ASSERT_TRUE(frame.save(folder.filePath(names.last() + ".png")));
+    }
+    const auto bundle = platform::Bundle::open(folder.path());
+    ASSERT_TRUE(bundle);
+    ValueImage image(QStringLiteral("sun.max.fill"), 0, ValueImage::Range{0, 1}, names, nullptr, bundle);
+    QCoreApplication::processEvents();
+    EXPECT_EQ(image.shownFrame(), 0);
+    image.setSliderValue(0.5);
+    EXPECT_EQ(image.shownFrame(), 0) << "the update runs on the next turn";
+    QCoreApplication::processEvents();
+    EXPECT_EQ(image.shownFrame(), 2);
+    image.setSliderValue(1);
+    QCoreApplication::processEvents();
+    EXPECT_EQ(image.shownFrame(), 4);
+    EXPECT_EQ(render(&image).pixelColor(8, 8).red(), 200);
+    image.setSliderValue(3); // beyond the range: the symbol
+    QCoreApplication::processEvents();
+    EXPECT_FALSE(image.shownFrame());
+    // With reduced motion the symbol shows whatever the value.
+    image.setSliderValue(0.5);
+    setEnvironment(&image, ColorScheme::light, ControlActiveState::key, true);
+    QCoreApplication::processEvents();
+    EXPECT_FALSE(image.shownFrame());
 }
 
 TEST(MultiShape, RawValuesOrderAndCoding)
