@@ -4,6 +4,7 @@
 #include "Ostrel/Style/AppColors.h"
 #include "Ostrel/Style/MonospacedDigits.h"
 
+#include <QEvent>
 #include <QFontMetricsF>
 #include <QPainter>
 #include <cmath>
@@ -67,6 +68,13 @@ void MonoWidthControlLabel::showEvent(QShowEvent* event)
 {
     QWidget::showEvent(event);
     if (m_width) m_width->widen(measuredWidth(m_text));
+}
+
+bool MonoWidthControlLabel::event(QEvent* event)
+{
+    // Laid out before it is shown (a layout asks for its size first): the width is known by then.
+    if (event->type() == QEvent::Polish && m_width) m_width->widen(measuredWidth(m_text));
+    return QWidget::event(event);
 }
 
 void MonoWidthControlLabel::paintEvent(QPaintEvent*)

@@ -1,6 +1,6 @@
 #pragma once
 // A value label whose width does not jump while its value changes: each time
-// it comes on screen it measures its text and widens the shared width to the
+// it comes on screen (and when it is first laid out) it measures its text and widens the shared width to the
 // widest text seen, then reserves that width and places the text in it by its
 // alignment. Labels sharing one SharedWidth line up in a column; the width
 // only grows (only its owner may lower it). Digits keep one width.
@@ -49,6 +49,7 @@ public:
 protected:
     void paintEvent(QPaintEvent* event) override;
     void showEvent(QShowEvent* event) override;
+    bool event(QEvent* event) override;
 
 private:
     QString m_text;
