@@ -33,6 +33,21 @@ QRectF ringRect(const QRectF& bounds, double lineWidth)
     const double pad = std::isfinite(lineWidth) ? lineWidth * 0.5 : 0;
     return bounds.adjusted(pad, pad, -pad, -pad);
 }
+
+void paintTrackAndArc(QPainter& painter, const QRectF& bounds, double lineWidth, const ViewEnvironment& env, double arcLength,
+    double arcRotationDegrees)
+{
+    const QColor colour = ringColor(env).resolve(env);
+    const QRectF ring = ringRect(bounds, lineWidth);
+    QColor track = colour;
+    track.setAlphaF(track.alphaF() * 0.28f);
+    painter.setPen(ringPen(track, lineWidth));
+    painter.drawPath(trimmedCirclePath(ring, 0, 1));
+    if (std::isfinite(arcLength) && arcLength > 0) {
+        painter.setPen(ringPen(colour, lineWidth));
+        painter.drawPath(trimmedCirclePath(ring, 0, arcLength, arcRotationDegrees));
+    }
+}
 } // namespace progressring
 
 namespace {
@@ -96,17 +111,10 @@ void CustomDeterminateProgressIndicatorCircle::paintEvent(QPaintEvent*)
     QPainter painter(this);
     painter.setRenderHint(QPainter::Antialiasing);
     const ViewEnvironment env = m_watcher->environment();
+    progressring::paintTrackAndArc(painter, QRectF(rect()), m_lineWidth, env, m_drawnProgress, -90);
+    if (m_overlayOpacity <= 0) return;
     const QColor colour = progressring::ringColor(env).resolve(env);
     const QRectF ring = progressring::ringRect(QRectF(rect()), m_lineWidth);
-    QColor track = colour;
-    track.setAlphaF(track.alphaF() * 0.28f);
-    painter.setPen(progressring::ringPen(track, m_lineWidth));
-    painter.drawPath(trimmedCirclePath(ring, 0, 1));
-    if (std::isfinite(m_drawnProgress) && m_drawnProgress > 0) {
-        painter.setPen(progressring::ringPen(colour, m_lineWidth));
-        painter.drawPath(trimmedCirclePath(ring, 0, m_drawnProgress, -90));
-    }
-    if (m_overlayOpacity <= 0) return;
     painter.setOpacity(m_overlayOpacity);
     QColor fill = colour;
     fill.setAlphaF(fill.alphaF() * 0.64f);
@@ -170,16 +178,7 @@ void CustomIndeterminateProgressIndicatorCircle::paintEvent(QPaintEvent*)
     QPainter painter(this);
     painter.setRenderHint(QPainter::Antialiasing);
     const ViewEnvironment env = m_watcher->environment();
-    const QColor colour = progressring::ringColor(env).resolve(env);
-    const QRectF ring = progressring::ringRect(QRectF(rect()), m_lineWidth);
-    QColor track = colour;
-    track.setAlphaF(track.alphaF() * 0.28f);
-    painter.setPen(progressring::ringPen(track, m_lineWidth));
-    painter.drawPath(trimmedCirclePath(ring, 0, 1));
-    if (std::isfinite(m_indicatorLength) && m_indicatorLength > 0) {
-        painter.setPen(progressring::ringPen(colour, m_lineWidth));
-        painter.drawPath(trimmedCirclePath(ring, 0, m_indicatorLength, rotationDegrees(m_indicatorLength, m_rotation)));
-    }
+    progressring::paintTrackAndArc(painter, QRectF(rect()), m_lineWidth, env, m_indicatorLength, rotationDegrees(m_indicatorLength, m_rotation));
 }
 
 } // namespace ostrel

@@ -25,6 +25,10 @@ Color ringColor(const ViewEnvironment& environment);
 QPen ringPen(const QBrush& brush, double lineWidth);
 // The ring's rectangle inside the view: padded by half the line width.
 QRectF ringRect(const QRectF& bounds, double lineWidth);
+// The faint full track (the colour at 0.28) and, over it, the arc of the given
+// length turned by the angle, both in the ring colour of the environment.
+void paintTrackAndArc(QPainter& painter, const QRectF& bounds, double lineWidth, const ViewEnvironment& environment, double arcLength,
+    double arcRotationDegrees);
 } // namespace progressring
 
 class CustomDeterminateProgressIndicatorCircle : public QWidget {
