@@ -160,6 +160,21 @@ TEST(MacCustomToggle, ReducedMotionFlipsWithoutAnimationAndABindingChangeDoesNot
     toggle.update();
     EXPECT_FALSE(toggle.isOn());
     EXPECT_EQ(toggle.knobTravel(), 0.0);
+
+    // Nor does the hover tint animate; without reduced motion it eases out over 0.12 s.
+    QEnterEvent enter(QPointF(5, 5), QPointF(5, 5), QPointF(5, 5));
+    QCoreApplication::sendEvent(&toggle, &enter);
+    EXPECT_TRUE(toggle.isHovering());
+    auto hover = Animator::lastRequest(QStringLiteral("toggle.hover"));
+    ASSERT_TRUE(hover);
+    EXPECT_FALSE(hover->motion);
+    setEnvironmentOverrides(&toggle, {});
+    QEvent leave(QEvent::Leave);
+    QCoreApplication::sendEvent(&toggle, &leave);
+    hover = Animator::lastRequest(QStringLiteral("toggle.hover"));
+    ASSERT_TRUE(hover && hover->motion);
+    EXPECT_EQ(*hover->motion, AnimationSpec::easeOut(0.12));
+    EXPECT_FALSE(toggle.isHovering());
 }
 
 TEST(MacCustomToggle, DrawsTheAccentWhenOnAndFadesWhenDisabled)
