@@ -202,3 +202,35 @@ TEST(ValueField, NaNAndInfinityKeepTheLastFiniteValue)
     QTest::keyClicks(field->lineEdit(), "7");
     EXPECT_EQ(field->number(), 7.0);
 }
+
+TEST(ValueField, OfSeveralFieldsOnlyTheFocusedOneStepsWithTheArrows)
+{
+    Calls first, second;
+    QWidget window;
+    auto* layout = new QVBoxLayout(&window);
+    auto a = makeField(first, std::make_shared<QString>(), true, std::nullopt);
+    auto b = makeField(second, std::make_shared<QString>(), true, std::nullopt);
+    layout->addWidget(a.get());
+    layout->addWidget(b.get());
+    window.show();
+    window.activateWindow();
+    ASSERT_TRUE(QTest::qWaitForWindowActive(&window));
+    QTest::mouseClick(b->lineEdit(), Qt::LeftButton, {}, b->lineEdit()->rect().center());
+    ASSERT_TRUE(b->lineEdit()->hasFocus());
+    first.log.clear();
+    second.log.clear();
+    QTest::keyClick(b->lineEdit(), Qt::Key_Down, Qt::ShiftModifier);
+    EXPECT_EQ(second.log, QStringList{"shiftDown"});
+    EXPECT_TRUE(first.log.isEmpty());
+}
+
+TEST(ValueField, EveryMotionOfTheControlsStaysFiniteAndSettles)
+{
+    // Zero spans and curves without overshoot never give NaN along the way.
+    const AnimationSpec motions[] = {*ValueField::focusRingAnimation(true, false), AnimationSpec::timingCurve(0.25, 1.0, 0.5, 1.0, 0),
+        AnimationSpec::timingCurve(0, 0, 0, 0, 0.3), AnimationSpec::timingCurve(1, 1, 1, 1, 0.3), AnimationSpec::linear(0)};
+    for (const auto& motion : motions) {
+        for (int i = 0; i <= 20; ++i) EXPECT_TRUE(std::isfinite(motion.progress(motion.duration * i / 20.0))) << motion.description().toStdString();
+        EXPECT_EQ(motion.progress(motion.duration), 1.0) << motion.description().toStdString();
+    }
+}
