@@ -77,12 +77,19 @@ void ValueImage::paintEvent(QPaintEvent*)
     QPainter painter(this);
     painter.setRenderHint(QPainter::SmoothPixmapTransform);
     const QRectF box(rect());
+    const ViewEnvironment env = m_watcher->environment();
     if (!m_frame.isNull()) {
+        // A frame is drawn like the symbol: its shape in the reading colour.
+        QImage tinted = m_frame.convertToFormat(QImage::Format_ARGB32_Premultiplied);
+        {
+            QPainter tint(&tinted);
+            tint.setCompositionMode(QPainter::CompositionMode_SourceIn);
+            tint.fillRect(tinted.rect(), colors::primaryReadingText().resolve(env));
+        }
         const QSizeF fitted = m_frame.deviceIndependentSize().scaled(box.size(), Qt::KeepAspectRatio);
-        painter.drawImage(QRectF(box.center() - QPointF(fitted.width() / 2, fitted.height() / 2), fitted), m_frame);
+        painter.drawImage(QRectF(box.center() - QPointF(fitted.width() / 2, fitted.height() / 2), fitted), tinted);
         return;
     }
-    const ViewEnvironment env = m_watcher->environment();
     const QPixmap symbol = SymbolIcons::tintedPixmap(m_systemImage, QSize(16, 16), colors::primaryReadingText().resolve(env), devicePixelRatioF());
     if (!symbol.isNull()) painter.drawPixmap(QPointF(0, 0), symbol);
 }

@@ -4,7 +4,8 @@
 // the value (0 the first, the range's upper bound the last), so dragging the
 // slider steps through them. Without frames, with reduced motion, or when no
 // frame fits the value (an empty list, an upper bound of 0 or less, a value
-// outside 0 ... the upper bound, NaN), it shows its fixed symbol. Frames are
+// outside 0 ... the upper bound, NaN), it shows its fixed symbol. Frame and
+// symbol alike are drawn as a shape in the primary reading colour. Frames are
 // images of the application's own bundle (or of the bundle a host names);
 // an update runs on the next turn of the event loop after the value changes.
 #include "Ostrel/Style/EnvironmentWatcher.h"

@@ -1,4 +1,5 @@
 #include "tests/Ostrel/LookSupport.h"
+#include "Ostrel/Style/AppColors.h"
 #include "Ostrel/Style/MultiShape.h"
 #include "Ostrel/Style/ValueImage.h"
 
@@ -61,7 +62,10 @@ TEST(ValueImage, SteppingTheValueStepsThroughTheFramesOfItsBundle)
     image.setSliderValue(1);
     QCoreApplication::processEvents();
     EXPECT_EQ(image.shownFrame(), 4);
-    EXPECT_EQ(render(&image).pixelColor(8, 8).red(), 200);
+    // The frame's shape in the reading colour, in light and dark alike.
+    setEnvironment(&image, ColorScheme::dark);
+    EXPECT_EQ(render(&image).pixelColor(8, 8), colors::primaryReadingText().resolve(&image));
+    setEnvironment(&image, ColorScheme::light);
     image.setSliderValue(3); // beyond the range: the symbol
     QCoreApplication::processEvents();
     EXPECT_FALSE(image.shownFrame());
