@@ -30,7 +30,7 @@ MacCustomSliderKnob::MacCustomSliderKnob(const std::optional<Color>& accentColor
 {
     setAttribute(Qt::WA_Hover);
     setFixedSize(sizeHint());
-    setAccessibleRole(this, QAccessible::Indicator);
+    setAccessibleRole(this, QAccessible::StaticText); // read as its name and the value it shows
     setAccessibleName(localized(QStringLiteral("slider_knob")));
     setAccessibleDescription(displayedValue.value_or(QString()));
 }

@@ -4,6 +4,7 @@
 #include "Ostrel/Style/MonoWidthControlLabel.h"
 #include "Ostrel/Style/MonospacedDigits.h"
 
+#include <QAccessible>
 #include <QFontMetricsF>
 #include <QHBoxLayout>
 #include <QTest>
@@ -125,6 +126,10 @@ TEST(MacCustomSliderKnob, DrawsItsValueWithoutShiftingAsDigitsChange)
     EXPECT_GE(spanA.first, spanB.first - 1);
     EXPECT_LE(spanA.second, spanB.second + 1);
     EXPECT_EQ(knob.accessibleDescription(), "88");
+    QAccessibleInterface* accessible = QAccessible::queryAccessibleInterface(&knob);
+    ASSERT_TRUE(accessible);
+    EXPECT_EQ(accessible->role(), QAccessible::StaticText);
+    EXPECT_EQ(accessible->text(QAccessible::Name), "Slider Knob");
 }
 
 TEST(MonoWidthControlLabel, SharedWidthGrowsToTheWidestAndNeverShrinks)
