@@ -1,6 +1,7 @@
 #include "Lumbra/ImageSequence.h"
 
 #include "Lumbra/LumbraStyle.h"
+#include "Platform/FlipBook.h"
 #include "Platform/Log.h"
 
 #include <QImageReader>
@@ -40,7 +41,7 @@ ImageSequence::ImageSequence(QList<QImage> keyFrames, bool mirrored, std::option
     m_animation->setDuration(int(std::lround(cycleDuration(frames, duration) * 1000)));
     m_animation->setLoopCount(!repeatCount || std::isinf(*repeatCount) ? -1 : std::max(1, int(std::ceil(*repeatCount))));
     connect(m_animation, &QVariantAnimation::valueChanged, this, [this](const QVariant& value) {
-        const int index = std::clamp(int(value.toDouble()), 0, std::max(0, int(m_frames.size()) - 1));
+        const int index = int(platform::flipBookFrame(value.toDouble() / double(std::max<qsizetype>(1, m_frames.size())), m_frames.size()).value_or(0));
         if (index != m_current) {
             m_current = index;
             update();

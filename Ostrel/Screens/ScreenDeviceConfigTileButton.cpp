@@ -93,7 +93,7 @@ void ScreenDeviceConfigTileButton::paintEvent(QPaintEvent*)
     QPen border(QColor(255, 255, 255, int(255 * ((m_hovering || hasFocus()) ? 0.42 : 0.18))), 1, Qt::SolidLine, Qt::FlatCap, Qt::MiterJoin);
     border.setMiterLimit(10);
     painter.setPen(border);
-    painter.drawPath(m_shape.inset(frame, 0.5));
+    painter.drawPath(m_shape.inset(0.5).path(frame));
     if (hasFocus()) {
         QPen ring(colors::activeFocusRingColor().resolve(env), 2);
         painter.setPen(ring);

@@ -110,6 +110,7 @@ constexpr std::pair<const char*, const char*> kSymbols[] = {
     {"desktopcomputer", "computer"},
     {"macmini", "computer"},
     {"checkmark", "object-select"},
+    {"app", ""},
     {"xmark", "window-close"},
     {"sidebar.left", ""},
     {"square.grid.3x3", ""},

@@ -64,6 +64,8 @@ int writeScreenshots(const QString& folder)
             std::unique_ptr<QWidget> frame(framed(piece, appearance));
             frame->ensurePolished();
             frame->adjustSize();
+            // Updates a piece queued for the next turn of the event loop are drawn too.
+            QCoreApplication::processEvents();
             const QString file = QDir(folder).filePath(piece.name + u'-' + appearance.stem() + QStringLiteral(".png"));
             if (!frame->grab().save(file)) {
                 err << "Unable to write '" << file << "'\n";

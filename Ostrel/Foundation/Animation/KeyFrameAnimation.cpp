@@ -1,5 +1,8 @@
 #include "Ostrel/Foundation/Animation/KeyFrameAnimation.h"
 
+#include "Platform/FlipBook.h"
+
+#include <algorithm>
 #include <cmath>
 
 namespace ostrel {
@@ -27,9 +30,8 @@ std::optional<qsizetype> KeyFrameAnimation::frameIndexAt(double elapsed) const
     const double cycle = duration * (autoreverses ? 2 : 1);
     double progress = std::fmod(local, cycle) / duration; // 0 ..< 1, or 1 ..< 2 reversing
     if (progress >= 1) progress = 2 - progress;
-    qsizetype index = calculationMode == CalculationMode::discrete ? qsizetype(std::floor(progress * double(count)))
-                                                                   : qsizetype(std::lround(progress * double(count - 1)));
-    return std::clamp<qsizetype>(index, 0, count - 1);
+    if (calculationMode == CalculationMode::discrete) return platform::flipBookFrame(progress, count);
+    return std::clamp<qsizetype>(qsizetype(std::lround(progress * double(count - 1))), 0, count - 1);
 }
 
 std::optional<QImage> KeyFrameAnimation::valueAt(double elapsed) const

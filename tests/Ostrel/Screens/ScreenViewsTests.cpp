@@ -151,7 +151,7 @@ TEST(ScreenDeviceConfigTile, ButtonsStandWhereTheLayoutSaysAndShowWithTheKeyboar
 {
     Animator::TestMode still;
     ScreenDevicesHelperModel model(twoDisplays(), freshStore());
-    ScreenDeviceConfigTile tile(&model, twoDisplays().at(0), MultiShape(), QSizeF(200, 120));
+    ScreenDeviceConfigTile tile(&model, twoDisplays().at(0), MultiShape(MultiShape::MultiShapeType::roundedRectangle), QSizeF(200, 120));
     tile.setMenuBarThickness(25);
     tile.resize(362, 227);
     tile.show();
@@ -176,7 +176,7 @@ TEST(ScreenDevicesArrangementPreview, TilesFollowTheModel)
 {
     Animator::TestMode still;
     ScreenDevicesHelperModel model(twoDisplays(), freshStore());
-    ScreenDevicesArrangementPreview preview(&model, MultiShape(), QSizeF(200, 120));
+    ScreenDevicesArrangementPreview preview(&model, MultiShape(MultiShape::MultiShapeType::roundedRectangle), QSizeF(200, 120));
     preview.resize(672, 220);
     preview.show();
     ASSERT_EQ(preview.tiles().size(), 2);

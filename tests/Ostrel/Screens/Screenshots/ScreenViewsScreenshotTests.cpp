@@ -51,7 +51,7 @@ TEST(ScreenViewsScreenshot, ListAndPreviewOfTwoDisplays)
     QWidget window;
     window.setWindowTitle("Displays");
     auto* column = new QVBoxLayout(&window);
-    auto* preview = new ScreenDevicesArrangementPreview(&model, MultiShape(), QSizeF(240, 150));
+    auto* preview = new ScreenDevicesArrangementPreview(&model, MultiShape(MultiShape::MultiShapeType::roundedRectangle), QSizeF(240, 150));
     preview->setMenuBarThickness(32);
     preview->setFixedSize(560, 240);
     column->addWidget(preview);

@@ -1,4 +1,4 @@
-#include "Ostrel/Windows/ArrowKeyObserver.h"
+#include "Ostrel/Style/ArrowKeyObserver.h"
 
 #include <QApplication>
 #include <QKeyEvent>

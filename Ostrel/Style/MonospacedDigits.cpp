@@ -1,0 +1,70 @@
+#include "Ostrel/Style/MonospacedDigits.h"
+
+#include <QFontMetricsF>
+#include <QPainter>
+
+namespace ostrel {
+namespace {
+bool isDigit(QChar c) { return c >= u'0' && c <= u'9'; }
+
+// Runs of digits and of other text, in order.
+template <typename Visit>
+void forEachRun(const QString& text, Visit visit)
+{
+    qsizetype i = 0;
+    while (i < text.size()) {
+        const bool digits = isDigit(text.at(i));
+        qsizetype j = i;
+        while (j < text.size() && isDigit(text.at(j)) == digits) ++j;
+        visit(text.mid(i, j - i), digits);
+        i = j;
+    }
+}
+} // namespace
+
+double widestDigitAdvance(const QFont& font)
+{
+    const QFontMetricsF metrics(font);
+    double widest = 0;
+    for (char c = '0'; c <= '9'; ++c) widest = std::max(widest, metrics.horizontalAdvance(QChar(c)));
+    return widest;
+}
+
+double monospacedDigitsWidth(const QFont& font, const QString& text)
+{
+    const QFontMetricsF metrics(font);
+    const double cell = widestDigitAdvance(font);
+    double width = 0;
+    forEachRun(text, [&](const QString& run, bool digits) { width += digits ? cell * double(run.size()) : metrics.horizontalAdvance(run); });
+    return width;
+}
+
+void drawMonospacedDigits(QPainter& painter, const QRectF& rect, Qt::Alignment alignment, const QFont& font, const QString& text)
+{
+    const QFontMetricsF metrics(font);
+    const double total = monospacedDigitsWidth(font, text);
+    double x = rect.left();
+    if (alignment & Qt::AlignRight) x = rect.right() - total;
+    else if (alignment & Qt::AlignHCenter) x = rect.center().x() - total / 2;
+    double baseline = rect.top() + metrics.ascent();
+    if (alignment & Qt::AlignBottom) baseline = rect.bottom() - metrics.descent();
+    else if (alignment & Qt::AlignVCenter) baseline = rect.center().y() + (metrics.ascent() - metrics.descent()) / 2;
+    const double cell = widestDigitAdvance(font);
+    painter.save();
+    painter.setFont(font);
+    forEachRun(text, [&](const QString& run, bool digits) {
+        if (!digits) {
+            painter.drawText(QPointF(x, baseline), run);
+            x += metrics.horizontalAdvance(run);
+            return;
+        }
+        for (QChar c : run) {
+            const double advance = metrics.horizontalAdvance(c);
+            painter.drawText(QPointF(x + (cell - advance) / 2, baseline), QString(c));
+            x += cell;
+        }
+    });
+    painter.restore();
+}
+
+} // namespace ostrel
