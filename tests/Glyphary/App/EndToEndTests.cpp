@@ -235,3 +235,57 @@ TEST(EndToEnd, TypingASearchAndReturnCopiesTheFirstResult)
     app.terminate();
     if (!app.waitForFinished(5000)) app.kill();
 }
+
+// The road of a user who changes a setting and logs out within its second: the
+// real program on the X display, the appearance chosen in the settings window by
+// keyboard, SIGTERM before the delayed write has run. The file holds the choice,
+// and the next start shows it (one step further down is the next choice).
+TEST(EndToEnd, ASettingChangedJustBeforeASignalIsWrittenAndReadAtTheNextStart)
+{
+    if (qEnvironmentVariableIsEmpty("DISPLAY")) GTEST_SKIP() << "needs an X server";
+    if (QStandardPaths::findExecutable("xdotool").isEmpty()) GTEST_SKIP() << "xdotool is not installed";
+    FreshHome home;
+    const QString settingsFile = home.dir.path() + "/xdg_config_home/glyphary/glyphary.json";
+    {
+        // A user who went through the launch assistant before, so no sheet covers the window.
+        platform::KeyValueFile defaults(settingsFile);
+        defaults.setValue("app.terms.consent", true);
+        defaults.setValue("app.present.assistant", false);
+    }
+    const auto chooseNextAppearanceAndQuit = [&] {
+        QProcess app;
+        auto environment = home.environment;
+        environment.remove("QT_QPA_PLATFORM");
+        environment.insert("QT_LOGGING_RULES", "io.glyphary.*.debug=true");
+        app.setProcessEnvironment(environment);
+        app.setProcessChannelMode(QProcess::MergedChannels);
+        app.start(program(), {});
+        ASSERT_TRUE(app.waitForStarted(5000));
+        QByteArray output;
+        auto read = [&] { output += app.readAll(); return output; };
+        ASSERT_TRUE(testsupport::waitUntil([&] { return read().contains("AppDelegate applicationDidFinishLaunching"); }, 30000)) << output.constData();
+        const QString pid = QString::number(app.processId());
+        QByteArray window;
+        ASSERT_TRUE(testsupport::waitUntil([&] {
+            window = run("xdotool", {"search", "--onlyvisible", "--pid", pid}).trimmed().split('\n').value(0);
+            return !window.isEmpty();
+        }, 10000));
+        run("xdotool", {"windowfocus", "--sync", QString::fromLatin1(window)});
+        run("xdotool", {"key", "--clearmodifiers", "ctrl+comma"});
+        ASSERT_TRUE(testsupport::waitUntil([&] { return run("xdotool", {"search", "--onlyvisible", "--pid", pid}).trimmed().split('\n').size() > 1; }, 10000));
+        testsupport::spin(300);
+        // From the pane's tab to the appearance menu, and one choice down.
+        run("xdotool", {"key", "Tab"});
+        run("xdotool", {"key", "Down"});
+        testsupport::spin(100);
+        ::kill(pid_t(app.processId()), SIGTERM);
+        ASSERT_TRUE(app.waitForFinished(10000));
+        read();
+        EXPECT_EQ(app.exitStatus(), QProcess::NormalExit) << output.constData();
+        EXPECT_TRUE(output.contains("Quitting on signal 15")) << output.constData();
+    };
+    chooseNextAppearanceAndQuit();
+    EXPECT_EQ(platform::KeyValueFile(settingsFile).value("app.appearance"), QVariant(qint64(1))) << "Light, from System";
+    chooseNextAppearanceAndQuit();
+    EXPECT_EQ(platform::KeyValueFile(settingsFile).value("app.appearance"), QVariant(qint64(2))) << "Dark: the second start began at Light";
+}
