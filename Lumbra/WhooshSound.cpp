@@ -1,13 +1,15 @@
 #include "Lumbra/WhooshSound.h"
 
-#include "Platform/UserDefaults.h"
+#include "Platform/Setting.h"
 #include "Virelo/SoundEffect.h"
 
 namespace lumbra {
 
 bool interfaceSoundsEnabled()
 {
-    if (const auto own = platform::UserDefaults::standard().boolValue(QStringLiteral("soundeffect.uiappaudio"))) return *own;
+    // The host's own interface-sound switch, read only.
+    static const platform::SettingDeclaration<std::optional<bool>> ownInterfaceSoundSetting{"soundeffect.uiappaudio", std::nullopt, std::chrono::milliseconds::zero()};
+    if (const auto own = ownInterfaceSoundSetting.read()) return *own;
     return virelo::isSystemInterfaceSoundEnabled();
 }
 

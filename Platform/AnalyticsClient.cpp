@@ -19,9 +19,11 @@ const Logger& logger()
 }
 } // namespace
 
+const SettingDeclaration<std::optional<QString>> AnalyticsClient::endpointSetting{"analytics.endpoint", std::nullopt, std::chrono::milliseconds::zero()};
+
 QUrl AnalyticsClient::endpointFromSettings()
 {
-    const auto text = UserDefaults::standard().stringValue(endpointKey);
+    const auto text = endpointSetting.read();
     if (!text) return {};
     const QUrl url(*text, QUrl::StrictMode);
     if (!url.isValid() || (url.scheme() != u"https" && url.scheme() != u"http") || url.host().isEmpty()) {

@@ -13,6 +13,8 @@
 #include <system_error>
 
 namespace glyphary {
+
+const platform::SettingDeclaration<std::optional<QDateTime>> Storage::copyDateSetting{"sqlCopiedFromBundle", std::nullopt, std::chrono::milliseconds::zero()};
 namespace {
 
 const platform::Logger& log()
@@ -94,7 +96,7 @@ Storage::Storage(Environment environment) : m_environment(std::move(environment)
 
     if (QFileInfo::exists(storePath)) {
         log().notice(QStringLiteral("Storage Container exists ✅"));
-        const std::optional<QDateTime> copied = m_environment.defaults->dateValue(copyDateKey);
+        const std::optional<QDateTime> copied = copyDateSetting.read(*m_environment.defaults);
         if (!copied) {
             log().notice(QStringLiteral("Storage Container exists but Copy Date is unknown ⚠️"));
             removeSQLFilesFromAppGroupContainer();
@@ -203,7 +205,7 @@ void Storage::copySQLFilesFromBundle(const QDateTime& referenceDate)
         if (QFileInfo::exists(destination) && !QFile::remove(destination)) companionsClean = false;
     }
 
-    m_environment.defaults->set(copyDateKey, referenceDate);
+    platform::writeSetting(copyDateSetting, std::optional<QDateTime>(referenceDate), *m_environment.defaults);
 }
 
 } // namespace glyphary

@@ -5,6 +5,7 @@
 // copy is damaged (its size, its tables, or SQLite refuses it), and opens it. Everything happens in the constructor, before the first window shows.
 #include "Platform/Bundle.h"
 #include "Platform/Store/PersistentContainer.h"
+#include "Platform/Setting.h"
 #include "Platform/UserDefaults.h"
 
 #include <QDateTime>
@@ -28,7 +29,8 @@ public:
     static Environment defaultEnvironment();
 
     static inline const QString containerName = QStringLiteral("Storage");
-    static inline const QString copyDateKey = QStringLiteral("sqlCopiedFromBundle");
+    // When the bundled catalogue was last copied, written at once after a complete copy.
+    static const platform::SettingDeclaration<std::optional<QDateTime>> copyDateSetting;
     // The catalogue's reference date, fixed in the code: raised whenever a build
     // ships a catalogue that must replace the copies made by earlier builds.
     static QDateTime referenceDate();

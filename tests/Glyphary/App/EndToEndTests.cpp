@@ -155,6 +155,34 @@ QByteArray run(const QString& program, const QStringList& arguments, int timeout
     }
     return process.readAllStandardOutput();
 }
+
+// A user who went through the launch assistant before, so no sheet covers the window.
+void skipAssistant(const QString& settingsFile)
+{
+    platform::KeyValueFile defaults(settingsFile);
+    defaults.setValue("app.terms.consent", true);
+    defaults.setValue("app.present.assistant", false);
+}
+
+// Starts the program on the X display in these surroundings and waits for its first
+// window; the window's id, empty when none came. The program's output gathers in output.
+QByteArray startOnDisplay(QProcess& app, QProcessEnvironment environment, QByteArray& output)
+{
+    environment.remove("QT_QPA_PLATFORM");
+    environment.insert("QT_LOGGING_RULES", "io.glyphary.*.debug=true");
+    app.setProcessEnvironment(environment);
+    app.setProcessChannelMode(QProcess::MergedChannels);
+    app.start(program(), {});
+    if (!app.waitForStarted(5000)) return {};
+    if (!testsupport::waitUntil([&] { output += app.readAll(); return output.contains("AppDelegate applicationDidFinishLaunching"); }, 30000)) return {};
+    const QString pid = QString::number(app.processId());
+    QByteArray window;
+    testsupport::waitUntil([&] {
+        window = run("xdotool", {"search", "--onlyvisible", "--pid", pid}).trimmed().split('\n').value(0);
+        return !window.isEmpty();
+    }, 10000);
+    return window;
+}
 } // namespace
 
 // The first window draws without the libraries of features used later: sound, 3D and the
@@ -194,30 +222,12 @@ TEST(EndToEnd, TypingASearchAndReturnCopiesTheFirstResult)
     if (qEnvironmentVariableIsEmpty("DISPLAY")) GTEST_SKIP() << "needs an X server";
     for (const char* tool : {"xdotool", "xclip"})
         if (QStandardPaths::findExecutable(tool).isEmpty()) GTEST_SKIP() << tool << " is not installed";
-    // A user who went through the launch assistant before, so no sheet covers the window.
-    {
-        platform::KeyValueFile defaults(platform::UserDefaults::directory() + "/glyphary.json");
-        defaults.setValue("app.terms.consent", true);
-        defaults.setValue("app.present.assistant", false);
-    }
+    skipAssistant(platform::UserDefaults::directory() + "/glyphary.json");
     QProcess app;
-    auto environment = QProcessEnvironment::systemEnvironment();
-    environment.remove("QT_QPA_PLATFORM");
-    environment.insert("QT_LOGGING_RULES", "io.glyphary.*.debug=true");
-    app.setProcessEnvironment(environment);
-    app.setProcessChannelMode(QProcess::MergedChannels);
-    app.start(program(), {});
-    ASSERT_TRUE(app.waitForStarted(5000));
     QByteArray output;
     auto read = [&] { output += app.readAll(); return output; };
-    ASSERT_TRUE(testsupport::waitUntil([&] { return read().contains("AppDelegate applicationDidFinishLaunching"); }, 30000)) << output.constData();
-
-    const QString pid = QString::number(app.processId());
-    QByteArray window;
-    ASSERT_TRUE(testsupport::waitUntil([&] {
-        window = run("xdotool", {"search", "--onlyvisible", "--pid", pid}).trimmed().split('\n').value(0);
-        return !window.isEmpty();
-    }, 10000));
+    const QByteArray window = startOnDisplay(app, QProcessEnvironment::systemEnvironment(), output);
+    ASSERT_FALSE(window.isEmpty()) << output.constData();
     run("xdotool", {"windowactivate", "--sync", QString::fromLatin1(window)});
     run("xdotool", {"windowfocus", "--sync", QString::fromLatin1(window)});
     run("xdotool", {"key", "--clearmodifiers", "ctrl+f"});
@@ -246,30 +256,14 @@ TEST(EndToEnd, ASettingChangedJustBeforeASignalIsWrittenAndReadAtTheNextStart)
     if (QStandardPaths::findExecutable("xdotool").isEmpty()) GTEST_SKIP() << "xdotool is not installed";
     FreshHome home;
     const QString settingsFile = home.dir.path() + "/xdg_config_home/glyphary/glyphary.json";
-    {
-        // A user who went through the launch assistant before, so no sheet covers the window.
-        platform::KeyValueFile defaults(settingsFile);
-        defaults.setValue("app.terms.consent", true);
-        defaults.setValue("app.present.assistant", false);
-    }
+    skipAssistant(settingsFile);
     const auto chooseNextAppearanceAndQuit = [&] {
         QProcess app;
-        auto environment = home.environment;
-        environment.remove("QT_QPA_PLATFORM");
-        environment.insert("QT_LOGGING_RULES", "io.glyphary.*.debug=true");
-        app.setProcessEnvironment(environment);
-        app.setProcessChannelMode(QProcess::MergedChannels);
-        app.start(program(), {});
-        ASSERT_TRUE(app.waitForStarted(5000));
         QByteArray output;
         auto read = [&] { output += app.readAll(); return output; };
-        ASSERT_TRUE(testsupport::waitUntil([&] { return read().contains("AppDelegate applicationDidFinishLaunching"); }, 30000)) << output.constData();
+        const QByteArray window = startOnDisplay(app, home.environment, output);
+        ASSERT_FALSE(window.isEmpty()) << output.constData();
         const QString pid = QString::number(app.processId());
-        QByteArray window;
-        ASSERT_TRUE(testsupport::waitUntil([&] {
-            window = run("xdotool", {"search", "--onlyvisible", "--pid", pid}).trimmed().split('\n').value(0);
-            return !window.isEmpty();
-        }, 10000));
         run("xdotool", {"windowfocus", "--sync", QString::fromLatin1(window)});
         run("xdotool", {"key", "--clearmodifiers", "ctrl+comma"});
         ASSERT_TRUE(testsupport::waitUntil([&] { return run("xdotool", {"search", "--onlyvisible", "--pid", pid}).trimmed().split('\n').size() > 1; }, 10000));

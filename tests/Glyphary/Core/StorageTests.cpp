@@ -133,11 +133,11 @@ TEST(StorageTest, CopyRuleDecidesWhenTheContainerIsReplaced)
         ASSERT_TRUE(launch.prepare(test.bundleHasWal, test.containerHasOldFiles));
         switch (test.key) {
         case Key::absent: break;
-        case Key::reference: launch.defaults->set(Storage::copyDateKey, reference); break;
-        case Key::later: launch.defaults->set(Storage::copyDateKey, later); break;
-        case Key::justBefore: launch.defaults->set(Storage::copyDateKey, before); break;
-        case Key::text: launch.defaults->set(Storage::copyDateKey, QStringLiteral("2023-07-01")); break;
-        case Key::number: launch.defaults->set(Storage::copyDateKey, QVariant::fromValue<qint64>(1)); break;
+        case Key::reference: launch.defaults->set(Storage::copyDateSetting.keyText(), reference); break;
+        case Key::later: launch.defaults->set(Storage::copyDateSetting.keyText(), later); break;
+        case Key::justBefore: launch.defaults->set(Storage::copyDateSetting.keyText(), before); break;
+        case Key::text: launch.defaults->set(Storage::copyDateSetting.keyText(), QStringLiteral("2023-07-01")); break;
+        case Key::number: launch.defaults->set(Storage::copyDateSetting.keyText(), QVariant::fromValue<qint64>(1)); break;
         }
         if (test.failure == Failure::mainCopy) {
             // Something in the way of the staging name makes the copy of the main file fail.
@@ -163,7 +163,7 @@ TEST(StorageTest, CopyRuleDecidesWhenTheContainerIsReplaced)
         }
         // SQLite rewrites the shared-memory index when it opens the store: only its presence tells.
         EXPECT_EQ(QFile::exists(launch.containerFile("Storage.sqlite-shm")), test.shmAfter != absent);
-        EXPECT_EQ(launch.defaults->dateValue(Storage::copyDateKey), test.keyAfter);
+        EXPECT_EQ(launch.defaults->dateValue(Storage::copyDateSetting.keyText()), test.keyAfter);
         EXPECT_TRUE(launch.fatalMessages.isEmpty());
         for (const QString& name : QDir(launch.containerDir.path()).entryList(QDir::Files | QDir::Hidden))
             EXPECT_FALSE(name.endsWith(".copying")) << "staging file left behind: " << name.toStdString();
@@ -187,7 +187,7 @@ TEST(StorageTest, FailedCompanionCopyIsLoggedAtItsTurn)
     ASSERT_GE(main, 0);
     EXPECT_EQ(all.indexOf(errors.first()), wal + 1);
     EXPECT_EQ(main, wal + 2);
-    EXPECT_EQ(launch.defaults->dateValue(Storage::copyDateKey), Storage::referenceDate());
+    EXPECT_EQ(launch.defaults->dateValue(Storage::copyDateSetting.keyText()), Storage::referenceDate());
 }
 
 TEST(StorageTest, SecondLaunchOfTheSameBuildTouchesNothing)
@@ -201,7 +201,7 @@ TEST(StorageTest, SecondLaunchOfTheSameBuildTouchesNothing)
     EXPECT_EQ(capture.lines(category, "default"), (QStringList{"Storage Container exists ✅", "Storage Container is up to date ✅"}));
     EXPECT_EQ(contents(launch.containerFile("Storage.sqlite-wal")), QByteArray("in use"));
     EXPECT_EQ(catalogueRows(*second), 3);
-    EXPECT_EQ(launch.defaults->dateValue(Storage::copyDateKey), Storage::referenceDate());
+    EXPECT_EQ(launch.defaults->dateValue(Storage::copyDateSetting.keyText()), Storage::referenceDate());
     EXPECT_EQ(Storage::referenceDate(), QDateTime::fromString("2023-07-01T00:00:00Z", Qt::ISODate));
     EXPECT_EQ(Storage::referenceDate().offsetFromUtc(), 0);
 }
@@ -216,7 +216,7 @@ TEST(StorageTest, MissingContainerEndsTheProcessAfterItsLogLine)
     EXPECT_EQ(launch.fatalMessages, QStringList{"Unable to determine Storage 'appGroupURL'."});
     EXPECT_FALSE(storage->container().isLoaded());
     EXPECT_EQ(catalogueRows(*storage), 0);
-    EXPECT_FALSE(launch.defaults->contains(Storage::copyDateKey));
+    EXPECT_FALSE(launch.defaults->contains(Storage::copyDateSetting.keyText()));
 }
 
 TEST(StorageTest, UnreadableStoreIsAFaultAndFindsNothing)
@@ -228,7 +228,7 @@ TEST(StorageTest, UnreadableStoreIsAFaultAndFindsNothing)
     auto storage = launch.run();
     EXPECT_EQ(capture.lines(category, "fault").size(), 1);
     EXPECT_EQ(catalogueRows(*storage), 0);
-    EXPECT_FALSE(launch.defaults->contains(Storage::copyDateKey));
+    EXPECT_FALSE(launch.defaults->contains(Storage::copyDateSetting.keyText()));
     EXPECT_FALSE(QFile::exists(launch.containerFile("Storage.sqlite-wal"))) << "no log without its main file";
 }
 
@@ -307,7 +307,7 @@ TEST(StorageTest, ACopyOnAFullDiskLeavesTheContainerAsItWas)
         storage = launch.run();
     }
     EXPECT_FALSE(capture.lines(category, "error").isEmpty());
-    EXPECT_FALSE(launch.defaults->contains(Storage::copyDateKey)) << "the next launch tries again";
+    EXPECT_FALSE(launch.defaults->contains(Storage::copyDateSetting.keyText())) << "the next launch tries again";
     EXPECT_FALSE(QFile::exists(launch.containerFile(".Storage.sqlite.copying")));
     EXPECT_NE(contents(launch.containerFile("Storage.sqlite")), contents(launch.bundleFile("Storage.sqlite")));
 }

@@ -169,9 +169,8 @@ TEST(Mac3DItemEditor, DepthColourAndFontChosenJustBeforeQuittingAreThereAtTheNex
         return s;
     };
     {
+        // Not shown: its GL view has no surface on the offscreen platform. The events go to the controls all the same.
         Mac3DItemEditor editor(letterA(), std::make_unique<MacFontPickerCoordinator>(source()));
-        editor.show();
-        ASSERT_TRUE(QTest::qWaitForWindowExposed(&editor));
 
         auto* depth = editor.findChild<QSlider*>(QStringLiteral("depth"));
         ASSERT_NE(depth, nullptr);
