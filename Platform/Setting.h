@@ -78,8 +78,12 @@ struct SettingDeclaration {
         if constexpr (HasSettingCoding<T>) return SettingCoding<T>::encode(value);
         else return QVariant();
     }
-    // The stored value, or the default; for a reader that keeps no object.
-    T read(const UserDefaults& store = UserDefaults::standard()) const { return decoded(store.object(keyText())).value_or(defaultValue); }
+    // The stored value, or the default; for a reader that keeps no object. A key given
+    // names one of a family of settings that share this declaration's form.
+    T read(const UserDefaults& store = UserDefaults::standard(), const QString& key = {}) const
+    {
+        return decoded(store.object(key.isEmpty() ? keyText() : key)).value_or(defaultValue);
+    }
 };
 
 // Writes a value at once, for a one-shot write that keeps no object (a migration, a made identifier).
