@@ -1,6 +1,5 @@
 #include "Lumbra/WhooshSound.h"
-
-#include "Platform/UserDefaults.h"
+#include "Platform/Setting.h"
 
 namespace lumbra {
 namespace {
@@ -15,7 +14,9 @@ void setWhooshSound(WhooshSound sound) { whoosh() = std::move(sound); }
 
 bool interfaceSoundsEnabled()
 {
-    if (const auto own = platform::UserDefaults::standard().boolValue(QStringLiteral("soundeffect.uiappaudio"))) return *own;
+    // The host's own interface-sound switch, read only.
+    static const platform::SettingDeclaration<std::optional<bool>> ownInterfaceSoundSetting{"soundeffect.uiappaudio", std::nullopt, std::chrono::milliseconds::zero()};
+    if (const auto own = ownInterfaceSoundSetting.read()) return *own;
     return !whoosh().systemInterfaceSoundsEnabled || whoosh().systemInterfaceSoundsEnabled();
 }
 

@@ -22,9 +22,11 @@ const Logger& logger()
 constexpr NetworkModule::Limits answerLimits{64 * 1024, std::chrono::seconds(30), std::chrono::seconds(60)};
 } // namespace
 
+const SettingDeclaration<std::optional<QString>> AnalyticsClient::endpointSetting{"analytics.endpoint", std::nullopt, std::chrono::milliseconds::zero()};
+
 QUrl AnalyticsClient::endpointFromSettings()
 {
-    const auto text = UserDefaults::standard().stringValue(endpointKey);
+    const auto text = endpointSetting.read();
     if (!text) return {};
     const QUrl url(*text, QUrl::StrictMode);
     if (!url.isValid() || (url.scheme() != u"https" && url.scheme() != u"http") || url.host().isEmpty()) {

@@ -3,6 +3,8 @@
 // the endpoint named in the settings ("analytics.endpoint", an http or https
 // address). No endpoint means nothing leaves the machine, and the network
 // module is loaded only once there is a signal to post.
+#include "Platform/Setting.h"
+
 #include <QMap>
 #include <QObject>
 #include <QString>
@@ -20,7 +22,8 @@ public:
         QUrl endpoint;
     };
 
-    static inline const QString endpointKey = QStringLiteral("analytics.endpoint");
+    // Where signals go; set by hand, never written by the application.
+    static const SettingDeclaration<std::optional<QString>> endpointSetting;
     // The endpoint from the standard defaults; empty when missing or not http(s).
     static QUrl endpointFromSettings();
 

@@ -22,36 +22,17 @@ namespace platform {
 // The plain stored kinds: a value only when the key holds exactly that kind.
 template <typename T>
 struct SettingCoding;
-template <>
-struct SettingCoding<bool> {
-    static std::optional<bool> decode(const QVariant& v) { return asBool(v); }
-    static QVariant encode(bool v) { return v; }
+template <typename T, std::optional<T> (*strict)(const QVariant&)>
+struct PlainSettingCoding {
+    static std::optional<T> decode(const QVariant& v) { return strict(v); }
+    static QVariant encode(const T& v) { return QVariant::fromValue(v); }
 };
-template <>
-struct SettingCoding<qint64> {
-    static std::optional<qint64> decode(const QVariant& v) { return asInteger(v); }
-    static QVariant encode(qint64 v) { return v; }
-};
-template <>
-struct SettingCoding<double> {
-    static std::optional<double> decode(const QVariant& v) { return asDouble(v); }
-    static QVariant encode(double v) { return v; }
-};
-template <>
-struct SettingCoding<QString> {
-    static std::optional<QString> decode(const QVariant& v) { return asString(v); }
-    static QVariant encode(const QString& v) { return v; }
-};
-template <>
-struct SettingCoding<QByteArray> {
-    static std::optional<QByteArray> decode(const QVariant& v) { return asData(v); }
-    static QVariant encode(const QByteArray& v) { return v; }
-};
-template <>
-struct SettingCoding<QDateTime> {
-    static std::optional<QDateTime> decode(const QVariant& v) { return asDate(v); }
-    static QVariant encode(const QDateTime& v) { return v; }
-};
+template <> struct SettingCoding<bool> : PlainSettingCoding<bool, &asBool> {};
+template <> struct SettingCoding<qint64> : PlainSettingCoding<qint64, &asInteger> {};
+template <> struct SettingCoding<double> : PlainSettingCoding<double, &asDouble> {};
+template <> struct SettingCoding<QString> : PlainSettingCoding<QString, &asString> {};
+template <> struct SettingCoding<QByteArray> : PlainSettingCoding<QByteArray, &asData> {};
+template <> struct SettingCoding<QDateTime> : PlainSettingCoding<QDateTime, &asDate> {};
 
 template <typename T>
 concept HasSettingCoding = requires(const QVariant& stored, const T& value) {
@@ -97,8 +78,12 @@ struct SettingDeclaration {
         if constexpr (HasSettingCoding<T>) return SettingCoding<T>::encode(value);
         else return QVariant();
     }
-    // The stored value, or the default; for a reader that keeps no object.
-    T read(const UserDefaults& store = UserDefaults::standard()) const { return decoded(store.object(keyText())).value_or(defaultValue); }
+    // The stored value, or the default; for a reader that keeps no object. A key given
+    // names one of a family of settings that share this declaration's form.
+    T read(const UserDefaults& store = UserDefaults::standard(), const QString& key = {}) const
+    {
+        return decoded(store.object(key.isEmpty() ? keyText() : key)).value_or(defaultValue);
+    }
 };
 
 // Writes a value at once, for a one-shot write that keeps no object (a migration, a made identifier).

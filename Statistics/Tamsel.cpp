@@ -4,6 +4,7 @@
 #include "Statistics/ReviewDialogPrompter.h"
 #include "Statistics/StoreLinks.h"
 #include "Statistics/TamselLog.h"
+#include "Platform/Setting.h"
 #include "Platform/UrlOpener.h"
 
 #include <QCoreApplication>
@@ -307,10 +308,12 @@ void Tamsel::trackAppLaunch()
     }
     logger().debug(platform::fmt("App Used Build Versions '[%s]'", appUsedBuildVersions().join(QStringLiteral(", "))));
 
+    // The running version and build, written at once at every launch.
+    static const platform::SettingDeclaration<QString> currentVersionSetting{"app.current.version", QString(), std::chrono::milliseconds::zero()};
+    static const platform::SettingDeclaration<QString> currentBuildSetting{"app.current.build", QString(), std::chrono::milliseconds::zero()};
     const QVariant version = m_bundle->infoValue(QStringLiteral("CFBundleShortVersionString"));
-    defaults().set(QStringLiteral("app.current.version"),
-                   version.metaType().id() == QMetaType::QString ? version.toString() : QString(QChar(0x2013)));
-    defaults().set(QStringLiteral("app.current.build"), build);
+    platform::writeSetting(currentVersionSetting, version.metaType().id() == QMetaType::QString ? version.toString() : QString(QChar(0x2013)), defaults());
+    platform::writeSetting(currentBuildSetting, build, defaults());
 }
 
 // MARK: active time

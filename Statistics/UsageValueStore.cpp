@@ -1,5 +1,6 @@
 #include "Statistics/UsageValueStore.h"
 
+#include "Platform/Setting.h"
 #include "Statistics/TamselLog.h"
 #include "Statistics/UsageValueKey.h"
 
@@ -12,9 +13,63 @@
 namespace tamsel {
 
 namespace {
-const QString usedBuildsKey = QStringLiteral("app.used.build.versions");
-const QString reviewedBuildKey = QStringLiteral("app.reviewed.build");
 const QString legacyReviewedKey = QStringLiteral("reviewedAppVersion");
+
+std::optional<qint64> decodedCount(const QVariant& stored)
+{
+    const auto bytes = platform::asData(stored);
+    if (!bytes) return std::nullopt;
+    return UsageValueStore::integerFromBytes(*bytes);
+}
+
+QVariant encodedCount(const qint64& value) { return UsageValueStore::integerBytes(value); }
+
+// Eight bytes of a NaN or an infinity are no point in time.
+std::optional<std::optional<Date>> decodedDate(const QVariant& stored)
+{
+    const auto bytes = platform::asData(stored);
+    if (!bytes) return std::nullopt;
+    const Date date = Date::fromData(*bytes);
+    if (!date.isValid()) return std::nullopt;
+    return std::optional<Date>(date);
+}
+
+QVariant encodedDate(const std::optional<Date>& date) { return date ? QVariant(date->data()) : QVariant(); }
+
+std::optional<QStringList> decodedBuilds(const QVariant& stored)
+{
+    const auto bytes = platform::asData(stored);
+    if (!bytes) return std::nullopt;
+    QJsonParseError error{};
+    const QJsonDocument document = QJsonDocument::fromJson(*bytes, &error);
+    if (error.error != QJsonParseError::NoError || !document.isArray()) return std::nullopt;
+    QStringList builds;
+    for (const QJsonValue& value : document.array()) {
+        if (!value.isString()) return std::nullopt;
+        builds << value.toString();
+    }
+    return builds;
+}
+
+QVariant encodedBuilds(const QStringList& builds)
+{
+    QStringList unique = builds;
+    unique.removeDuplicates();
+    // Descending by code point, so characters beyond the BMP sort above U+E000-U+FFFF.
+    std::sort(unique.begin(), unique.end(), [](const QString& a, const QString& b) { return a.toUcs4() > b.toUcs4(); });
+    QByteArray json = QJsonDocument(QJsonArray::fromStringList(unique)).toJson(QJsonDocument::Compact);
+    // The stored layout escapes every slash (\/); outside strings compact JSON has none.
+    json.replace("/", "\\/");
+    return json;
+}
+
+// The stored forms of the usage values, all written at once by the recorder's delayed
+// writers (PersistedUsageValues). The counters, durations and dates are families: the
+// key is the value's name.
+const platform::SettingDeclaration<qint64> countSetting{"", 0, std::chrono::milliseconds::zero(), &decodedCount, &encodedCount};
+const platform::SettingDeclaration<std::optional<Date>> dateSetting{"", std::nullopt, std::chrono::milliseconds::zero(), &decodedDate, &encodedDate};
+const platform::SettingDeclaration<QStringList> usedBuildsSetting{"app.used.build.versions", {}, std::chrono::milliseconds::zero(), &decodedBuilds, &encodedBuilds};
+const platform::SettingDeclaration<QString> reviewedBuildSetting{"app.reviewed.build", QString(), std::chrono::milliseconds::zero()};
 
 enum class LegacyForm { integer, data, date };
 
@@ -65,21 +120,9 @@ qint64 UsageValueStore::integerFromBytes(const QByteArray& bytes)
     return qFromLittleEndian<qint64>(padded);
 }
 
-qint64 UsageValueStore::readInteger(const QString& key) const
-{
-    const auto bytes = m_defaults.dataValue(key);
-    return bytes ? integerFromBytes(*bytes) : 0;
-}
+qint64 UsageValueStore::readInteger(const QString& key) const { return countSetting.read(m_defaults, key); }
 
-std::optional<Date> UsageValueStore::readDate(const QString& key) const
-{
-    const auto bytes = m_defaults.dataValue(key);
-    if (!bytes) return std::nullopt;
-    const Date date = Date::fromData(*bytes);
-    // Eight bytes of a NaN or an infinity are no point in time.
-    if (!date.isValid()) return std::nullopt;
-    return date;
-}
+std::optional<Date> UsageValueStore::readDate(const QString& key) const { return dateSetting.read(m_defaults, key); }
 
 qint64 UsageValueStore::loadIncrementalValue(const QString& key) const
 {
@@ -107,10 +150,7 @@ qint64 UsageValueStore::loadIncrementalValue(const QString& key) const
     return readInteger(key);
 }
 
-void UsageValueStore::storeIncrementalValue(const QString& key, qint64 value) const
-{
-    m_defaults.set(key, integerBytes(value));
-}
+void UsageValueStore::storeIncrementalValue(const QString& key, qint64 value) const { platform::writeSetting(countSetting, value, m_defaults, key); }
 
 std::optional<Date> UsageValueStore::loadPointInTimeValue(const QString& key) const
 {
@@ -130,7 +170,7 @@ std::optional<Date> UsageValueStore::loadPointInTimeValue(const QString& key) co
 
 void UsageValueStore::storePointInTimeValue(const QString& key, const std::optional<Date>& date) const
 {
-    if (date) m_defaults.set(key, date->data());
+    if (date) platform::writeSetting(dateSetting, date, m_defaults, key);
 }
 
 qint64 UsageValueStore::loadDurationValue(const QString& key) const
@@ -138,38 +178,11 @@ qint64 UsageValueStore::loadDurationValue(const QString& key) const
     return readInteger(key);
 }
 
-void UsageValueStore::storeDurationValue(const QString& key, qint64 value) const
-{
-    m_defaults.set(key, integerBytes(value));
-}
+void UsageValueStore::storeDurationValue(const QString& key, qint64 value) const { platform::writeSetting(countSetting, value, m_defaults, key); }
 
-QStringList UsageValueStore::loadUsedBuildVersions() const
-{
-    const auto bytes = m_defaults.dataValue(usedBuildsKey);
-    if (!bytes) return {};
-    QJsonParseError error{};
-    const QJsonDocument document = QJsonDocument::fromJson(*bytes, &error);
-    if (error.error != QJsonParseError::NoError || !document.isArray()) return {};
-    QStringList builds;
-    for (const QJsonValue& value : document.array()) {
-        if (!value.isString()) return {};
-        builds << value.toString();
-    }
-    return builds;
-}
+QStringList UsageValueStore::loadUsedBuildVersions() const { return usedBuildsSetting.read(m_defaults); }
 
-void UsageValueStore::storeUsedBuildVersions(const QStringList& builds) const
-{
-    QStringList unique = builds;
-    unique.removeDuplicates();
-    // Descending by code point, so characters beyond the BMP sort above U+E000-U+FFFF.
-    std::sort(unique.begin(), unique.end(), [](const QString& a, const QString& b) { return a.toUcs4() > b.toUcs4(); });
-    QByteArray json = QJsonDocument(QJsonArray::fromStringList(unique)).toJson(QJsonDocument::Compact);
-    if (json.isEmpty()) return;
-    // The stored layout escapes every slash (\/); outside strings compact JSON has none.
-    json.replace("/", "\\/");
-    m_defaults.set(usedBuildsKey, json);
-}
+void UsageValueStore::storeUsedBuildVersions(const QStringList& builds) const { platform::writeSetting(usedBuildsSetting, builds, m_defaults); }
 
 QString UsageValueStore::loadReviewedBuildVersion() const
 {
@@ -177,13 +190,10 @@ QString UsageValueStore::loadReviewedBuildVersion() const
         logger().debug(QStringLiteral("Legacy Data Found (reviewedAppVersion)"));
         m_defaults.remove(legacyReviewedKey);
     }
-    return m_defaults.stringValue(reviewedBuildKey).value_or(QString());
+    return reviewedBuildSetting.read(m_defaults);
 }
 
-void UsageValueStore::storeReviewedBuildVersion(const QString& build) const
-{
-    m_defaults.set(reviewedBuildKey, build);
-}
+void UsageValueStore::storeReviewedBuildVersion(const QString& build) const { platform::writeSetting(reviewedBuildSetting, build, m_defaults); }
 
 UsageValues UsageValueStore::loadAll() const
 {

@@ -48,7 +48,7 @@ void startOverACopy(benchmark::State& state, bool forgetCheck)
     for (auto _ : state) {
         if (forgetCheck) {
             state.PauseTiming();
-            environment(container.path()).defaults->remove(glyphary::Storage::checkedCatalogueKey);
+            environment(container.path()).defaults->remove(glyphary::Storage::checkedCatalogueSetting.keyText());
             state.ResumeTiming();
         }
         glyphary::Storage storage(environment(container.path()));

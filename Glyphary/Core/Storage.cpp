@@ -16,6 +16,9 @@
 #include <system_error>
 
 namespace glyphary {
+
+const platform::SettingDeclaration<std::optional<QDateTime>> Storage::copyDateSetting{"sqlCopiedFromBundle", std::nullopt, std::chrono::milliseconds::zero()};
+const platform::SettingDeclaration<std::optional<QString>> Storage::checkedCatalogueSetting{"sqlCopyCheckedCatalogue", std::nullopt, std::chrono::milliseconds::zero()};
 namespace {
 
 const platform::Logger& log()
@@ -143,7 +146,7 @@ Storage::Storage(Environment environment) : m_environment(std::move(environment)
 
     if (QFileInfo::exists(storePath)) {
         log().notice(QStringLiteral("Storage Container exists ✅"));
-        const std::optional<QDateTime> copied = m_environment.defaults->dateValue(copyDateKey);
+        const std::optional<QDateTime> copied = copyDateSetting.read(*m_environment.defaults);
         if (!copied) {
             log().notice(QStringLiteral("Storage Container exists but Copy Date is unknown ⚠️"));
             removeSQLFilesFromAppGroupContainer();
@@ -199,11 +202,11 @@ CopyCheck Storage::inspectCopy(const QString& copy, bool pagesAlways)
     }
     // Every page is read once per catalogue: later starts of the same build skip it.
     const QString version = catalogueVersion();
-    if (!pagesAlways && m_environment.defaults->stringValue(checkedCatalogueKey) == version) return {};
+    if (!pagesAlways && checkedCatalogueSetting.read(*m_environment.defaults) == version) return {};
     const CopyCheck pages = checkPages(m_environment, copy);
     if (pages.damage.isEmpty() && pages.unreadable.isEmpty()) {
         log().debug(platform::fmt("Checked every page of '%s'", copy));
-        m_environment.defaults->set(checkedCatalogueKey, version);
+        platform::writeSetting(checkedCatalogueSetting, std::optional<QString>(version), *m_environment.defaults);
     }
     return pages;
 }
@@ -290,7 +293,7 @@ void Storage::copySQLFilesFromBundle(const QDateTime& referenceDate)
         if (QFileInfo::exists(destination) && !QFile::remove(destination)) companionsClean = false;
     }
 
-    m_environment.defaults->set(copyDateKey, referenceDate);
+    platform::writeSetting(copyDateSetting, std::optional<QDateTime>(referenceDate), *m_environment.defaults);
     // The new copy's pages, checked once now so that later starts need not.
     if (const CopyCheck check = inspectCopy(folder + QLatin1Char('/') + mainFileName, true); !check.damage.isEmpty() || !check.unreadable.isEmpty())
         log().error(platform::fmt("The new copy of the catalogue fails SQLite's check (%s)", check.damage + check.unreadable));

@@ -10,6 +10,7 @@
 // Everything happens in the constructor, before the first window shows.
 #include "Platform/Bundle.h"
 #include "Platform/Store/PersistentContainer.h"
+#include "Platform/Setting.h"
 #include "Platform/Store/StoreConnection.h"
 #include "Platform/UserDefaults.h"
 
@@ -36,9 +37,10 @@ public:
     static Environment defaultEnvironment();
 
     static inline const QString containerName = QStringLiteral("Storage");
-    static inline const QString copyDateKey = QStringLiteral("sqlCopiedFromBundle");
+    // When the bundled catalogue was last copied, written at once after a complete copy.
+    static const platform::SettingDeclaration<std::optional<QDateTime>> copyDateSetting;
     // The bundle's catalogue whose copy passed SQLite's page check last (see catalogueVersion).
-    static inline const QString checkedCatalogueKey = QStringLiteral("sqlCopyCheckedCatalogue");
+    static const platform::SettingDeclaration<std::optional<QString>> checkedCatalogueSetting;
     // The catalogue's reference date, fixed in the code: raised whenever a build
     // ships a catalogue that must replace the copies made by earlier builds.
     static QDateTime referenceDate();

@@ -1,7 +1,7 @@
 #include "Ostrel/Style/AppColors.h"
 
 #include "Ostrel/Style/HexColor.h"
-#include "Platform/UserDefaults.h"
+#include "Platform/Setting.h"
 
 namespace ostrel {
 
@@ -87,7 +87,9 @@ Color warning() { return Color::system(SystemColor::yellow); }
 
 Color accentColorExcludingGraphite(SystemEffect effect)
 {
-    const auto stored = platform::UserDefaults::standard().integerValue(QStringLiteral("AppleAccentColor"));
+    // The desktop's accent choice, as the global domain mirrors it (-1: graphite); read only.
+    static const platform::SettingDeclaration<std::optional<qint64>> accentColorSetting{"AppleAccentColor", std::nullopt, std::chrono::milliseconds::zero()};
+    const auto stored = accentColorSetting.read();
     const Color base = stored && *stored == -1 ? Color::system(SystemColor::blue) : controlAccentColor();
     return base.systemEffect(effect);
 }

@@ -110,12 +110,8 @@ TEST_P(LumbraFlow, PagesFollowThePresses)
     EXPECT_EQ(view.currentStep()->objectName().toStdString(), std::string(c.shownAtEnd)) << c.name;
     EXPECT_EQ(!state.presentAssistant(), c.finished) << c.name;
 
-    settle();
-    // The decisions are stored after the store delay; on a busy machine later than the settling time.
-    testsupport::waitUntil([&] {
-        return defaults().boolValue("app.terms.consent") == c.terms && defaults().boolValue("app.analytics.consent") == c.analytics
-            && (!c.finished || defaults().boolValue("app.present.assistant") == std::optional<bool>(false));
-    });
+    // Every delayed write has run (on a busy machine they may take longer than a fixed wait).
+    ASSERT_TRUE(testsupport::waitUntil([&] { return !state.hasPendingStores(); }, 5000)) << c.name;
     EXPECT_EQ(defaults().boolValue("app.terms.consent"), c.terms) << c.name;
     EXPECT_EQ(defaults().boolValue("app.analytics.consent"), c.analytics) << c.name;
     if (c.finished) {

@@ -4,6 +4,7 @@
 #include "Statistics/PersistedUsageValues.h"
 #include "Statistics/UsageValueStore.h"
 
+#include <QCoreApplication>
 #include <cmath>
 #include <gtest/gtest.h>
 
@@ -184,4 +185,18 @@ TEST(PersistedUsageValues, AKindWritesAllItsValuesOnceAndNothingOfAnotherKind)
         values.queueStore(Kind::duration);
     }
     EXPECT_EQ(UsageValueStore(defaults).loadDurationValue("app.active.duration"), 90) << "a waiting write is carried out when the values go";
+}
+
+// The recorder lives until the process ends: the quit itself writes what waits.
+TEST(PersistedUsageValues, AWaitingWriteIsCarriedOutAtQuitWhileTheValuesLive)
+{
+    using Kind = tamsel::UsageValues::Kind;
+    auto& defaults = tamseltest::defaultsStore();
+    defaults.remove("app.secondary.actions");
+    tamsel::PersistedUsageValues values(defaults, std::chrono::milliseconds(60000));
+    values.values().appSecondaryActions = 7;
+    values.queueStore(Kind::incremental);
+    ASSERT_TRUE(QMetaObject::invokeMethod(QCoreApplication::instance(), "aboutToQuit", Qt::DirectConnection));
+    EXPECT_FALSE(values.hasPendingWrites());
+    EXPECT_EQ(UsageValueStore(defaults).loadIncrementalValue("app.secondary.actions"), 7);
 }

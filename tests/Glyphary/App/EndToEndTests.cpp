@@ -187,6 +187,34 @@ QByteArray run(const QString& program, const QStringList& arguments, int timeout
     }
     return process.readAllStandardOutput();
 }
+
+// A user who went through the launch assistant before, so no sheet covers the window.
+void skipAssistant(const QString& settingsFile)
+{
+    platform::KeyValueFile defaults(settingsFile);
+    defaults.setValue("app.terms.consent", true);
+    defaults.setValue("app.present.assistant", false);
+}
+
+// Starts the program on the X display in these surroundings and waits for its first
+// window; the window's id, empty when none came. The program's output gathers in output.
+QByteArray startOnDisplay(QProcess& app, QProcessEnvironment environment, QByteArray& output)
+{
+    environment.remove("QT_QPA_PLATFORM");
+    environment.insert("QT_LOGGING_RULES", "io.glyphary.*.debug=true");
+    app.setProcessEnvironment(environment);
+    app.setProcessChannelMode(QProcess::MergedChannels);
+    app.start(program(), {});
+    if (!app.waitForStarted(5000)) return {};
+    if (!testsupport::waitUntil([&] { output += app.readAll(); return output.contains("AppDelegate applicationDidFinishLaunching"); }, 30000)) return {};
+    const QString pid = QString::number(app.processId());
+    QByteArray window;
+    testsupport::waitUntil([&] {
+        window = run("xdotool", {"search", "--onlyvisible", "--pid", pid}).trimmed().split('\n').value(0);
+        return !window.isEmpty();
+    }, 10000);
+    return window;
+}
 } // namespace
 
 // The first window draws without the libraries of features used later: sound, 3D and the
@@ -226,30 +254,12 @@ TEST(EndToEnd, TypingASearchAndReturnCopiesTheFirstResult)
     if (qEnvironmentVariableIsEmpty("DISPLAY")) GTEST_SKIP() << "needs an X server";
     for (const char* tool : {"xdotool", "xclip"})
         if (QStandardPaths::findExecutable(tool).isEmpty()) GTEST_SKIP() << tool << " is not installed";
-    // A user who went through the launch assistant before, so no sheet covers the window.
-    {
-        platform::KeyValueFile defaults(platform::UserDefaults::directory() + "/glyphary.json");
-        defaults.setValue("app.terms.consent", true);
-        defaults.setValue("app.present.assistant", false);
-    }
+    skipAssistant(platform::UserDefaults::directory() + "/glyphary.json");
     QProcess app;
-    auto environment = QProcessEnvironment::systemEnvironment();
-    environment.remove("QT_QPA_PLATFORM");
-    environment.insert("QT_LOGGING_RULES", "io.glyphary.*.debug=true");
-    app.setProcessEnvironment(environment);
-    app.setProcessChannelMode(QProcess::MergedChannels);
-    app.start(program(), {});
-    ASSERT_TRUE(app.waitForStarted(5000));
     QByteArray output;
     auto read = [&] { output += app.readAll(); return output; };
-    ASSERT_TRUE(testsupport::waitUntil([&] { return read().contains("AppDelegate applicationDidFinishLaunching"); }, 30000)) << output.constData();
-
-    const QString pid = QString::number(app.processId());
-    QByteArray window;
-    ASSERT_TRUE(testsupport::waitUntil([&] {
-        window = run("xdotool", {"search", "--onlyvisible", "--pid", pid}).trimmed().split('\n').value(0);
-        return !window.isEmpty();
-    }, 10000));
+    const QByteArray window = startOnDisplay(app, QProcessEnvironment::systemEnvironment(), output);
+    ASSERT_FALSE(window.isEmpty()) << output.constData();
     run("xdotool", {"windowactivate", "--sync", QString::fromLatin1(window)});
     run("xdotool", {"windowfocus", "--sync", QString::fromLatin1(window)});
     run("xdotool", {"key", "--clearmodifiers", "ctrl+f"});
@@ -321,4 +331,41 @@ TEST(EndToEnd, WithOnlyTheSettingsOpenALaunchBringsBackAMainWindow)
 
     app.terminate();
     if (!app.waitForFinished(5000)) app.kill();
+
+// The road of a user who changes a setting and logs out within its second: the
+// real program on the X display, the appearance chosen in the settings window by
+// keyboard, SIGTERM before the delayed write has run. The file holds the choice,
+// and the next start shows it (one step further down is the next choice).
+TEST(EndToEnd, ASettingChangedJustBeforeASignalIsWrittenAndReadAtTheNextStart)
+{
+    if (qEnvironmentVariableIsEmpty("DISPLAY")) GTEST_SKIP() << "needs an X server";
+    if (QStandardPaths::findExecutable("xdotool").isEmpty()) GTEST_SKIP() << "xdotool is not installed";
+    FreshHome home;
+    const QString settingsFile = home.dir.path() + "/xdg_config_home/glyphary/glyphary.json";
+    skipAssistant(settingsFile);
+    const auto chooseNextAppearanceAndQuit = [&] {
+        QProcess app;
+        QByteArray output;
+        auto read = [&] { output += app.readAll(); return output; };
+        const QByteArray window = startOnDisplay(app, home.environment, output);
+        ASSERT_FALSE(window.isEmpty()) << output.constData();
+        const QString pid = QString::number(app.processId());
+        run("xdotool", {"windowfocus", "--sync", QString::fromLatin1(window)});
+        run("xdotool", {"key", "--clearmodifiers", "ctrl+comma"});
+        ASSERT_TRUE(testsupport::waitUntil([&] { return run("xdotool", {"search", "--onlyvisible", "--pid", pid}).trimmed().split('\n').size() > 1; }, 10000));
+        testsupport::spin(300);
+        // From the pane's tab to the appearance menu, and one choice down.
+        run("xdotool", {"key", "Tab"});
+        run("xdotool", {"key", "Down"});
+        testsupport::spin(100);
+        ::kill(pid_t(app.processId()), SIGTERM);
+        ASSERT_TRUE(app.waitForFinished(10000));
+        read();
+        EXPECT_EQ(app.exitStatus(), QProcess::NormalExit) << output.constData();
+        EXPECT_TRUE(output.contains("Quitting on signal 15")) << output.constData();
+    };
+    chooseNextAppearanceAndQuit();
+    EXPECT_EQ(platform::KeyValueFile(settingsFile).value("app.appearance"), QVariant(qint64(1))) << "Light, from System";
+    chooseNextAppearanceAndQuit();
+    EXPECT_EQ(platform::KeyValueFile(settingsFile).value("app.appearance"), QVariant(qint64(2))) << "Dark: the second start began at Light";
 }

@@ -12,6 +12,7 @@
 #include "Ostrel/Panels/CommandGroupItem.h"
 #include "Ostrel/Panels/GridItemSizeClass.h"
 #include "Ostrel/Panels/MacGridItemSizeVC.h"
+#include "Platform/KeyValueFile.h"
 #include "Platform/UserDefaults.h"
 #include "Ostrel/Style/MacGridEmptyStateLabel.h"
 #include "Ostrel/Style/SmartBadge.h"
@@ -803,4 +804,30 @@ TEST(MacMainView, CopyButtonsAreNamedByTheirLabelAndValue)
     EXPECT_EQ(cellName(EntityItemsModel::nameColumn), ostrel::localized("table_name") + ", Grinning Face");
     EXPECT_EQ(cellName(EntityItemsModel::codePointsColumn), ostrel::localized("table_code_points") + ", U+1F600");
     EXPECT_EQ(cellName(EntityItemsModel::decimalsColumn), ostrel::localized("table_decimals") + ", 128512");
+
+// The grid size slider and a sidebar row, used just before quitting: the file holds
+// both (they are written at once) and the next window starts from them.
+TEST(MacMainView, GridSizeAndSidebarGroupChosenJustBeforeQuittingStartTheNextWindow)
+{
+    Window window;
+    auto* slider = window.view->findChild<QSlider*>(QStringLiteral("gridSizeSlider"));
+    ASSERT_NE(slider, nullptr);
+    slider->setFocus();
+    QTest::keyClick(slider, Qt::Key_End);
+    EXPECT_EQ(window.view->gridItemSize().gridItem(), ostrel::GridItemSizeClass::extraLarge);
+    auto& sidebar = window.view->sidebar();
+    const QRect row = sidebar.visualRect(sidebar.indexOf(EntityGroup::glypharyEmojis));
+    ASSERT_FALSE(row.isEmpty());
+    QTest::mouseClick(sidebar.viewport(), Qt::LeftButton, {}, row.center());
+    EXPECT_EQ(window.view->navigation().selectedGroup(), EntityGroup::glypharyEmojis);
+
+    ASSERT_TRUE(QMetaObject::invokeMethod(QCoreApplication::instance(), "aboutToQuit", Qt::DirectConnection));
+    const platform::KeyValueFile file(platform::UserDefaults::standard().path());
+    EXPECT_EQ(file.value(QStringLiteral("grid.item.size")), QVariant(qint64(2)));
+    EXPECT_EQ(file.value(glyphary::MacNavigationVC::selectedGroupKey()), QVariant(qint64(glyphary::rawValue(EntityGroup::glypharyEmojis))));
+
+    MacMainView next(glyphary::BrowserEnvironment{window.model.get(), &window.tamsel, nullptr, nullptr});
+    EXPECT_EQ(next.gridItemSize().gridItem(), ostrel::GridItemSizeClass::extraLarge);
+    EXPECT_EQ(next.findChild<QSlider*>(QStringLiteral("gridSizeSlider"))->value(), 2);
+    EXPECT_EQ(next.navigation().selectedGroup(), EntityGroup::glypharyEmojis);
 }

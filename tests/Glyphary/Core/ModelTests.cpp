@@ -1,8 +1,10 @@
 #include "CoreTestSupport.h"
 #include "Platform/DesktopAppearance.h"
+#include "Platform/KeyValueFile.h"
 #include "TestSupport.h"
 
 #include <QCoreApplication>
+#include <QSignalSpy>
 #include <gtest/gtest.h>
 
 using namespace glyphary;
@@ -204,4 +206,29 @@ TEST_F(ModelTest, ABurstOfCopiesRecordsOnlyTheLast)
     model->frequentlyUsedItemsQueuer().queue([m = model.get()] { m->recordUse(QStringLiteral("second")); });
     model->frequentlyUsedItemsQueuer().flush();
     EXPECT_EQ(model->frequentlyUsedItems(), (QList<FrequentlyUsedItem>{{"second", 1}}));
+}
+
+// Another process writes the settings file: once the store has re-read it, the
+// model publishes the new values through their own signals (a setting this
+// process changed and has not written yet keeps its newer value).
+TEST_F(ModelTest, SettingsFollowAWriteOfAnotherProcess)
+{
+    auto model = makeModel();
+    QSignalSpy counts(model.get(), &Model::groupListShowsItemCountChanged);
+    QSignalSpy appearance(model.get(), &Model::appColorSchemePreferenceChanged);
+    model->setGlyphPreviewMode(Model::GlyphPreviewMode::threeDimensional);
+    {
+        platform::KeyValueFile other(defaults().path());
+        other.setValue(Model::groupListShowsItemCountKey(), false);
+        other.setValue(Model::appearanceKey(), qint64(2));
+        other.setValue(Model::glyphPreviewModeKey(), qint64(0));
+    }
+    defaults().synchronize();
+    EXPECT_FALSE(model->groupListShowsItemCount());
+    EXPECT_EQ(counts.count(), 1);
+    EXPECT_EQ(model->appColorSchemePreference(), AppColorSchemePreference::dark);
+    EXPECT_EQ(appearance.count(), 1);
+    EXPECT_EQ(model->glyphPreviewMode(), Model::GlyphPreviewMode::threeDimensional) << "the pending change is newer";
+    model->glyphPreviewModeWriter().flush();
+    EXPECT_EQ(defaults().integerValue(Model::glyphPreviewModeKey()), 1);
 }

@@ -137,11 +137,11 @@ TEST(StorageTest, CopyRuleDecidesWhenTheContainerIsReplaced)
         ASSERT_TRUE(launch.prepare(test.bundleHasWal, test.containerHasOldFiles));
         switch (test.key) {
         case Key::absent: break;
-        case Key::reference: launch.defaults->set(Storage::copyDateKey, reference); break;
-        case Key::later: launch.defaults->set(Storage::copyDateKey, later); break;
-        case Key::justBefore: launch.defaults->set(Storage::copyDateKey, before); break;
-        case Key::text: launch.defaults->set(Storage::copyDateKey, QStringLiteral("2023-07-01")); break;
-        case Key::number: launch.defaults->set(Storage::copyDateKey, QVariant::fromValue<qint64>(1)); break;
+        case Key::reference: launch.defaults->set(Storage::copyDateSetting.keyText(), reference); break;
+        case Key::later: launch.defaults->set(Storage::copyDateSetting.keyText(), later); break;
+        case Key::justBefore: launch.defaults->set(Storage::copyDateSetting.keyText(), before); break;
+        case Key::text: launch.defaults->set(Storage::copyDateSetting.keyText(), QStringLiteral("2023-07-01")); break;
+        case Key::number: launch.defaults->set(Storage::copyDateSetting.keyText(), QVariant::fromValue<qint64>(1)); break;
         }
         if (test.failure == Failure::mainCopy) {
             // Something in the way of the staging name makes the copy of the main file fail.
@@ -167,7 +167,7 @@ TEST(StorageTest, CopyRuleDecidesWhenTheContainerIsReplaced)
         }
         // SQLite rewrites the shared-memory index when it opens the store: only its presence tells.
         EXPECT_EQ(QFile::exists(launch.containerFile("Storage.sqlite-shm")), test.shmAfter != absent);
-        EXPECT_EQ(launch.defaults->dateValue(Storage::copyDateKey), test.keyAfter);
+        EXPECT_EQ(launch.defaults->dateValue(Storage::copyDateSetting.keyText()), test.keyAfter);
         EXPECT_TRUE(launch.fatalMessages.isEmpty());
         for (const QString& name : QDir(launch.containerDir.path()).entryList(QDir::Files | QDir::Hidden))
             EXPECT_FALSE(name.endsWith(".copying")) << "staging file left behind: " << name.toStdString();
@@ -191,7 +191,7 @@ TEST(StorageTest, FailedCompanionCopyIsLoggedAtItsTurn)
     ASSERT_GE(main, 0);
     EXPECT_EQ(all.indexOf(errors.first()), wal + 1);
     EXPECT_EQ(main, wal + 2);
-    EXPECT_EQ(launch.defaults->dateValue(Storage::copyDateKey), Storage::referenceDate());
+    EXPECT_EQ(launch.defaults->dateValue(Storage::copyDateSetting.keyText()), Storage::referenceDate());
 }
 
 TEST(StorageTest, SecondLaunchOfTheSameBuildTouchesNothing)
@@ -205,7 +205,7 @@ TEST(StorageTest, SecondLaunchOfTheSameBuildTouchesNothing)
     EXPECT_EQ(capture.lines(category, "default"), (QStringList{"Storage Container exists ✅", "Storage Container is up to date ✅"}));
     EXPECT_EQ(contents(launch.containerFile("Storage.sqlite-wal")), QByteArray("in use"));
     EXPECT_EQ(catalogueRows(*second), 3);
-    EXPECT_EQ(launch.defaults->dateValue(Storage::copyDateKey), Storage::referenceDate());
+    EXPECT_EQ(launch.defaults->dateValue(Storage::copyDateSetting.keyText()), Storage::referenceDate());
     EXPECT_EQ(Storage::referenceDate(), QDateTime::fromString("2023-07-01T00:00:00Z", Qt::ISODate));
     EXPECT_EQ(Storage::referenceDate().offsetFromUtc(), 0);
 }
@@ -220,7 +220,7 @@ TEST(StorageTest, MissingContainerEndsTheProcessAfterItsLogLine)
     EXPECT_EQ(launch.fatalMessages, QStringList{"Unable to determine Storage 'appGroupURL'."});
     EXPECT_FALSE(storage->container().isLoaded());
     EXPECT_EQ(catalogueRows(*storage), 0);
-    EXPECT_FALSE(launch.defaults->contains(Storage::copyDateKey));
+    EXPECT_FALSE(launch.defaults->contains(Storage::copyDateSetting.keyText()));
 }
 
 TEST(StorageTest, UnreadableStoreIsAFaultAndFindsNothing)
@@ -232,7 +232,7 @@ TEST(StorageTest, UnreadableStoreIsAFaultAndFindsNothing)
     auto storage = launch.run();
     EXPECT_EQ(capture.lines(category, "fault").size(), 1);
     EXPECT_EQ(catalogueRows(*storage), 0);
-    EXPECT_FALSE(launch.defaults->contains(Storage::copyDateKey));
+    EXPECT_FALSE(launch.defaults->contains(Storage::copyDateSetting.keyText()));
     EXPECT_FALSE(QFile::exists(launch.containerFile("Storage.sqlite-wal"))) << "no log without its main file";
 }
 
@@ -311,7 +311,7 @@ TEST(StorageTest, ACopyOnAFullDiskLeavesTheContainerAsItWas)
         storage = launch.run();
     }
     EXPECT_FALSE(capture.lines(category, "error").isEmpty());
-    EXPECT_FALSE(launch.defaults->contains(Storage::copyDateKey)) << "the next launch tries again";
+    EXPECT_FALSE(launch.defaults->contains(Storage::copyDateSetting.keyText())) << "the next launch tries again";
     EXPECT_FALSE(QFile::exists(launch.containerFile(".Storage.sqlite.copying")));
     EXPECT_NE(contents(launch.containerFile("Storage.sqlite")), contents(launch.bundleFile("Storage.sqlite")));
 }
@@ -328,7 +328,7 @@ TEST(StorageTest, GarbagePagesOfTheRightSizeAreFoundOnceAndReplaced)
         ASSERT_EQ(catalogueRows(*first), 3);
         EXPECT_TRUE(capture.contains("Checked every page")) << "the new copy is checked as it is made";
     }
-    EXPECT_TRUE(launch.defaults->stringValue(Storage::checkedCatalogueKey).has_value());
+    EXPECT_TRUE(launch.defaults->stringValue(Storage::checkedCatalogueSetting.keyText()).has_value());
     const QString copy = launch.containerFile("Storage.sqlite");
     QByteArray bytes = contents(copy);
     const int pageSize = 4096;
@@ -336,7 +336,7 @@ TEST(StorageTest, GarbagePagesOfTheRightSizeAreFoundOnceAndReplaced)
     for (qsizetype i = pageSize; i < bytes.size(); ++i) bytes[i] = char((i * 7919) & 0xff);
     ASSERT_TRUE(writeFile(copy, bytes));
     // A copy an earlier build made, before its pages were checked.
-    launch.defaults->remove(Storage::checkedCatalogueKey);
+    launch.defaults->remove(Storage::checkedCatalogueSetting.keyText());
 
     testsupport::LogCapture capture;
     auto again = launch.run();
@@ -382,8 +382,8 @@ TEST(StorageTest, ACopyThatCannotBeOpenedForTheMomentIsKept)
         const QString copy = launch.containerFile("Storage.sqlite");
         struct stat before {};
         ASSERT_EQ(::stat(QFile::encodeName(copy).constData(), &before), 0);
-        const auto copied = launch.defaults->dateValue(Storage::copyDateKey);
-        launch.defaults->remove(Storage::checkedCatalogueKey);
+        const auto copied = launch.defaults->dateValue(Storage::copyDateSetting.keyText());
+        launch.defaults->remove(Storage::checkedCatalogueSetting.keyText());
         launch.openCopy = [code](const QString&, QString* error, int* resultCode) {
             *error = QString::fromUtf8(sqlite3_errstr(code));
             *resultCode = code;
@@ -398,7 +398,7 @@ TEST(StorageTest, ACopyThatCannotBeOpenedForTheMomentIsKept)
         struct stat after {};
         ASSERT_EQ(::stat(QFile::encodeName(copy).constData(), &after), 0);
         EXPECT_EQ(after.st_ino, before.st_ino) << "the same file, never removed";
-        EXPECT_EQ(launch.defaults->dateValue(Storage::copyDateKey), copied);
+        EXPECT_EQ(launch.defaults->dateValue(Storage::copyDateSetting.keyText()), copied);
         EXPECT_EQ(catalogueRows(*again), 3) << "the store opens it all the same";
     }
 }
@@ -417,7 +417,7 @@ TEST(StorageTest, ACopyMadeUnderAWriteFailureLeavesNoFileBehind)
         const QStringList errors = capture.lines(category, "error");
         ASSERT_FALSE(errors.isEmpty());
         EXPECT_TRUE(errors.first().contains("No space left on device")) << errors.first().toStdString();
-        EXPECT_FALSE(launch.defaults->contains(Storage::copyDateKey)) << "the next launch tries again";
+        EXPECT_FALSE(launch.defaults->contains(Storage::copyDateSetting.keyText())) << "the next launch tries again";
         const QStringList left = QDir(launch.containerDir.path()).entryList(QDir::Files | QDir::Hidden);
         for (const QString& name : left) EXPECT_FALSE(name.contains(".copying")) << name.toStdString();
     }

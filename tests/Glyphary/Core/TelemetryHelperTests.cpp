@@ -174,8 +174,8 @@ TEST(AnalyticsClient, EndpointMustBeAnHttpAddress)
     const Case cases[] = {{QStringLiteral("https://signals.example.org/v2/"), true}, {QStringLiteral("http://127.0.0.1:8080/"), true},
         {QStringLiteral("file:///etc/passwd"), false}, {QStringLiteral("not a url"), false}, {42, false}, {QVariant(), false}};
     for (const auto& c : cases) {
-        defaults.set(platform::AnalyticsClient::endpointKey, c.value);
+        defaults.set(platform::AnalyticsClient::endpointSetting.keyText(), c.value);
         EXPECT_EQ(platform::AnalyticsClient::endpointFromSettings().isValid(), c.valid) << c.value.toString().toStdString();
     }
-    defaults.remove(platform::AnalyticsClient::endpointKey);
+    defaults.remove(platform::AnalyticsClient::endpointSetting.keyText());
 }

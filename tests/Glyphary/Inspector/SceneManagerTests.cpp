@@ -7,10 +7,14 @@
 #include "Ostrel/Style/HexColor.h"
 #include "Ostrel/Style/ViewEnvironment.h"
 #include "Platform/AtomicFileWriter.h"
+#include "Platform/KeyValueFile.h"
 #include "Platform/UserDefaults.h"
 
 #include <QApplication>
+#include <QColorDialog>
 #include <QComboBox>
+#include <QLineEdit>
+#include <QTest>
 #include <QDir>
 #include <QLabel>
 #include <QLayout>
@@ -22,6 +26,7 @@
 #include <QTest>
 #include <cmath>
 #include <gtest/gtest.h>
+#include "TestSupport.h"
 
 using namespace glyphary;
 using namespace inspectortest;
@@ -254,4 +259,69 @@ TEST(Mac3DItemEditor, TheTitleBarIsTheSheetsAndTheLabelsAreGreyByColour)
     QApplication::processEvents();
     check(true);
     QApplication::setPalette(before);
+
+// A user moves the depth slider, picks a colour and a family, and quits within the
+// second before the writes: the quit writes them, and the next start shows them.
+TEST(Mac3DItemEditor, DepthColourAndFontChosenJustBeforeQuittingAreThereAtTheNextStart)
+{
+    auto& defaults = platform::UserDefaults::standard();
+    defaults.clear();
+    const auto source = [] {
+        MacFontPickerCoordinator::FontSource s;
+        s.families = [] { return QStringList{"Alpha", "Beta"}; };
+        s.members = [](const QString& f) -> QList<QVariantList> { return {{f + "-Regular", "Regular", qint64(80), qint64(0)}}; };
+        s.containsAll = [](const QString&, const QString&) { return true; };
+        return s;
+    };
+    {
+        // Not shown: its GL view has no surface on the offscreen platform. The events go to the controls all the same.
+        Mac3DItemEditor editor(letterA(), std::make_unique<MacFontPickerCoordinator>(source()));
+
+        auto* depth = editor.findChild<QSlider*>(QStringLiteral("depth"));
+        ASSERT_NE(depth, nullptr);
+        depth->setFocus();
+        QTest::keyClick(depth, Qt::Key_End);
+        EXPECT_DOUBLE_EQ(editor.sceneManager().extrusionDepth(), EntityItem3DSceneManager::maximumDepth);
+
+        auto* well = editor.findChild<QWidget*>(QStringLiteral("colorWell"));
+        ASSERT_NE(well, nullptr);
+        QTest::mouseClick(well, Qt::LeftButton, {}, well->rect().center());
+        QColorDialog* dialog = nullptr;
+        ASSERT_TRUE(testsupport::waitUntil([&] { return (dialog = editor.findChild<QColorDialog*>()) && dialog->isVisible(); }));
+        QLineEdit* html = nullptr;
+        for (auto* edit : dialog->findChildren<QLineEdit*>())
+            if (edit->text().startsWith(u'#')) html = edit;
+        ASSERT_NE(html, nullptr);
+        html->setFocus();
+        html->selectAll();
+        QTest::keyClicks(html, QStringLiteral("#cc3311"));
+        QTest::keyClick(html, Qt::Key_Return);
+        EXPECT_EQ(editor.sceneManager().color(), QColor(0xcc, 0x33, 0x11));
+
+        auto* family = editor.findChild<QComboBox*>(QStringLiteral("fontFamily"));
+        ASSERT_NE(family, nullptr);
+        family->setFocus();
+        QTest::keyClick(family, Qt::Key_Down);
+        EXPECT_EQ(editor.fontPickerCoordinator().selectedFontFamily(), QStringLiteral("Beta"));
+
+        EXPECT_TRUE(editor.sceneManager().extrusionDepthUpdateQueuer().isPending());
+        EXPECT_TRUE(editor.fontPickerCoordinator().hasPendingSelection());
+        EXPECT_FALSE(defaults.contains(EntityItem3DSceneManager::depthKey())) << "nothing is written before the delay";
+
+        // The user quits at once, the editor still open.
+        ASSERT_TRUE(QMetaObject::invokeMethod(QCoreApplication::instance(), "aboutToQuit", Qt::DirectConnection));
+        const platform::KeyValueFile file(defaults.path());
+        EXPECT_EQ(EntityItem3DSceneManager::depthSetting.decoded(file.value(EntityItem3DSceneManager::depthKey())), EntityItem3DSceneManager::maximumDepth);
+        EXPECT_EQ(EntityItem3DSceneManager::colorSetting.decoded(file.value(EntityItem3DSceneManager::colorKey())), QColor(0xcc, 0x33, 0x11));
+        EXPECT_EQ(file.value(MacFontPickerCoordinator::familyKey()), QVariant(QStringLiteral("Beta")));
+        EXPECT_TRUE(file.value(MacFontPickerCoordinator::memberKey()).isValid());
+    }
+    // The next start.
+    Mac3DItemEditor again(letterA(), std::make_unique<MacFontPickerCoordinator>(source()));
+    EXPECT_DOUBLE_EQ(again.sceneManager().extrusionDepth(), EntityItem3DSceneManager::maximumDepth);
+    EXPECT_EQ(again.findChild<QSlider*>(QStringLiteral("depth"))->value(), 16);
+    EXPECT_EQ(again.sceneManager().color(), QColor(0xcc, 0x33, 0x11));
+    EXPECT_EQ(again.fontPickerCoordinator().selectedFontFamily(), QStringLiteral("Beta"));
+    EXPECT_EQ(again.fontPickerCoordinator().selectedFontFamilyMember().postScriptName, QStringLiteral("Beta-Regular"));
+    defaults.clear();
 }

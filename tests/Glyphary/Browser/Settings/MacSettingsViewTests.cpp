@@ -19,6 +19,9 @@
 #include "Ostrel/Windows/WindowHelper.h"
 #include "Platform/AtomicFileWriter.h"
 #include "Platform/Bundle.h"
+#include "Platform/KeyValueFile.h"
+#include "Platform/TypedValue.h"
+#include "Platform/UserDefaults.h"
 #include "Platform/UrlOpener.h"
 #include "Statistics/BundleInfo.h"
 
@@ -31,6 +34,8 @@
 #include <QPushButton>
 #include <QScrollArea>
 #include <QTabBar>
+#include <QStyle>
+#include <QStyleOptionButton>
 #include <QTabWidget>
 #include <QTemporaryDir>
 #include <QTest>
@@ -518,4 +523,90 @@ TEST(MacSettingsView, TheApplicationMakesItForTheSettingsIdentifier)
     EXPECT_TRUE(app.openWindow(ostrel::WindowHelper::Identifier::settings()));
     EXPECT_EQ(app.settingsWindow(), window);
     delete window;
+}
+
+namespace {
+// The settings window of a later start: the stores as the last run left them.
+struct RestartedSettings {
+    glyphary::Model model{coretest::fixtureStorage()};
+    DisplayedEntityValuesModel values;
+    lumbra::Lumbra lumbra{glyphary::GlypharyApp::lumbraConfig()};
+    virelo::AppSoundEffectsPreferenceVC sound{true, {}};
+    MacSettingsView view{{&model, &values, &lumbra, &sound, std::make_shared<AnsweringDialogs>()}};
+};
+
+// The centre of what a click toggles: the box and its label, not the empty rest of the row.
+QPoint clickPoint(const QCheckBox& box)
+{
+    QStyleOptionButton option;
+    option.initFrom(&box);
+    option.text = box.text();
+    option.icon = box.icon();
+    option.iconSize = box.iconSize();
+    return box.style()->subElementRect(QStyle::SE_CheckBoxClickRect, &option, &box).center();
+}
+
+// What a new process reads from the settings file now.
+QVariant storedNow(const QString& key) { return platform::KeyValueFile(platform::UserDefaults::standard().path()).value(key); }
+
+std::optional<bool> storedHebrew()
+{
+    const auto list = glyphary::Model::displayedEntityGroupsSetting.decoded(storedNow(glyphary::Model::displayedEntityGroupsKey()));
+    if (!list || !*list) return std::nullopt;
+    for (const auto& entry : **list)
+        if (entry.groupRawValue == glyphary::rawValue(EntityGroup::hebrew)) return entry.isDisplayed;
+    return false;
+}
+} // namespace
+
+// Every switch of the window, clicked at its centre, then the application quits at
+// once (before the delayed write): the file holds the new state and the next start shows it.
+TEST(MacSettingsView, ASwitchClickedJustBeforeQuittingIsShownAtTheNextStart)
+{
+    using Find = std::function<QCheckBox*(const MacSettingsView&)>;
+    struct Row {
+        std::string name;
+        int pane;
+        Find box;
+        std::function<std::optional<bool>()> stored;
+    };
+    const auto named = [](const char* name) -> Find { return [name](const MacSettingsView& v) { return v.findChild<QCheckBox*>(name); }; };
+    const auto key = [](const QString& k) { return [k]() -> std::optional<bool> { return platform::asBool(storedNow(k)); }; };
+    QList<Row> rows = {
+        {"reduceVisualNoise", 0, named("reduceVisualNoise"), key("app.reduce.visual.noise")},
+        {"groupListShowsItemCount", 0, named("groupListShowsItemCount"), key("group.list.shows.item.count")},
+        {"soundEffects", 0, named("soundEffects"), key("app.sound.effects")},
+        {"analyticsConsent", 0, named("analyticsConsent"), key("app.analytics.consent")},
+        {"hebrew", 1, [](const MacSettingsView& v) { return v.collections()->toggle(EntityGroup::hebrew); }, storedHebrew},
+    };
+    for (auto which : DisplayedEntityValuesModel::allSwitches())
+        rows.append({DisplayedEntityValuesModel::key(which).toStdString(), 2,
+            [which](const MacSettingsView& v) { return v.inspector()->toggle(which); }, key(DisplayedEntityValuesModel::key(which))});
+
+    for (const Row& row : rows) {
+        SCOPED_TRACE(row.name);
+        bool clicked = false;
+        {
+            Settings s;
+            s.view.show();
+            ASSERT_TRUE(QTest::qWaitForWindowExposed(&s.view));
+            QTabBar* tabs = s.view.tabs()->tabBar();
+            QTest::mouseClick(tabs, Qt::LeftButton, {}, tabs->tabRect(row.pane).center());
+            ASSERT_EQ(s.view.tabs()->currentIndex(), row.pane);
+            QCheckBox* box = row.box(s.view);
+            ASSERT_TRUE(box);
+            ASSERT_TRUE(box->isVisible());
+            const bool before = box->isChecked();
+            QTest::mouseClick(box, Qt::LeftButton, {}, clickPoint(*box));
+            clicked = box->isChecked();
+            ASSERT_NE(clicked, before);
+            EXPECT_NE(row.stored(), std::optional<bool>(clicked)) << "written only after its delay";
+            ASSERT_TRUE(QMetaObject::invokeMethod(QCoreApplication::instance(), "aboutToQuit", Qt::DirectConnection));
+            EXPECT_EQ(row.stored(), std::optional<bool>(clicked)) << "the quit writes it";
+        }
+        RestartedSettings again;
+        QCheckBox* box = row.box(again.view);
+        ASSERT_TRUE(box);
+        EXPECT_EQ(box->isChecked(), clicked);
+    }
 }

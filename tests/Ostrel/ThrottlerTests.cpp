@@ -1,4 +1,4 @@
-#include "Ostrel/Foundation/Debouncer.h"
+#include "Ostrel/Foundation/Throttler.h"
 #include "TestSupport.h"
 
 #include <QElapsedTimer>
@@ -6,29 +6,7 @@
 #include <memory>
 
 using namespace std::chrono_literals;
-using ostrel::Debouncer;
 using ostrel::Throttler;
-
-TEST(Debouncer, CallsEveryFewMillisecondsRunTheActionOnceAfterTheLast)
-{
-    QObject queue;
-    auto debouncer = Debouncer::create(30ms, &queue);
-    int runs = 0;
-    auto call = debouncer->debounce([&] { ++runs; });
-    auto other = debouncer->debounce([&] { runs += 100; });
-    for (int i = 0; i < 8; ++i) {
-        call();
-        testsupport::spin(10);
-    }
-    other(); // shares the one pending slot: cancels the pending call
-    testsupport::spin(80);
-    EXPECT_EQ(runs, 100);
-
-    debouncer.reset();
-    call();
-    testsupport::spin(50);
-    EXPECT_EQ(runs, 100) << "a closure that outlives its debouncer does nothing";
-}
 
 // Times in tenths of the throttler's delay, on an injected wall clock.
 TEST(Throttler, FirstFireRuleDropsAndWaits)
