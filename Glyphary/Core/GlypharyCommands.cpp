@@ -91,6 +91,63 @@ QList<Command> findCommands(GlypharyApp& app)
     };
 }
 
+// File: new window, close, settings and quit.
+void addFileMenu(QMenuBar* bar, GlypharyApp& app, QWidget& window)
+{
+    QMenu* file = bar->addMenu(ostrel::localized(QStringLiteral("menu_file")));
+    for (const Command& command : windowCommands(app, window)) {
+        if (command.startsGroup) file->addSeparator();
+        command.addTo(file);
+    }
+}
+
+void addEditMenu(QMenuBar* bar)
+{
+    QMenu* edit = bar->addMenu(ostrel::localized(QStringLiteral("menu_edit")));
+    addEditItem(edit, QStringLiteral("undo"), QKeySequence::Undo, "undo");
+    addEditItem(edit, QStringLiteral("redo"), QKeySequence::Redo, "redo");
+    edit->addSeparator();
+    addEditItem(edit, QStringLiteral("cut"), QKeySequence::Cut, "cut");
+    addEditItem(edit, QStringLiteral("copy"), QKeySequence::Copy, "copy");
+    addEditItem(edit, QStringLiteral("paste"), QKeySequence::Paste, "paste");
+    addEditItem(edit, QStringLiteral("select_all"), QKeySequence::SelectAll, "selectAll");
+}
+
+// View and Find.
+void addViewAndFindMenus(QMenuBar* bar, GlypharyApp& app)
+{
+    QMenu* view = bar->addMenu(ostrel::localized(QStringLiteral("menu_view")));
+    addItem(view, ostrel::localized(QStringLiteral("toggle_sidebar")), QKeySequence(Qt::CTRL | Qt::ALT | Qt::Key_S),
+        [] { ostrel::CommandGroupItem::sendAction("toggleSidebar"); }, "toggleSidebar");
+
+    QMenu* find = bar->addMenu(ostrel::localized(QStringLiteral("find")));
+    for (const Command& command : findCommands(app)) command.addTo(find);
+}
+
+// Help: contact, the store, the terms and About.
+void addHelpMenu(QMenuBar* bar, GlypharyApp& app)
+{
+    const QString appName = tamsel::bundleName(platform::Bundle::main());
+    QMenu* help = bar->addMenu(ostrel::localized(QStringLiteral("menu_help")));
+    addHeader(help, QStringLiteral("contact"));
+    addNamed(help, ostrel::CommandGroupItem::featureRequestButton(appName, false, help), "requestFeature");
+    addNamed(help, ostrel::CommandGroupItem::reportProblemButton(appName, true, help), "reportProblem");
+    help->addSeparator();
+    addHeader(help, QStringLiteral("mac_app_store"));
+    addItem(help, withEllipsis(ostrel::localized(QStringLiteral("write_review"))), {}, [&app] { app.tamsel().presentAppStore(); }, "writeReview");
+    addItem(help, withEllipsis(ostrel::localized(QStringLiteral("more_apps_by_quennel"))), {},
+        [] { tamsel::Tamsel::presentDeveloperPage(GlypharyCommands::developerIdentifier()); }, "moreApps");
+    help->addSeparator();
+    addHeader(help, QStringLiteral("terms"));
+    addItem(help, withEllipsis(lumbra::localized(QStringLiteral("terms_of_use"))), {}, [&app] { app.lumbra().showTermsOfUse(); }, "termsOfUse");
+    addItem(help, withEllipsis(lumbra::localized(QStringLiteral("privacy_policy"))), {}, [&app] { app.lumbra().showPrivacyPolicy(); }, "privacyPolicy");
+    if (lumbra::Lumbra::defaultAcknowledgements())
+        addItem(help, withEllipsis(lumbra::localized(QStringLiteral("acknowledgements"))), {}, [&app] { app.lumbra().showAcknowledgements(); },
+            "acknowledgements");
+    help->addSeparator();
+    addNamed(help, ostrel::CommandGroupItem::aboutButton(appName, [&app] { app.model().menuAboutAction(); }, help), "about");
+}
+
 } // namespace
 
 void GlypharyCommands::installWindowShortcuts(GlypharyApp& app, QWidget& window)
@@ -112,48 +169,10 @@ QString GlypharyCommands::sectionHeader(const QString& key)
 void GlypharyCommands::install(GlypharyApp& app, QMainWindow& window)
 {
     QMenuBar* bar = window.menuBar();
-    const QString appName = tamsel::bundleName(platform::Bundle::main());
-
-    QMenu* file = bar->addMenu(ostrel::localized(QStringLiteral("menu_file")));
-    for (const Command& command : windowCommands(app, window)) {
-        if (command.startsGroup) file->addSeparator();
-        command.addTo(file);
-    }
-
-    QMenu* edit = bar->addMenu(ostrel::localized(QStringLiteral("menu_edit")));
-    addEditItem(edit, QStringLiteral("undo"), QKeySequence::Undo, "undo");
-    addEditItem(edit, QStringLiteral("redo"), QKeySequence::Redo, "redo");
-    edit->addSeparator();
-    addEditItem(edit, QStringLiteral("cut"), QKeySequence::Cut, "cut");
-    addEditItem(edit, QStringLiteral("copy"), QKeySequence::Copy, "copy");
-    addEditItem(edit, QStringLiteral("paste"), QKeySequence::Paste, "paste");
-    addEditItem(edit, QStringLiteral("select_all"), QKeySequence::SelectAll, "selectAll");
-
-    QMenu* view = bar->addMenu(ostrel::localized(QStringLiteral("menu_view")));
-    addItem(view, ostrel::localized(QStringLiteral("toggle_sidebar")), QKeySequence(Qt::CTRL | Qt::ALT | Qt::Key_S),
-        [] { ostrel::CommandGroupItem::sendAction("toggleSidebar"); }, "toggleSidebar");
-
-    QMenu* find = bar->addMenu(ostrel::localized(QStringLiteral("find")));
-    for (const Command& command : findCommands(app)) command.addTo(find);
-
-    QMenu* help = bar->addMenu(ostrel::localized(QStringLiteral("menu_help")));
-    addHeader(help, QStringLiteral("contact"));
-    addNamed(help, ostrel::CommandGroupItem::featureRequestButton(appName, false, help), "requestFeature");
-    addNamed(help, ostrel::CommandGroupItem::reportProblemButton(appName, true, help), "reportProblem");
-    help->addSeparator();
-    addHeader(help, QStringLiteral("mac_app_store"));
-    addItem(help, withEllipsis(ostrel::localized(QStringLiteral("write_review"))), {}, [&app] { app.tamsel().presentAppStore(); }, "writeReview");
-    addItem(help, withEllipsis(ostrel::localized(QStringLiteral("more_apps_by_quennel"))), {},
-        [] { tamsel::Tamsel::presentDeveloperPage(developerIdentifier()); }, "moreApps");
-    help->addSeparator();
-    addHeader(help, QStringLiteral("terms"));
-    addItem(help, withEllipsis(lumbra::localized(QStringLiteral("terms_of_use"))), {}, [&app] { app.lumbra().showTermsOfUse(); }, "termsOfUse");
-    addItem(help, withEllipsis(lumbra::localized(QStringLiteral("privacy_policy"))), {}, [&app] { app.lumbra().showPrivacyPolicy(); }, "privacyPolicy");
-    if (lumbra::Lumbra::defaultAcknowledgements())
-        addItem(help, withEllipsis(lumbra::localized(QStringLiteral("acknowledgements"))), {}, [&app] { app.lumbra().showAcknowledgements(); },
-            "acknowledgements");
-    help->addSeparator();
-    addNamed(help, ostrel::CommandGroupItem::aboutButton(appName, [&app] { app.model().menuAboutAction(); }, help), "about");
+    addFileMenu(bar, app, window);
+    addEditMenu(bar);
+    addViewAndFindMenus(bar, app);
+    addHelpMenu(bar, app);
 }
 
 } // namespace glyphary

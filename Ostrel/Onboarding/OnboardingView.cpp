@@ -57,6 +57,19 @@ OnboardingView::OnboardingView(std::optional<QImage> appIcon, std::optional<QIma
     m_header->setFixedHeight(headerHeight);
     column->addWidget(m_header);
 
+    // Under the header, the to-do rows and the show-at-launch switch.
+    column->addWidget(buildBody(std::move(items), bottomToggleContents));
+
+    connect(m_switch, &QCheckBox::toggled, m_model, &OnboardingHelperModel::setShowOnboardingWindowOnLaunch);
+    connect(m_model, &OnboardingHelperModel::showOnboardingWindowOnLaunchChanged, m_switch,
+        [this] { m_switch->setChecked(m_model->showOnboardingWindowOnLaunch()); });
+
+    windowConfig(this, false, {WindowConfig::WindowButton::close}, {WindowConfig::WindowButton::close}, true, false, false, std::nullopt);
+    centeredWindowOrigin(this, fixedWidth, std::nullopt, false);
+}
+
+QWidget* OnboardingView::buildBody(QList<OnboardingToDoItemData> items, QWidget* bottomToggleContents)
+{
     auto* body = new OnboardingBody(this);
     auto* bodyColumn = new QVBoxLayout(body);
     bodyColumn->setContentsMargins(20, 20, 20, 23);
@@ -67,6 +80,13 @@ OnboardingView::OnboardingView(std::optional<QImage> appIcon, std::optional<QIma
         m_rows.append(row);
     }
 
+    bodyColumn->addWidget(buildSwitchBlock(body, bottomToggleContents));
+    bodyColumn->addStretch();
+    return body;
+}
+
+QWidget* OnboardingView::buildSwitchBlock(QWidget* body, QWidget* bottomToggleContents)
+{
     auto* switchBlock = new QWidget(body);
     switchBlock->setObjectName(QStringLiteral("onboardingSwitchBlock"));
     auto* switchColumn = new QVBoxLayout(switchBlock);
@@ -83,10 +103,8 @@ OnboardingView::OnboardingView(std::optional<QImage> appIcon, std::optional<QIma
         bottomToggleContents->setParent(switchBlock);
         switchColumn->addWidget(bottomToggleContents);
     }
-    bodyColumn->addWidget(switchBlock);
-    bodyColumn->addStretch();
-    column->addWidget(body);
 
+    // The switch and the host's controls read in the secondary reading colour.
     auto recolour = [this, switchBlock] {
         QPalette palette = switchBlock->palette();
         const QColor text = colors::secondaryReadingText().resolve(this);
@@ -96,13 +114,7 @@ OnboardingView::OnboardingView(std::optional<QImage> appIcon, std::optional<QIma
     };
     new EnvironmentWatcher(this, recolour);
     recolour();
-
-    connect(m_switch, &QCheckBox::toggled, m_model, &OnboardingHelperModel::setShowOnboardingWindowOnLaunch);
-    connect(m_model, &OnboardingHelperModel::showOnboardingWindowOnLaunchChanged, m_switch,
-        [this] { m_switch->setChecked(m_model->showOnboardingWindowOnLaunch()); });
-
-    windowConfig(this, false, {WindowConfig::WindowButton::close}, {WindowConfig::WindowButton::close}, true, false, false, std::nullopt);
-    centeredWindowOrigin(this, fixedWidth, std::nullopt, false);
+    return switchBlock;
 }
 
 } // namespace ostrel

@@ -39,6 +39,9 @@ public:
     OnboardingHelperModel* model() const { return m_model; }
 
 private:
+    QWidget* buildBody(QList<OnboardingToDoItemData> items, QWidget* bottomToggleContents);
+    QWidget* buildSwitchBlock(QWidget* body, QWidget* bottomToggleContents);
+
     AppIconAndNameHeader* m_header;
     QList<OnboardingToDoItem*> m_rows;
     QCheckBox* m_switch;

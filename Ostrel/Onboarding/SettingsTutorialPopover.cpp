@@ -120,6 +120,22 @@ SettingsTutorialPopover::SettingsTutorialPopover(QString localizedHeadline, QLis
     column->setContentsMargins(0, 0, 0, 0);
     column->setSpacing(0);
 
+    // The headline, the step titles and the step picker over a divider, then the step's picture.
+    column->addWidget(buildHeader());
+    auto* divider = new QFrame(this);
+    divider->setFrameShape(QFrame::HLine);
+    divider->setFrameShadow(QFrame::Plain);
+    divider->setFixedHeight(1);
+    column->addWidget(divider);
+
+    if (!m_steps.isEmpty()) column->addLayout(buildPicture());
+    connect(m_group, &QButtonGroup::idClicked, this, &SettingsTutorialPopover::setSelectedStep);
+    new EnvironmentWatcher(this, [this] { paintSegments(); });
+    refresh();
+}
+
+QWidget* SettingsTutorialPopover::buildHeader()
+{
     auto* header = new TutorialHeader(this);
     auto* headerColumn = new QVBoxLayout(header);
     headerColumn->setContentsMargins(18, 16, 18, 0);
@@ -145,6 +161,13 @@ SettingsTutorialPopover::SettingsTutorialPopover(QString localizedHeadline, QLis
     strip->setFont(small);
     headerColumn->addWidget(strip);
 
+    headerColumn->addWidget(buildStepPicker(header));
+    return header;
+}
+
+QWidget* SettingsTutorialPopover::buildStepPicker(QWidget* header)
+{
+    // One segment per step; the group keeps exactly one checked.
     auto* picker = new QWidget(header);
     picker->setObjectName(QStringLiteral("tutorialStepPicker"));
     picker->setAccessibleName(localized(QStringLiteral("tutorial_steps")));
@@ -167,31 +190,23 @@ SettingsTutorialPopover::SettingsTutorialPopover(QString localizedHeadline, QLis
         segments->addWidget(segment);
     }
     segments->addStretch();
-    headerColumn->addWidget(picker);
-    column->addWidget(header);
+    return picker;
+}
 
-    auto* divider = new QFrame(this);
-    divider->setFrameShape(QFrame::HLine);
-    divider->setFrameShadow(QFrame::Plain);
-    divider->setFixedHeight(1);
-    column->addWidget(divider);
-
-    if (!m_steps.isEmpty()) {
-        m_picture = new QToolButton(this);
-        m_picture->setObjectName(QStringLiteral("tutorialPicture"));
-        m_picture->setAutoRaise(true);
-        m_picture->setToolButtonStyle(Qt::ToolButtonIconOnly);
-        m_picture->setFocusPolicy(Qt::StrongFocus);
-        m_picture->setStyleSheet(QStringLiteral("QToolButton { border: none; background: transparent; }"));
-        auto* pictureBox = new QHBoxLayout;
-        pictureBox->setContentsMargins(18, 18, 18, 18);
-        pictureBox->addWidget(m_picture);
-        column->addLayout(pictureBox);
-        connect(m_picture, &QToolButton::clicked, this, &SettingsTutorialPopover::advance);
-    }
-    connect(m_group, &QButtonGroup::idClicked, this, &SettingsTutorialPopover::setSelectedStep);
-    new EnvironmentWatcher(this, [this] { paintSegments(); });
-    refresh();
+QLayout* SettingsTutorialPopover::buildPicture()
+{
+    // A click on the picture shows the next step.
+    m_picture = new QToolButton(this);
+    m_picture->setObjectName(QStringLiteral("tutorialPicture"));
+    m_picture->setAutoRaise(true);
+    m_picture->setToolButtonStyle(Qt::ToolButtonIconOnly);
+    m_picture->setFocusPolicy(Qt::StrongFocus);
+    m_picture->setStyleSheet(QStringLiteral("QToolButton { border: none; background: transparent; }"));
+    auto* pictureBox = new QHBoxLayout;
+    pictureBox->setContentsMargins(18, 18, 18, 18);
+    pictureBox->addWidget(m_picture);
+    connect(m_picture, &QToolButton::clicked, this, &SettingsTutorialPopover::advance);
+    return pictureBox;
 }
 
 QString SettingsTutorialPopover::stepStripText() const

@@ -14,6 +14,7 @@
 
 class QButtonGroup;
 class QLabel;
+class QLayout;
 class QToolButton;
 
 namespace ostrel {
@@ -59,6 +60,9 @@ protected:
     void keyPressEvent(QKeyEvent* event) override;
 
 private:
+    QWidget* buildHeader();
+    QWidget* buildStepPicker(QWidget* header);
+    QLayout* buildPicture();
     void refresh();
     void paintSegments();
 

@@ -26,11 +26,26 @@ MacRenameSheet::MacRenameSheet(const QString& localizedTitle, const QString& cur
     overrides.controlSize = ControlSize::large;
     setEnvironmentOverrides(this, overrides);
 
+    // The title, the current name and the field over Cancel and Rename.
     auto* column = new QVBoxLayout(this);
     column->setContentsMargins(18, 18, 18, 18);
     column->setSpacing(3);
     column->setSizeConstraint(QLayout::SetFixedSize);
+    addTitleAndCurrentName(column, localizedTitle, currentName);
+    addField(column, currentName, localizedTextFieldPlaceholder);
+    column->addLayout(buildButtons());
 
+    connect(m_cancel, &QPushButton::clicked, this, &MacRenameSheet::cancel);
+    connect(m_rename, &QPushButton::clicked, this, &MacRenameSheet::rename);
+    // Return in the field reaches the dialog's default button; the field itself
+    // submits only when that does not happen, and the finished flag keeps one activation from calling twice.
+    connect(m_field, &QLineEdit::returnPressed, this, &MacRenameSheet::rename);
+    m_field->selectAll();
+    m_field->setFocus();
+}
+
+void MacRenameSheet::addTitleAndCurrentName(QVBoxLayout* column, const QString& localizedTitle, const QString& currentName)
+{
     m_title = new QLabel(localizedTitle, this);
     m_title->setObjectName(QStringLiteral("renameTitle"));
     m_title->setTextFormat(Qt::PlainText);
@@ -50,7 +65,10 @@ MacRenameSheet::MacRenameSheet(const QString& localizedTitle, const QString& cur
     secondary();
     new EnvironmentWatcher(m_currentName, secondary);
     column->addWidget(m_currentName);
+}
 
+void MacRenameSheet::addField(QVBoxLayout* column, const QString& currentName, const QString& localizedTextFieldPlaceholder)
+{
     m_field = new QLineEdit(currentName, this);
     m_field->setObjectName(QStringLiteral("renameField"));
     m_field->setPlaceholderText(localizedTextFieldPlaceholder);
@@ -61,7 +79,10 @@ MacRenameSheet::MacRenameSheet(const QString& localizedTitle, const QString& cur
     column->addSpacing(14);
     column->addWidget(m_field);
     column->addSpacing(18);
+}
 
+QLayout* MacRenameSheet::buildButtons()
+{
     auto* buttons = new QHBoxLayout;
     const QFont buttonFont = FontSpec::textStyle(TextStyle::body).withWeight(QFont::Medium).font();
     m_cancel = new QPushButton(localized(QStringLiteral("cancel_action")), this);
@@ -78,15 +99,7 @@ MacRenameSheet::MacRenameSheet(const QString& localizedTitle, const QString& cur
     buttons->addWidget(m_cancel);
     buttons->addWidget(m_rename);
     buttons->addStretch(1);
-    column->addLayout(buttons);
-
-    connect(m_cancel, &QPushButton::clicked, this, &MacRenameSheet::cancel);
-    connect(m_rename, &QPushButton::clicked, this, &MacRenameSheet::rename);
-    // Return in the field reaches the dialog's default button; the field itself
-    // submits only when that does not happen, and the finished flag keeps one activation from calling twice.
-    connect(m_field, &QLineEdit::returnPressed, this, &MacRenameSheet::rename);
-    m_field->selectAll();
-    m_field->setFocus();
+    return buttons;
 }
 
 MacRenameSheet* MacRenameSheet::present(QWidget* host, const QString& localizedTitle, const QString& currentName,

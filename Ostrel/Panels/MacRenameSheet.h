@@ -9,7 +9,9 @@
 
 class QLabel;
 class QLineEdit;
+class QLayout;
 class QPushButton;
+class QVBoxLayout;
 
 namespace ostrel {
 
@@ -37,6 +39,10 @@ public slots:
     void done(int result) override;
 
 private:
+    void addTitleAndCurrentName(QVBoxLayout* column, const QString& localizedTitle, const QString& currentName);
+    void addField(QVBoxLayout* column, const QString& currentName, const QString& localizedTextFieldPlaceholder);
+    QLayout* buildButtons();
+
     std::function<void(const QString&)> m_renameAction;
     QLabel* m_title;
     QLabel* m_currentName;

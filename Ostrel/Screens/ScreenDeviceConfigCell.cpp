@@ -61,6 +61,16 @@ ScreenDeviceConfigCell::ScreenDeviceConfigCell(ScreenDevicesHelperModel* model, 
         row->addStretch();
         return;
     }
+    // The switch and the display's name, then its position and spacing menus.
+    addSwitchAndName(row);
+    row->addWidget(buildPlacementSection());
+    row->addWidget(buildDistanceSection());
+    connectControls();
+    refresh();
+}
+
+void ScreenDeviceConfigCell::addSwitchAndName(QHBoxLayout* row)
+{
     m_check = new QCheckBox(this);
     m_check->setAccessibleName(localized(QStringLiteral("show_content_on_display")).arg(m_device.uiName));
     row->addWidget(m_check);
@@ -76,7 +86,10 @@ ScreenDeviceConfigCell::ScreenDeviceConfigCell(ScreenDevicesHelperModel* model, 
     row->addWidget(m_name);
     row->addSpacing(5);
     row->addStretch();
+}
 
+QWidget* ScreenDeviceConfigCell::buildPlacementSection()
+{
     m_placement = new QComboBox(this);
     // Screen readers read a menu by its choice; the description says what it chooses.
     m_placement->setAccessibleName(m_device.uiName + QStringLiteral(": ") + localized(QStringLiteral("position")));
@@ -84,8 +97,11 @@ ScreenDeviceConfigCell::ScreenDeviceConfigCell(ScreenDevicesHelperModel* model, 
     for (const auto placement : ScreenDeviceConfig::allPlacements())
         m_placement->addItem(SymbolIcons::icon(ScreenDeviceConfig::systemImage(placement)), ScreenDeviceConfig::localizedName(placement),
             ScreenDeviceConfig::rawValue(placement));
-    row->addWidget(section(m_placement, localized(QStringLiteral("position")), this));
+    return section(m_placement, localized(QStringLiteral("position")), this);
+}
 
+QWidget* ScreenDeviceConfigCell::buildDistanceSection()
+{
     m_distance = new QComboBox(this);
     m_distance->setAccessibleName(m_device.uiName + QStringLiteral(": ") + localized(QStringLiteral("spacing")));
     m_distance->setAccessibleDescription(m_distance->accessibleName());
@@ -94,8 +110,11 @@ ScreenDeviceConfigCell::ScreenDeviceConfigCell(ScreenDevicesHelperModel* model, 
         m_distance->addItem(ScreenDeviceConfig::localizedName(distances.at(i)), double(ScreenDeviceConfig::rawValue(distances.at(i))));
         if (i == 0) m_distance->insertSeparator(1);
     }
-    row->addWidget(section(m_distance, localized(QStringLiteral("spacing")), this));
+    return section(m_distance, localized(QStringLiteral("spacing")), this);
+}
 
+void ScreenDeviceConfigCell::connectControls()
+{
     connect(m_check, &QCheckBox::clicked, this, &ScreenDeviceConfigCell::toggle);
     connect(m_name, &QPushButton::clicked, this, &ScreenDeviceConfigCell::toggle);
     connect(m_placement, qOverload<int>(&QComboBox::activated), this, [this](int index) {
@@ -109,7 +128,6 @@ ScreenDeviceConfigCell::ScreenDeviceConfigCell(ScreenDevicesHelperModel* model, 
         if (!m_model->updateConfig(m_device.screenIdentifier, [&](ScreenDeviceConfig& c) { c.edgeDistance = *distance; })) refresh();
     });
     connect(m_model, &ScreenDevicesHelperModel::screenDeviceConfigsChanged, this, &ScreenDeviceConfigCell::refresh);
-    refresh();
 }
 
 void ScreenDeviceConfigCell::toggle()

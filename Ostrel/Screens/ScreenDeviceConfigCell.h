@@ -10,6 +10,7 @@
 
 class QCheckBox;
 class QComboBox;
+class QHBoxLayout;
 class QLabel;
 class QPushButton;
 
@@ -33,6 +34,10 @@ protected:
     void paintEvent(QPaintEvent* event) override;
 
 private:
+    void addSwitchAndName(QHBoxLayout* row);
+    QWidget* buildPlacementSection();
+    QWidget* buildDistanceSection();
+    void connectControls();
     void refresh();
     void toggle();
 

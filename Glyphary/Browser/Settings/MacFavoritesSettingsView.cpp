@@ -32,6 +32,24 @@ MacFavoritesSettingsView::MacFavoritesSettingsView(SettingsEnvironment environme
     auto* layout = new QVBoxLayout(this);
     layout->setContentsMargins(20, 16, 20, 16);
     layout->setSpacing(10);
+    // The counts with the clean-up button, then export and import with their outcome.
+    addCounts(layout);
+    layout->addLayout(buildExportImportButtons());
+    m_message = new QLabel(this);
+    m_message->setObjectName(QStringLiteral("favoritesMessage"));
+    m_message->setWordWrap(true);
+    m_message->setTextInteractionFlags(Qt::TextSelectableByMouse);
+    m_message->hide();
+    layout->addWidget(m_message);
+    layout->addWidget(new ostrel::MacSettingsSectionFootnote(QStringLiteral("favorites_settings_footnote"), &ostrel::frameworkBundle(), {}, this));
+    layout->addStretch(1);
+
+    connect(m_environment.model, &Model::favoriteItemsChanged, this, &MacFavoritesSettingsView::showCount);
+    showCount();
+}
+
+void MacFavoritesSettingsView::addCounts(QVBoxLayout* layout)
+{
     m_count = new QLabel(this);
     m_count->setObjectName(QStringLiteral("favoritesCount"));
     layout->addWidget(m_count);
@@ -45,7 +63,10 @@ MacFavoritesSettingsView::MacFavoritesSettingsView(SettingsEnvironment environme
     unknown->addWidget(m_removeUnknown);
     unknown->addStretch(1);
     layout->addLayout(unknown);
+}
 
+QLayout* MacFavoritesSettingsView::buildExportImportButtons()
+{
     auto* buttons = new QHBoxLayout;
     auto* exportButton = new QPushButton(ostrel::localized(QStringLiteral("export_favorites")) + QStringLiteral("\u2026"), this);
     exportButton->setObjectName(QStringLiteral("exportFavorites"));
@@ -58,18 +79,7 @@ MacFavoritesSettingsView::MacFavoritesSettingsView(SettingsEnvironment environme
     buttons->addWidget(exportButton);
     buttons->addWidget(importButton);
     buttons->addStretch(1);
-    layout->addLayout(buttons);
-    m_message = new QLabel(this);
-    m_message->setObjectName(QStringLiteral("favoritesMessage"));
-    m_message->setWordWrap(true);
-    m_message->setTextInteractionFlags(Qt::TextSelectableByMouse);
-    m_message->hide();
-    layout->addWidget(m_message);
-    layout->addWidget(new ostrel::MacSettingsSectionFootnote(QStringLiteral("favorites_settings_footnote"), &ostrel::frameworkBundle(), {}, this));
-    layout->addStretch(1);
-
-    connect(m_environment.model, &Model::favoriteItemsChanged, this, &MacFavoritesSettingsView::showCount);
-    showCount();
+    return buttons;
 }
 
 SettingsDialogs& MacFavoritesSettingsView::dialogs() const

@@ -12,7 +12,9 @@
 #include <functional>
 
 class QLabel;
+class QLayout;
 class QPushButton;
+class QVBoxLayout;
 
 namespace glyphary {
 
@@ -33,6 +35,8 @@ public:
     QLabel* messageLabel() const { return m_message; }
 
 private:
+    void addCounts(QVBoxLayout* layout);
+    QLayout* buildExportImportButtons();
     void showCount();
     void showMessage(const QString& text);
     void removeUnknownFavorites();
