@@ -331,6 +331,7 @@ TEST(EndToEnd, WithOnlyTheSettingsOpenALaunchBringsBackAMainWindow)
 
     app.terminate();
     if (!app.waitForFinished(5000)) app.kill();
+}
 
 // The road of a user who changes a setting and logs out within its second: the
 // real program on the X display, the appearance chosen in the settings window by

@@ -804,6 +804,7 @@ TEST(MacMainView, CopyButtonsAreNamedByTheirLabelAndValue)
     EXPECT_EQ(cellName(EntityItemsModel::nameColumn), ostrel::localized("table_name") + ", Grinning Face");
     EXPECT_EQ(cellName(EntityItemsModel::codePointsColumn), ostrel::localized("table_code_points") + ", U+1F600");
     EXPECT_EQ(cellName(EntityItemsModel::decimalsColumn), ostrel::localized("table_decimals") + ", 128512");
+}
 
 // The grid size slider and a sidebar row, used just before quitting: the file holds
 // both (they are written at once) and the next window starts from them.

@@ -259,6 +259,7 @@ TEST(Mac3DItemEditor, TheTitleBarIsTheSheetsAndTheLabelsAreGreyByColour)
     QApplication::processEvents();
     check(true);
     QApplication::setPalette(before);
+}
 
 // A user moves the depth slider, picks a colour and a family, and quits within the
 // second before the writes: the quit writes them, and the next start shows them.
