@@ -1,0 +1,141 @@
+// Gallery pieces of the fixed angles, the path-following effect, the grid
+// pattern, the content box, the drop zone, the drag source, the colour well,
+// the share picker and the purchase button.
+#include "GalleryRegistry.h"
+#include "PaintedPiece.h"
+
+#include "Ostrel/Foundation/Geometry/FixedAngle.h"
+#include "Ostrel/Foundation/Geometry/FollowEffect.h"
+#include "Ostrel/Style/AppColors.h"
+#include "Ostrel/Style/GridPatternView.h"
+#include "Ostrel/Style/RoundedRectPath.h"
+#include "Ostrel/Style/SymbolIcons.h"
+
+#include <QCheckBox>
+#include <QHBoxLayout>
+#include <QLabel>
+#include <QVBoxLayout>
+#include <QVariantAnimation>
+
+using namespace ostrel;
+using gallery::PaintedPiece;
+
+namespace {
+QColor labelColor(const ViewEnvironment& env) { return colors::labelTextSecondary().resolve(env); }
+
+// A column with a caption under the piece.
+QWidget* captioned(QWidget* piece, const QString& caption)
+{
+    auto* box = new QWidget;
+    auto* layout = new QVBoxLayout(box);
+    layout->setContentsMargins(0, 0, 0, 0);
+    layout->addWidget(piece, 1);
+    auto* label = new QLabel(caption);
+    label->setWordWrap(true);
+    layout->addWidget(label);
+    return box;
+}
+} // namespace
+
+GALLERY_PIECE(fixedAngles, "fixed-angles", 520, 150)
+{
+    return new PaintedPiece([](QPainter& p, const ViewEnvironment& env, const QRectF&) {
+        const QColor accent = colors::accentColorExcludingGraphite().resolve(env);
+        int i = 0;
+        for (auto angle : allFixedAngles()) {
+            const QRectF cell(i * 64, 0, 56, 56);
+            auto at = [&cell](QPointF unit) { return QPointF(cell.left() + unit.x() * cell.width(), cell.top() + unit.y() * cell.height()); };
+            QLinearGradient gradient(at(unitStartPoint(angle)), at(unitEndPoint(angle)));
+            gradient.setColorAt(0, accent);
+            gradient.setColorAt(1, env.isLight() ? QColor(255, 255, 255) : QColor(30, 30, 30));
+            p.setPen(env.isIncreasedContrast() ? QPen(labelColor(env), 1) : Qt::NoPen);
+            p.setBrush(gradient);
+            p.drawPath(roundedRectPath(cell, 12));
+            p.drawPixmap(QRectF(cell.center().x() - 8, cell.bottom() + 8, 16, 16),
+                SymbolIcons::tintedPixmap(systemImageName(angle), QSize(16, 16), labelColor(env), p.device()->devicePixelRatioF()), QRectF());
+            p.setPen(labelColor(env));
+            p.drawText(QRectF(cell.left(), cell.bottom() + 28, cell.width(), 20), Qt::AlignCenter, localizedName(angle));
+            ++i;
+        }
+    });
+}
+
+namespace {
+// A dot that follows a looped track, turned along it; it stands still with reduced motion.
+class FollowDemo : public QWidget {
+public:
+    FollowDemo() : m_effect(0.3, track(), QSizeF(24, 12), true)
+    {
+        setAccessibleName(QStringLiteral("Arrow following a looped track"));
+        auto* animation = new QVariantAnimation(this);
+        animation->setStartValue(0.0);
+        animation->setEndValue(1.0);
+        animation->setDuration(4000);
+        animation->setLoopCount(-1);
+        connect(animation, &QVariantAnimation::valueChanged, this, [this](const QVariant& v) {
+            if (resolveEnvironment(this).reduceMotion) return;
+            m_effect.setAnimatableData(v.toDouble());
+            update();
+        });
+        animation->start();
+    }
+    static QPainterPath track()
+    {
+        QPainterPath path(QPointF(30, 80));
+        path.cubicTo(QPointF(30, 0), QPointF(230, 0), QPointF(230, 80));
+        path.cubicTo(QPointF(230, 150), QPointF(30, 150), QPointF(30, 80));
+        return path;
+    }
+
+protected:
+    void paintEvent(QPaintEvent*) override
+    {
+        QPainter p(this);
+        p.setRenderHint(QPainter::Antialiasing);
+        const ViewEnvironment env = resolveEnvironment(this);
+        p.setPen(QPen(labelColor(env), env.isIncreasedContrast() ? 2 : 1, Qt::DashLine));
+        p.drawPath(m_effect.path());
+        p.setTransform(m_effect.effectValue());
+        p.setPen(Qt::NoPen);
+        p.setBrush(colors::accentColorExcludingGraphite().resolve(env));
+        QPainterPath arrow;
+        arrow.moveTo(0, 0);
+        arrow.lineTo(24, 6);
+        arrow.lineTo(0, 12);
+        arrow.lineTo(6, 6);
+        arrow.closeSubpath();
+        p.drawPath(arrow);
+    }
+
+private:
+    FollowEffect m_effect;
+};
+} // namespace
+
+GALLERY_PIECE(followEffect, "follow-effect", 260, 160) { return new FollowDemo; }
+
+GALLERY_PIECE(gridPattern, "grid-pattern", 360, 220)
+{
+    auto* box = new QWidget;
+    auto* layout = new QVBoxLayout(box);
+    layout->setContentsMargins(0, 0, 0, 0);
+    auto* grids = new QWidget;
+    auto* row = new QHBoxLayout(grids);
+    row->setContentsMargins(0, 0, 0, 0);
+    QList<GridPatternView*> views;
+    for (auto resolution : allGridResolutions()) {
+        auto* view = new GridPatternView(resolution, 32, colors::strokePrimary(), colors::strokePrimary().opacity(0.7),
+            colors::strokeSecondary(), colors::accentColorExcludingGraphite().opacity(0.5), true, AnimationSpec::easeOut(0.2),
+            AnimationSpec::easeOut(0.3), AnimationSpec::easeOut(0.4), std::nullopt);
+        row->addWidget(captioned(view, resolution == GridResolution::x10 ? QStringLiteral("x10") : QStringLiteral("x16")));
+        views.append(view);
+    }
+    layout->addWidget(grids, 1);
+    auto* toggle = new QCheckBox(QStringLiteral("Show grid"));
+    toggle->setChecked(true);
+    QObject::connect(toggle, &QCheckBox::toggled, box, [views](bool on) {
+        for (auto* v : views) v->setAnimationValue(on);
+    });
+    layout->addWidget(toggle);
+    return box;
+}
