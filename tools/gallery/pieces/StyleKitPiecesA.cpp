@@ -7,11 +7,16 @@
 #include "Ostrel/Foundation/Geometry/FixedAngle.h"
 #include "Ostrel/Foundation/Geometry/FollowEffect.h"
 #include "Ostrel/Style/AppColors.h"
+#include "Ostrel/Style/ContentBox.h"
+#include "Ostrel/Style/MacDropletDropZoneView.h"
 #include "Ostrel/Style/GridPatternView.h"
 #include "Ostrel/Style/RoundedRectPath.h"
 #include "Ostrel/Style/SymbolIcons.h"
 
 #include <QCheckBox>
+#include <QDragEnterEvent>
+#include <QFileInfo>
+#include <QMimeData>
 #include <QHBoxLayout>
 #include <QLabel>
 #include <QVBoxLayout>
@@ -137,5 +142,72 @@ GALLERY_PIECE(gridPattern, "grid-pattern", 360, 220)
         for (auto* v : views) v->setAnimationValue(on);
     });
     layout->addWidget(toggle);
+    return box;
+}
+
+GALLERY_PIECE(contentBox, "content-box", 520, 130)
+{
+    auto* box = new QWidget;
+    auto* row = new QHBoxLayout(box);
+    row->setContentsMargins(0, 0, 0, 0);
+    const std::pair<BackgroundLevelColor, std::optional<images::Pattern>> kinds[] = {
+        {BackgroundLevelColor::primary, std::nullopt},
+        {BackgroundLevelColor::secondary, std::nullopt},
+        {BackgroundLevelColor::tertiary, images::Pattern::dots},
+        {BackgroundLevelColor::quaternary, images::Pattern::lines2Opaque},
+    };
+    for (const auto& [level, pattern] : kinds) {
+        auto* tile = new ContentBox(14, pattern, level, true);
+        tile->setAccessibleName(QStringLiteral("Content tile"));
+        row->addWidget(captioned(tile, pattern ? QStringLiteral("pattern, hover") : QStringLiteral("hover me")));
+    }
+    return box;
+}
+
+namespace {
+// A host that owns the drop: it lights its drop zone while a drag with files or text is over it.
+class DropHost : public QWidget {
+public:
+    explicit DropHost(bool targeted)
+    {
+        setAcceptDrops(true);
+        auto* layout = new QVBoxLayout(this);
+        layout->setContentsMargins(14, 14, 14, 14);
+        m_label = new QLabel(targeted ? QStringLiteral("Targeted") : QStringLiteral("Drag a file here"));
+        m_label->setAlignment(Qt::AlignCenter);
+        layout->addWidget(m_label);
+        m_zone = new MacDropletDropZoneView(18, 18, 4, 4, targeted, this);
+    }
+
+protected:
+    void resizeEvent(QResizeEvent*) override { m_zone->setGeometry(rect()); }
+    void dragEnterEvent(QDragEnterEvent* event) override
+    {
+        if (!event->mimeData()->hasUrls() && !event->mimeData()->hasText()) return;
+        event->acceptProposedAction();
+        m_zone->setDropZoneIsTargeted(true);
+    }
+    void dragLeaveEvent(QDragLeaveEvent*) override { m_zone->setDropZoneIsTargeted(false); }
+    void dropEvent(QDropEvent* event) override
+    {
+        m_zone->setDropZoneIsTargeted(false);
+        const auto urls = event->mimeData()->urls();
+        m_label->setText(urls.isEmpty() ? event->mimeData()->text().left(40) : QFileInfo(urls.first().toLocalFile()).fileName());
+        event->acceptProposedAction();
+    }
+
+private:
+    QLabel* m_label;
+    MacDropletDropZoneView* m_zone;
+};
+} // namespace
+
+GALLERY_PIECE(dropZone, "drop-zone", 460, 160)
+{
+    auto* box = new QWidget;
+    auto* row = new QHBoxLayout(box);
+    row->setContentsMargins(0, 0, 0, 0);
+    row->addWidget(new DropHost(false));
+    row->addWidget(new DropHost(true));
     return box;
 }
