@@ -7,6 +7,7 @@
 #include "Ostrel/Foundation/Geometry/FixedAngle.h"
 #include "Ostrel/Foundation/Geometry/FollowEffect.h"
 #include "Ostrel/Style/AppColors.h"
+#include "Ostrel/Style/ColorWellRepresentable.h"
 #include "Ostrel/Style/ContentBox.h"
 #include "Ostrel/Style/MacDropletDropZoneView.h"
 #include "Ostrel/Style/GridPatternView.h"
@@ -209,5 +210,28 @@ GALLERY_PIECE(dropZone, "drop-zone", 460, 160)
     row->setContentsMargins(0, 0, 0, 0);
     row->addWidget(new DropHost(false));
     row->addWidget(new DropHost(true));
+    return box;
+}
+
+GALLERY_PIECE(colorWell, "color-well", 360, 70)
+{
+    auto* box = new QWidget;
+    auto* row = new QHBoxLayout(box);
+    row->setContentsMargins(0, 0, 0, 0);
+    const struct { const char* title; QColor colour; bool opacity; } wells[] = {
+        {"Fill colour", QColor(52, 120, 246), false},
+        {"Shadow colour", QColor(20, 20, 20, 110), true},
+    };
+    for (const auto& w : wells) {
+        auto* well = new ColorWellRepresentable(QString::fromUtf8(w.title), w.colour, w.opacity);
+        // The host's state: a label that shows the bound colour.
+        auto* bound = new QLabel;
+        auto show = [bound](const QColor& c) { bound->setText(c.name(c.alpha() < 255 ? QColor::HexArgb : QColor::HexRgb)); };
+        show(w.colour);
+        QObject::connect(well, &ColorWellRepresentable::selectedColorChanged, bound, show);
+        row->addWidget(captioned(well, QString::fromUtf8(w.title) + (w.opacity ? QStringLiteral(" (opacity)") : QString())));
+        row->addWidget(bound);
+    }
+    row->addStretch();
     return box;
 }
