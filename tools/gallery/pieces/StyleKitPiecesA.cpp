@@ -10,6 +10,8 @@
 #include "Ostrel/Style/ColorWellRepresentable.h"
 #include "Ostrel/Style/ContentBox.h"
 #include "Ostrel/Style/MacDropletDropZoneView.h"
+#include "Ostrel/Style/MacOnDragImageProvider.h"
+#include "Ostrel/Foundation/Corvale.h"
 #include "Ostrel/Style/GridPatternView.h"
 #include "Ostrel/Style/RoundedRectPath.h"
 #include "Ostrel/Style/SymbolIcons.h"
@@ -235,3 +237,49 @@ GALLERY_PIECE(colorWell, "color-well", 360, 70)
     row->addStretch();
     return box;
 }
+
+namespace {
+// A glyph tile that can be dragged out as a PNG: into a file manager as a
+// tagged file in the cache folder, into an image editor as PNG data.
+QImage glyphImage()
+{
+    QImage image(128, 128, QImage::Format_ARGB32_Premultiplied);
+    image.fill(Qt::transparent);
+    QPainter p(&image);
+    p.setRenderHint(QPainter::Antialiasing);
+    p.setBrush(QColor(52, 120, 246));
+    p.setPen(Qt::NoPen);
+    p.drawPath(roundedRectPath(QRectF(4, 4, 120, 120), 28));
+    QFont font;
+    font.setPixelSize(80);
+    p.setFont(font);
+    p.setPen(Qt::white);
+    p.drawText(QRectF(0, 0, 128, 128), Qt::AlignCenter, QString(QChar(0x2318)));
+    return image;
+}
+
+class DragSource : public QWidget {
+public:
+    DragSource() : m_image(glyphImage())
+    {
+        setAccessibleName(localized(QStringLiteral("drag_image_hint")));
+        setCursor(Qt::OpenHandCursor);
+        onDragProvide(this, m_image, QStringLiteral("place-of-interest-sign.png"), {}, {QStringLiteral("Glyphary"), QStringLiteral("Symbol")});
+    }
+
+protected:
+    void paintEvent(QPaintEvent*) override
+    {
+        QPainter p(this);
+        p.setRenderHint(QPainter::SmoothPixmapTransform);
+        p.drawImage(QRectF(0, 0, 64, 64), m_image);
+        p.setPen(labelColor(resolveEnvironment(this)));
+        p.drawText(QRectF(76, 0, width() - 76, 64), Qt::AlignVCenter | Qt::TextWordWrap, accessibleName());
+    }
+
+private:
+    QImage m_image;
+};
+} // namespace
+
+GALLERY_PIECE(dragImageProvider, "drag-image-provider", 300, 64) { return new DragSource; }
