@@ -11,6 +11,9 @@
 #include "Ostrel/Style/ContentBox.h"
 #include "Ostrel/Style/MacDropletDropZoneView.h"
 #include "Ostrel/Style/MacOnDragImageProvider.h"
+#include "Ostrel/Style/MacSharePicker.h"
+#include "Ostrel/Style/CustomRoundButtonStyle.h"
+#include "Ostrel/Style/StyledButton.h"
 #include "Ostrel/Foundation/Corvale.h"
 #include "Ostrel/Style/GridPatternView.h"
 #include "Ostrel/Style/RoundedRectPath.h"
@@ -283,3 +286,25 @@ private:
 } // namespace
 
 GALLERY_PIECE(dragImageProvider, "drag-image-provider", 300, 64) { return new DragSource; }
+
+GALLERY_PIECE(sharePicker, "share-picker", 320, 40)
+{
+    auto* box = new QWidget;
+    auto* row = new QHBoxLayout(box);
+    row->setContentsMargins(0, 0, 0, 0);
+    auto* button = new StyledButton(std::make_shared<CustomRoundButtonStyle>(QStringLiteral("square.and.arrow.up"), RoundedCornerPosition::all),
+        localized(QStringLiteral("share_action")));
+    button->setSystemImageName(QStringLiteral("square.and.arrow.up"));
+    // The host's flag: the button sets it, the picker clears it when closed.
+    auto* picker = new MacSharePicker(button, {QVariant(QStringLiteral("\u2318 U+2318 PLACE OF INTEREST SIGN")), std::nullopt,
+                                                  QVariant(glyphImage())},
+        MacSharePicker::Edge::maxY);
+    auto* state = new QLabel(QStringLiteral("isPresented: false"));
+    QObject::connect(button, &QAbstractButton::clicked, picker, [picker] { picker->setPresented(true); });
+    QObject::connect(picker, &MacSharePicker::isPresentedChanged, state,
+        [state](bool on) { state->setText(on ? QStringLiteral("isPresented: true") : QStringLiteral("isPresented: false")); });
+    row->addWidget(button);
+    row->addWidget(state);
+    row->addStretch();
+    return box;
+}
