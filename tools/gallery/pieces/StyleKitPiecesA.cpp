@@ -14,6 +14,7 @@
 #include "Ostrel/Style/MacSharePicker.h"
 #include "Ostrel/Style/CustomRoundButtonStyle.h"
 #include "Ostrel/Style/StyledButton.h"
+#include "Ostrel/Style/StorePurchaseButton.h"
 #include "Ostrel/Foundation/Corvale.h"
 #include "Ostrel/Style/GridPatternView.h"
 #include "Ostrel/Style/RoundedRectPath.h"
@@ -23,6 +24,7 @@
 #include <QDragEnterEvent>
 #include <QFileInfo>
 #include <QMimeData>
+#include <QGridLayout>
 #include <QHBoxLayout>
 #include <QLabel>
 #include <QVBoxLayout>
@@ -306,5 +308,32 @@ GALLERY_PIECE(sharePicker, "share-picker", 320, 40)
     row->addWidget(button);
     row->addWidget(state);
     row->addStretch();
+    return box;
+}
+
+GALLERY_PIECE(storePurchaseButton, "store-purchase-button", 520, 110)
+{
+    using S = StorePurchaseButtonStyle;
+    auto* box = new QWidget;
+    auto* grid = new QGridLayout(box);
+    grid->setContentsMargins(0, 0, 0, 0);
+    struct Entry { const char* label; std::optional<QString> suffix; std::optional<S::SuffixPosition> position; bool bought; bool attention; ControlSize size; };
+    const Entry entries[] = {
+        {"Buy 4,99 €", QStringLiteral("Month"), S::SuffixPosition::trailing, false, true, ControlSize::regular},
+        {"39,99 €", QStringLiteral("per year"), S::SuffixPosition::bottom, false, false, ControlSize::regular},
+        {"Buy", std::nullopt, std::nullopt, true, true, ControlSize::regular},
+        {"Buy 0,99 €", std::nullopt, std::nullopt, false, false, ControlSize::small},
+        {"Get Pro", QStringLiteral("Lifetime"), S::SuffixPosition::trailing, false, true, ControlSize::large},
+        {"Buy", std::nullopt, std::nullopt, false, false, ControlSize::mini},
+    };
+    int i = 0;
+    for (const auto& e : entries) {
+        auto* button = new StorePurchaseButton(std::make_shared<S>(e.attention, e.suffix, e.position, e.bought), QString::fromUtf8(e.label));
+        EnvironmentOverrides size;
+        size.controlSize = e.size;
+        setEnvironmentOverrides(button, size);
+        grid->addWidget(button, i / 3, i % 3, Qt::AlignLeft | Qt::AlignVCenter);
+        ++i;
+    }
     return box;
 }
