@@ -31,6 +31,17 @@ StorePurchaseButton::StorePurchaseButton(std::shared_ptr<const StorePurchaseButt
     if (m_purchaseStyle->isPurchased()) setAccessibleName(localized(QStringLiteral("purchased")));
 }
 
+bool StorePurchaseButton::event(QEvent* event)
+{
+    const bool handled = StyledButton::event(event);
+    // A bought button is named by what it shows, not by the label it hides.
+    if (m_purchaseStyle->isPurchased()) {
+        const QString name = localized(QStringLiteral("purchased"));
+        if (accessibleName() != name) setAccessibleName(name);
+    }
+    return handled;
+}
+
 const StorePurchaseButtonStyle& StorePurchaseButton::purchaseStyle() const { return *m_purchaseStyle; }
 
 double StorePurchaseButton::sweepProgress(double seconds)

@@ -157,7 +157,9 @@ TEST(StorePurchaseButton, ClickingDimsWhilePressedAndTheBoughtStateIsLightGrey)
     StorePurchaseButton bought(std::make_shared<S>(true, std::nullopt, std::nullopt, true), QStringLiteral("Buy"));
     bought.resize(bought.sizeHint());
     setEnvironment(&bought, ColorScheme::light);
-    EXPECT_EQ(bought.accessibleName(), "Purchased");
+    bought.show();
+    QCoreApplication::processEvents();
+    EXPECT_EQ(bought.accessibleName(), "Purchased") << "named by what it shows, also after it is laid out";
     const QColor grey = colors::lightGray().resolve(light());
     const QColor drawn = QColor(render(&bought).pixel(6, bought.height() / 2));
     EXPECT_NEAR(drawn.red(), grey.red(), 12);
