@@ -1,5 +1,7 @@
 #include "Lumbra/ImageSequence.h"
 
+#include "Platform/KeyFrameImages.h"
+
 #include "Lumbra/LumbraStyle.h"
 #include "Platform/FlipBook.h"
 #include "Platform/Log.h"
@@ -63,20 +65,7 @@ double ImageSequence::cycleDuration(qsizetype frameCount, std::optional<double> 
 
 QList<QImage> ImageSequence::keyFrames(const QString& prefix, int lower, int upper, const platform::Bundle& bundle, const QSize& size)
 {
-    QList<QImage> frames;
-    for (int i = lower; i <= upper; ++i) {
-        const QString name = prefix + u'-' + QString::number(i);
-        QString path = bundle.pathForResource(name, QStringLiteral("svg"));
-        if (path.isEmpty()) path = bundle.pathForResource(name, QStringLiteral("png"));
-        if (path.isEmpty()) continue;
-        QImageReader reader(path);
-        if (!size.isEmpty()) reader.setScaledSize(size * 2);
-        QImage image = reader.read();
-        if (image.isNull()) continue;
-        if (!size.isEmpty()) image.setDevicePixelRatio(2);
-        frames.append(image);
-    }
-    return frames;
+    return platform::keyFrameImages(prefix, lower, upper, bundle, size);
 }
 
 QImage ImageSequence::renderedFrame(int index) const

@@ -1,5 +1,7 @@
 #include "Ostrel/Monitors/RAMUsageMonitorModel.h"
 
+#include "Ostrel/Foundation/IntExtensions.h"
+
 #include "Ostrel/Monitors/FractionText.h"
 #include "Ostrel/Monitors/MonitorTimer.h"
 #include "Ostrel/Monitors/SystemFile.h"
@@ -33,11 +35,6 @@ float fraction(const std::optional<qint64>& used, const std::optional<qint64>& p
     return float(*used) * (1.0f / float(*physical));
 }
 
-QString gibibytes(qint64 bytes)
-{
-    const float value = float(bytes) * (1.0f / 1024.0f) * (1.0f / 1024.0f) * (1.0f / 1024.0f);
-    return QString::asprintf("%.1f", double(value));
-}
 } // namespace
 
 RAMUsageMonitorModel::RAMUsageMonitorModel(double updateInterval, const QString& root, QObject* parent)
@@ -96,7 +93,7 @@ QString RAMUsageMonitorModel::usedMemoryPercentageFormatted() const
 
 QString RAMUsageMonitorModel::usedMemoryGBFormatted() const
 {
-    return m_used ? gibibytes(*m_used) : QStringLiteral("0.0");
+    return m_used ? ramSizeBytesToGigabytesFormatted(*m_used) : QStringLiteral("0.0");
 }
 
 std::optional<qint64> RAMUsageMonitorModel::freeMemoryBytes() const
@@ -119,7 +116,7 @@ QString RAMUsageMonitorModel::freeMemoryPercentageFormatted() const
 QString RAMUsageMonitorModel::freeMemoryGBFormatted() const
 {
     const auto free = freeMemoryBytes();
-    return free ? gibibytes(*free) : QStringLiteral("0.0");
+    return free ? ramSizeBytesToGigabytesFormatted(*free) : QStringLiteral("0.0");
 }
 
 } // namespace ostrel

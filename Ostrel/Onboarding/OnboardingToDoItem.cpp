@@ -101,7 +101,9 @@ void OnboardingToDoItem::paintEvent(QPaintEvent*)
     const ViewEnvironment env = resolveEnvironment(this);
     QPainter painter(this);
     painter.setRenderHint(QPainter::Antialiasing);
-    ContentBox{7, BackgroundLevelColor::secondary, true}.paint(painter, QRectF(rect()), env, m_pointerInside ? 1.0 : 0.0);
+    const ContentBox::Look idle = ContentBox::look(BackgroundLevelColor::secondary, std::nullopt, true, false, env);
+    const ContentBox::Look hovered = ContentBox::look(BackgroundLevelColor::secondary, std::nullopt, true, true, env);
+    ContentBox::paint(painter, QRectF(rect()), 7, idle, hovered, m_pointerInside ? 1.0 : 0.0, env);
     if (hasFocus()) {
         painter.setPen(QPen(colors::activeFocusRingColor().resolve(env), 2));
         painter.drawRoundedRect(QRectF(rect()).adjusted(1, 1, -1, -1), 7, 7);

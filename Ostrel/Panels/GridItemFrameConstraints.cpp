@@ -24,9 +24,9 @@ std::optional<GridItemFrameConstraints> GridItemFrameConstraints::decode(const Q
     std::optional<GridResolution> resolution;
     const QJsonValue resolutionValue = decoder.required(QStringLiteral("gridResolution"));
     if (decoder.ok()) {
-        QString resolutionError;
-        resolution = decodeGridResolution(resolutionValue, decoder.pathOf(QStringLiteral("gridResolution")), &resolutionError);
-        if (!resolution) decoder.fail(resolutionError);
+        const GridResolutionDecoding decoded = decodeGridResolution(resolutionValue, decoder.pathOf(QStringLiteral("gridResolution")).split(u'.'));
+        resolution = decoded.value;
+        if (!resolution && decoded.error) decoder.fail(decoded.error->codingPath.join(u'.') + QStringLiteral(": ") + decoded.error->debugDescription);
     }
     const double minWidth = decoder.decodeDouble(QStringLiteral("minWidth"));
     const double maxWidth = decoder.decodeDouble(QStringLiteral("maxWidth"));

@@ -156,7 +156,9 @@ void ScreenDeviceConfigCell::paintEvent(QPaintEvent*)
     const ViewEnvironment env = resolveEnvironment(this);
     QPainter painter(this);
     const QRectF r = QRectF(rect());
-    ContentBox{7, BackgroundLevelColor::tertiary, false}.paint(painter, r, env);
+    const ContentBox::Look idle = ContentBox::look(BackgroundLevelColor::tertiary, std::nullopt, false, false, env);
+    const ContentBox::Look hovered = ContentBox::look(BackgroundLevelColor::tertiary, std::nullopt, false, true, env);
+    ContentBox::paint(painter, r, 7, idle, hovered, 0.0, env);
     painter.setRenderHint(QPainter::Antialiasing);
     QColor stroke = env.isLight() ? QColor(0, 0, 0) : QColor(255, 255, 255);
     stroke.setAlphaF(0.02);

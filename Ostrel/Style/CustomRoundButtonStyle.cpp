@@ -124,23 +124,31 @@ void CustomRoundButtonStyle::paint(QPainter& painter, const StyledButton& button
     const QRectF bounds(button.rect());
     painter.fillPath(roundedRectPath(bounds, l.radii), l.plate.resolve(env));
     const double glow = l.glowOpacity > 0 ? state.hoverLevel * l.glowOpacity : 0.0;
-    if (l.hasGlow && glow > 0) {
-        painter.save();
-        painter.setClipPath(roundedRectPath(bounds.adjusted(1, 1, -1, -1), l.maskRadii));
-        painter.setCompositionMode(QPainter::CompositionMode_Screen);
-        painter.setOpacity(glow);
-        QRadialGradient gradient(l.glowCentre, l.glowDiameter / 2);
-        gradient.setColorAt(0, l.glowCentreColor.resolve(env));
-        gradient.setColorAt(1, QColor(255, 255, 255, 0));
-        painter.setPen(Qt::NoPen);
-        painter.setBrush(gradient);
-        painter.drawEllipse(l.glowCentre, l.glowDiameter / 2, l.glowDiameter / 2);
-        painter.restore();
-    }
+    if (l.hasGlow && glow > 0)
+        paintPointerGlow(painter, roundedRectPath(bounds.adjusted(1, 1, -1, -1), l.maskRadii), l.glowCentre, l.glowDiameter,
+            l.glowCentreColor.resolve(env), glow);
     painter.save();
     painter.setOpacity(l.contentOpacity);
     paintButtonLabel(painter, bounds.marginsRemoved(l.padding), m_systemImageName.value_or(QString()), button.text(), l.font.font(),
         l.foreground.resolve(env), l.spacing, l.font.pointSize + 2);
+    painter.restore();
+}
+
+void paintPointerGlow(QPainter& painter, const QPainterPath& mask, const QPointF& centre, double diameter, const QColor& centreColor,
+    double opacity)
+{
+    painter.save();
+    painter.setClipPath(mask, Qt::IntersectClip);
+    painter.setCompositionMode(QPainter::CompositionMode_Screen);
+    painter.setOpacity(painter.opacity() * opacity);
+    QRadialGradient gradient(centre, diameter / 2);
+    gradient.setColorAt(0, centreColor);
+    QColor rim = centreColor;
+    rim.setAlpha(0);
+    gradient.setColorAt(1, rim);
+    painter.setPen(Qt::NoPen);
+    painter.setBrush(gradient);
+    painter.drawEllipse(centre, diameter / 2, diameter / 2);
     painter.restore();
 }
 

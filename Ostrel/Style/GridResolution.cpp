@@ -1,54 +1,27 @@
 #include "Ostrel/Style/GridResolution.h"
 
-#include "Ostrel/Foundation/KeyedJsonDecoder.h"
-
-#include <QJsonObject>
 #include <QRandomGenerator>
-#include <array>
 #include <cmath>
 #include <cstdlib>
 
 namespace ostrel {
+
 namespace {
-struct Row {
-    GridResolution resolution;
-    double rawValue;
-    const char* key;
-};
-constexpr std::array<Row, 2> table{{
-    {GridResolution::x10, 10, "x10"},
-    {GridResolution::x16, 16, "x16"},
-}};
+double roundedToTenth(double value) { return std::round(value * 10) / 10; }
 
-const Row& row(GridResolution resolution)
+int draw(int lower, int upper)
 {
-    for (const Row& r : table)
-        if (r.resolution == resolution) return r;
-    return table.front();
+    if (lower > upper) std::swap(lower, upper);
+    return int(QRandomGenerator::system()->bounded(qint64(lower), qint64(upper) + 1));
 }
-
-double roundedToOneDecimal(double value) { return std::round(value * 10) / 10; }
-
-int draw(int lower, int upper) { return lower + int(QRandomGenerator::system()->bounded(qint64(upper) - lower + 1)); }
 } // namespace
 
-double rawValue(GridResolution resolution) { return row(resolution).rawValue; }
-
-std::optional<GridResolution> gridResolutionFromRawValue(double value)
-{
-    for (const Row& r : table)
-        if (r.rawValue == value) return r.resolution;
-    return std::nullopt;
-}
-
-QString codingKey(GridResolution resolution) { return QString::fromLatin1(row(resolution).key); }
-
-double times(GridResolution resolution, int multiple) { return std::abs(multiple) * rawValue(resolution); }
+double times(GridResolution resolution, int count) { return std::abs(double(count)) * rawValue(resolution); }
 
 QSizeF randomSize(GridResolution resolution, int lower, int upper)
 {
-    const double width = roundedToOneDecimal(rawValue(resolution) * draw(lower, upper));
-    const double height = roundedToOneDecimal(rawValue(resolution) * draw(lower, upper));
+    const double width = roundedToTenth(rawValue(resolution) * draw(lower, upper));
+    const double height = roundedToTenth(rawValue(resolution) * draw(lower, upper));
     return {width, height};
 }
 
@@ -58,33 +31,24 @@ QPointF randomLocation(GridResolution resolution, int lower, int upper)
     return {size.width(), size.height()};
 }
 
-QJsonValue encode(GridResolution resolution) { return QJsonObject{{codingKey(resolution), QJsonObject()}}; }
+QJsonObject encode(GridResolution resolution) { return QJsonObject{{codingKey(resolution), QJsonObject()}}; }
 
-std::optional<GridResolution> decodeGridResolution(const QJsonValue& value, const QString& codingPath, QString* error)
+GridResolutionDecoding decodeGridResolution(const QJsonValue& value, const QStringList& codingPath)
 {
-    KeyedJsonDecoder decoder(value, codingPath, QStringLiteral("GridResolution"));
-    std::optional<GridResolution> found;
-    int count = 0;
-    if (decoder.ok()) {
-        for (const Row& r : table) {
-            if (!decoder.object().contains(QString::fromLatin1(r.key))) continue;
-            ++count;
-            found = r.resolution;
-        }
-        if (count != 1)
-            decoder.fail(QStringLiteral("type mismatch for GridResolution at '%1': Invalid number of keys found, expected one.").arg(codingPath));
-    }
-    if (decoder.ok()) {
-        const QJsonValue nested = decoder.object().value(codingKey(*found));
-        if (!nested.isObject())
-            decoder.fail(QStringLiteral("type mismatch at '%1': expected an object, found %2")
-                             .arg(decoder.pathOf(codingKey(*found)), KeyedJsonDecoder::kindName(nested)));
-    }
-    if (!decoder.ok()) {
-        if (error) *error = decoder.error();
-        return std::nullopt;
-    }
-    return found;
+    using Error = GridResolutionDecodingError;
+    if (!value.isObject())
+        return {std::nullopt, Error{Error::Kind::typeMismatch, codingPath, QStringLiteral("Expected to decode a keyed container but found something else.")}};
+    const QJsonObject object = value.toObject();
+    QList<GridResolution> found;
+    for (auto resolution : allGridResolutions())
+        if (object.contains(codingKey(resolution))) found.append(resolution);
+    if (found.size() != 1)
+        return {std::nullopt, Error{Error::Kind::typeMismatch, codingPath, QStringLiteral("Invalid number of keys found, expected one.")}};
+    const QString key = codingKey(found.first());
+    if (!object.value(key).isObject())
+        return {std::nullopt, Error{Error::Kind::typeMismatch, codingPath + QStringList{key},
+                                  QStringLiteral("Expected to decode a keyed container but found something else.")}};
+    return {found.first(), std::nullopt};
 }
 
 } // namespace ostrel

@@ -1,5 +1,7 @@
 #include "Ostrel/Style/UUIDGradient.h"
 
+#include "Ostrel/Foundation/Geometry/FixedAngle.h"
+
 #include "Ostrel/Style/AppColors.h"
 #include "Ostrel/Style/UUIDColor.h"
 
@@ -63,13 +65,10 @@ QList<Color> UUIDGradient::colors(GradientColorSet set)
     return {};
 }
 
-QPointF UUIDGradient::startPoint(GradientDirection direction)
-{
-    static const QPointF kPoints[] = {{0.5, 0}, {1, 0}, {1, 0.5}, {1, 1}, {0.5, 1}, {0, 1}, {0, 0.5}, {0, 0}};
-    return kPoints[int(direction)];
-}
+// The eight directions run clockwise from the top, as the fixed angles do.
+QPointF UUIDGradient::startPoint(GradientDirection direction) { return unitStartPoint(FixedAngle(int(direction))); }
 
-QPointF UUIDGradient::endPoint(GradientDirection direction) { return QPointF(1, 1) - startPoint(direction); }
+QPointF UUIDGradient::endPoint(GradientDirection direction) { return unitEndPoint(FixedAngle(int(direction))); }
 
 UUIDGradient::UUIDGradient(QList<Color> colors, GradientDirection direction)
     : m_identifier(newUpperCaseIdentifier()), m_colors(std::move(colors)), m_direction(direction)

@@ -73,4 +73,9 @@ size_t pointHash(const QPointF& point, size_t seed) noexcept
     return combine(seed, point.y() == 0 ? 0.0 : point.y());
 }
 
+QPointF added(const QPointF& point, double x, double y) { return {std::round(point.x() + x), std::round(point.y() + y)}; }
+
+double halfWidth(const QRectF& rect) { return std::abs(rect.width()) * 0.5; }
+double halfHeight(const QRectF& rect) { return std::abs(rect.height()) * 0.5; }
+
 } // namespace ostrel

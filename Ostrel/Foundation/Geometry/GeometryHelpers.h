@@ -5,6 +5,7 @@
 
 #include <QList>
 #include <QPointF>
+#include <QRectF>
 #include <QSizeF>
 #include <QString>
 #include <optional>
@@ -43,6 +44,12 @@ QString uiResolution(const QSizeF& size);
 // Points compared with a number by the sum of their coordinates.
 inline bool operator>(const QPointF& point, double number) { return point.x() + point.y() > number; }
 inline bool operator<(const QPointF& point, double number) { return point.x() + point.y() < number; }
+// (x + dx, y + dy), each sum rounded to the nearest whole number, halves away from zero.
+QPointF added(const QPointF& point, double x, double y);
+// Half the rectangle's width or height, measured as never negative.
+double halfWidth(const QRectF& rect);
+double halfHeight(const QRectF& rect);
+
 // Division by zero leaves the point unchanged (Qt's own operator asserts on it).
 QPointF dividedBy(const QPointF& point, double divisor);
 

@@ -34,6 +34,14 @@ TEST(GridResolution, RawValuesTimesAndRandomSizes)
     }
 }
 
+// The resolution's decoding with its reason, as the frame records report it.
+std::optional<GridResolution> decodeGridResolution(const QJsonValue& value, const QString& codingPath, QString* error)
+{
+    const GridResolutionDecoding decoded = ostrel::decodeGridResolution(value, codingPath.isEmpty() ? QStringList{} : QStringList{codingPath});
+    if (error && decoded.error) *error = decoded.error->debugDescription;
+    return decoded.value;
+}
+
 TEST(GridResolution, DecodesExactlyOneKnownKeyHoldingAnObject)
 {
     struct Case { const char* json; std::optional<GridResolution> expected; const char* error; };
@@ -44,8 +52,8 @@ TEST(GridResolution, DecodesExactlyOneKnownKeyHoldingAnObject)
         {R"({})", std::nullopt, "Invalid number of keys found, expected one."},
         {R"({"x10": {}, "x16": {}})", std::nullopt, "Invalid number of keys found, expected one."},
         {R"({"x12": {}})", std::nullopt, "Invalid number of keys found, expected one."},
-        {R"({"x10": 5})", std::nullopt, "expected an object, found a number"},
-        {R"({"x10": null})", std::nullopt, "expected an object, found null"},
+        {R"({"x10": 5})", std::nullopt, "Expected to decode a keyed container but found something else."},
+        {R"({"x10": null})", std::nullopt, "Expected to decode a keyed container but found something else."},
     };
     for (const auto& c : cases) {
         QString error;
@@ -58,7 +66,7 @@ TEST(GridResolution, DecodesExactlyOneKnownKeyHoldingAnObject)
     EXPECT_FALSE(decodeGridResolution(QJsonValue(10), {}, &error));
     EXPECT_FALSE(error.isEmpty());
     for (const GridResolution r : {GridResolution::x10, GridResolution::x16}) {
-        EXPECT_EQ(encode(r).toObject().keys(), QStringList{codingKey(r)});
+        EXPECT_EQ(encode(r).keys(), QStringList{codingKey(r)});
         EXPECT_EQ(decodeGridResolution(encode(r), {}, nullptr), r);
     }
 }
