@@ -24,6 +24,7 @@
 #include <QLineEdit>
 #include <QMenuBar>
 #include <QScreen>
+#include <QSet>
 #include <QTest>
 #include <QTimer>
 #include <QToolButton>
@@ -109,6 +110,33 @@ TEST(GlypharyAppWindows, DeepLinksAndFindCommandsWithoutAWindowOpenOneFirst)
     EXPECT_EQ(app.app.mainWindows().size(), 1) << "a key window is there";
     EXPECT_TRUE(window->searchField().hasFocus());
     EXPECT_EQ(window->navigation().selectedGroup(), EntityGroup::favorites) << "search keeps the group";
+}
+
+// Alt and a letter of its title opens each menu of the bar, as on every Linux desktop;
+// titles that begin alike ("File", "Find") get different letters.
+TEST(GlypharyAppWindows, AltAndALetterOpensEachMenu)
+{
+    App app;
+    app.app.launch();
+    QMainWindow& window = *app.window(0);
+    app.app.lumbra().setPresentAssistant(false);
+    ASSERT_TRUE(testsupport::waitUntil([&] { return lumbra::AssistantSheet::shownOver(&window) == nullptr; }, 2000));
+    ASSERT_TRUE(QTest::qWaitForWindowActive(&window));
+    QSet<int> keys;
+    for (QAction* title : window.menuBar()->actions()) {
+        SCOPED_TRACE(title->text().toStdString());
+        const QKeySequence mnemonic = QKeySequence::mnemonic(title->text());
+        ASSERT_EQ(mnemonic.count(), 1) << "the title has a mnemonic";
+        const QKeyCombination combination = mnemonic[0];
+        EXPECT_EQ(combination.keyboardModifiers(), Qt::AltModifier);
+        EXPECT_FALSE(keys.contains(int(combination.key()))) << "each menu has its own letter";
+        keys.insert(int(combination.key()));
+        QTest::keyClick(window.windowHandle(), combination.key(), Qt::AltModifier);
+        EXPECT_TRUE(testsupport::waitUntil([&] { return title->menu()->isVisible(); }, 2000)) << "the menu opened";
+        title->menu()->close();
+        ASSERT_TRUE(testsupport::waitUntil([&] { return !title->menu()->isVisible(); }, 2000));
+    }
+    EXPECT_EQ(keys.size(), 5);
 }
 
 TEST(GlypharyAppWindows, TheMenusCarryTheLinuxShortcuts)
