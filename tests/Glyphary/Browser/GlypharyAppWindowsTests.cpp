@@ -139,6 +139,34 @@ TEST(GlypharyAppWindows, AltAndALetterOpensEachMenu)
     EXPECT_EQ(keys.size(), 5);
 }
 
+// A window opened by Ctrl+N lies down and to the right of the one it came from, so the
+// user sees it open; one that would leave the screen starts again at its top left.
+TEST(GlypharyAppWindows, ANewWindowCascadesFromTheKeyWindow)
+{
+    App app;
+    app.app.launch();
+    QMainWindow& first = *app.window(0);
+    app.app.lumbra().setPresentAssistant(false);
+    ASSERT_TRUE(testsupport::waitUntil([&] { return lumbra::AssistantSheet::shownOver(&first) == nullptr; }, 2000));
+    ASSERT_TRUE(QTest::qWaitForWindowActive(&first));
+    const QRect available = first.screen()->availableGeometry();
+    first.resize(640, 400);
+    first.move(available.topLeft() + QPoint(10, 10));
+    QTest::keyClick(first.windowHandle(), Qt::Key_N, Qt::ControlModifier);
+    ASSERT_TRUE(testsupport::waitUntil([&] { return app.app.mainWindows().size() == 2; }, 2000));
+    QMainWindow& second = *app.window(1);
+    EXPECT_GT(second.pos().x(), first.pos().x());
+    EXPECT_GT(second.pos().y(), first.pos().y());
+    EXPECT_EQ(second.pos().x() - first.pos().x(), second.pos().y() - first.pos().y());
+    EXPECT_EQ(second.size(), first.size());
+
+    ASSERT_TRUE(QTest::qWaitForWindowActive(&second));
+    second.move(available.right() - 100, available.bottom() - 100);
+    QTest::keyClick(second.windowHandle(), Qt::Key_N, Qt::ControlModifier);
+    ASSERT_TRUE(testsupport::waitUntil([&] { return app.app.mainWindows().size() == 3; }, 2000));
+    EXPECT_EQ(app.window(2)->pos(), available.topLeft());
+}
+
 TEST(GlypharyAppWindows, TheMenusCarryTheLinuxShortcuts)
 {
     App app;
