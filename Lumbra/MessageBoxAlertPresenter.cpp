@@ -3,16 +3,38 @@
 #include "Lumbra/DeclineAlert.h"
 
 #include <QApplication>
+#include <QCloseEvent>
+#include <QKeyEvent>
 #include <QMessageBox>
 #include <QPushButton>
 #include <memory>
 
 namespace lumbra {
 
+namespace {
+// A message box without a cancel button ignores Escape and its window's close button;
+// this one lets both dismiss it without choosing a button.
+class DismissibleMessageBox : public QMessageBox {
+public:
+    using QMessageBox::QMessageBox;
+
+protected:
+    void keyPressEvent(QKeyEvent* event) override
+    {
+        if (event->matches(QKeySequence::Cancel)) {
+            reject();
+            return;
+        }
+        QMessageBox::keyPressEvent(event);
+    }
+    void closeEvent(QCloseEvent* event) override { QDialog::closeEvent(event); }
+};
+} // namespace
+
 void MessageBoxAlertPresenter::present(const DeclineAlert& alert, QWidget* window, std::function<void(int)> completion)
 {
     QWidget* parent = window ? window->window() : QApplication::activeWindow();
-    auto* box = new QMessageBox(parent);
+    auto* box = new DismissibleMessageBox(parent);
     box->setAttribute(Qt::WA_DeleteOnClose);
     box->setWindowModality(parent ? Qt::WindowModal : Qt::ApplicationModal);
     switch (alert.style()) {

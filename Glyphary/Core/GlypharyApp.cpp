@@ -153,6 +153,22 @@ void GlypharyApp::centre(QWidget* window)
         window->move(screen->availableGeometry().center() - QPoint(window->width() / 2, window->height() / 2));
 }
 
+void GlypharyApp::cascade(QWidget* window, const QWidget& from)
+{
+    // One title bar down and to the right; a window that would leave the screen starts again at its top left.
+    const int titleBar = from.geometry().top() - from.frameGeometry().top();
+    const int step = titleBar > 0 ? titleBar : 28;
+    window->resize(from.size());
+    QPoint at = from.pos() + QPoint(step, step);
+    const QScreen* screen = from.screen() ? from.screen() : QGuiApplication::primaryScreen();
+    if (screen) {
+        const QRect available = screen->availableGeometry();
+        const QSize frame = from.frameGeometry().size();
+        if (at.x() + frame.width() > available.right() + 1 || at.y() + frame.height() > available.bottom() + 1) at = available.topLeft();
+    }
+    window->move(at);
+}
+
 void GlypharyApp::bringUp(QWidget* window)
 {
     window->show();
@@ -162,6 +178,7 @@ void GlypharyApp::bringUp(QWidget* window)
 
 QMainWindow* GlypharyApp::newMainWindow()
 {
+    QMainWindow* previous = keyMainWindow();
     QMainWindow* window = m_mainWindowFactory ? m_mainWindowFactory(*this) : new QMainWindow;
     window->setAttribute(Qt::WA_DeleteOnClose);
     if (window->windowTitle().isEmpty()) window->setWindowTitle(QStringLiteral("Glyphary"));
@@ -172,8 +189,10 @@ QMainWindow* GlypharyApp::newMainWindow()
     m_mainWindows.removeAll(nullptr);
     m_mainWindows << window;
     m_lastActiveMainWindow = window;
-    // Each new window starts in the centre; the desktop may cascade it.
-    centre(window);
+    // The first window starts in the centre; one opened from another cascades from it, as the
+    // window would otherwise open exactly over it (the position set here keeps the desktop from placing it).
+    if (previous && previous->isVisible()) cascade(window, *previous);
+    else centre(window);
     bringUp(window);
     return window;
 }

@@ -2,7 +2,8 @@
 // The application: owns the delegate and the six state objects (made once, in
 // this order: Model, Tamsel, Lumbra, the sound preference, TelemetryHelper,
 // DisplayedEntityValuesModel) and the windows of its three scenes: main
-// windows (several, 1000 x 620 centred, at least 640 x 400), the settings
+// windows (several, at least 640 x 400; the first 1000 x 620 centred, a later
+// one cascaded from the key window at its size), the settings
 // window and the about window. URLs from the desktop arrive here:
 // "glyphary://<window identifier>" brings up that window, any other URL goes
 // to the delegate as a deep link, shown in a main window.
@@ -79,6 +80,8 @@ private:
     void presentSheet(bool presents, lumbra::MacLegalSheetView::Kind kind, const std::function<void()>& dismiss);
     static void bringUp(QWidget* window);
     static void centre(QWidget* window);
+    // Places a new main window one title bar down and to the right of the window it came from, at its size.
+    static void cascade(QWidget* window, const QWidget& from);
 
     AppDelegate m_appDelegate;
     std::unique_ptr<Model> m_model;

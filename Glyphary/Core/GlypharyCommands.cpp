@@ -12,6 +12,7 @@
 #include <QApplication>
 #include <QMainWindow>
 #include <QMenuBar>
+#include <QSet>
 
 namespace glyphary {
 namespace {
@@ -148,6 +149,28 @@ void addHelpMenu(QMenuBar* bar, GlypharyApp& app)
     addNamed(help, ostrel::CommandGroupItem::aboutButton(appName, [&app] { app.model().menuAboutAction(); }, help), "about");
 }
 
+// Gives each menu of the bar an Alt+letter: the first letter of its title that no menu before it took.
+void assignMnemonics(QMenuBar* bar)
+{
+    QSet<QChar> taken;
+    for (QAction* menu : bar->actions()) {
+        QString title = menu->text();
+        title.replace(u'&', QStringLiteral("&&"));
+        for (qsizetype i = 0; i < title.size(); ++i) {
+            if (title.at(i) == u'&') {
+                ++i;
+                continue;
+            }
+            const QChar letter = title.at(i).toLower();
+            if (!letter.isLetter() || taken.contains(letter)) continue;
+            taken.insert(letter);
+            title.insert(i, u'&');
+            break;
+        }
+        menu->setText(title);
+    }
+}
+
 } // namespace
 
 void GlypharyCommands::installWindowShortcuts(GlypharyApp& app, QWidget& window)
@@ -173,6 +196,7 @@ void GlypharyCommands::install(GlypharyApp& app, QMainWindow& window)
     addEditMenu(bar);
     addViewAndFindMenus(bar, app);
     addHelpMenu(bar, app);
+    assignMnemonics(bar);
 }
 
 } // namespace glyphary

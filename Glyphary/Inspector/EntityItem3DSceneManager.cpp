@@ -1,6 +1,7 @@
 #include "Glyphary/Inspector/EntityItem3DSceneManager.h"
 
 #include "Ostrel/Foundation/Corvale.h"
+#include "Ostrel/Foundation/Files/FileHelpers.h"
 #include "Ostrel/Foundation/StringCoding.h"
 #include "Ostrel/Style/HexColor.h"
 #include "Platform/Log.h"
@@ -202,8 +203,7 @@ void EntityItem3DSceneManager::presentExportPanel(QWidget* window)
     dialog->setDefaultSuffix(QStringLiteral("usdz"));
     dialog->setNameFilter(QStringLiteral("USDZ (*.usdz)"));
     dialog->setWindowModality(Qt::WindowModal);
-    const QString desktop = QStandardPaths::writableLocation(QStandardPaths::DesktopLocation);
-    if (!desktop.isEmpty() && QFileInfo(desktop).isDir()) dialog->setDirectory(desktop);
+    dialog->setDirectory(ostrel::existingUserFolder(QStandardPaths::DesktopLocation));
     dialog->selectFile(proposedFileName() + QStringLiteral(".usdz"));
     connect(dialog, &QFileDialog::fileSelected, this, [this](const QString& path) {
         const bool ok = exportScene(path);

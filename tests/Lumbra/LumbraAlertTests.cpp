@@ -7,6 +7,8 @@
 #include <QAbstractButton>
 #include <QMessageBox>
 #include <QPushButton>
+#include <QTest>
+#include <QWindow>
 #include <QWidget>
 
 using lumbra::DeclineAlert;
@@ -86,4 +88,28 @@ TEST_F(LumbraAlerts, MessageBoxIsWindowModalAndReportsTheButton)
     quit->click();
     EXPECT_EQ(chosen, 1);
     EXPECT_TRUE(testsupport::waitUntil([&] { return window.findChild<QMessageBox*>() == nullptr; }, 1000));
+}
+
+// Escape and the window's close button dismiss the alert as a dialog of the desktop is
+// dismissed: no button is chosen, so the caller keeps things as they are.
+TEST_F(LumbraAlerts, EscapeAndTheCloseButtonDismissTheMessageBoxWithoutAnAnswer)
+{
+    for (const bool byEscape : {true, false}) {
+        SCOPED_TRACE(byEscape ? "Escape" : "close button");
+        QWidget window;
+        window.resize(300, 200);
+        window.show();
+        const DeclineAlert alert("Message", "Because", {"Turn Off", "Keep Sending"});
+        std::optional<int> chosen;
+        lumbra::MessageBoxAlertPresenter presenter;
+        presenter.present(alert, &window, [&](int index) { chosen = index; });
+        auto* box = window.findChild<QMessageBox*>();
+        ASSERT_NE(box, nullptr);
+        ASSERT_TRUE(QTest::qWaitForWindowExposed(box));
+        if (byEscape) QTest::keyClick(box, Qt::Key_Escape);
+        else box->windowHandle()->close();
+        EXPECT_TRUE(testsupport::waitUntil([&] { return chosen.has_value(); }, 1000)) << "the alert stayed open";
+        EXPECT_EQ(chosen, -1);
+        EXPECT_TRUE(testsupport::waitUntil([&] { return window.findChild<QMessageBox*>() == nullptr; }, 1000));
+    }
 }

@@ -21,7 +21,7 @@ namespace glyphary {
 
 namespace {
 
-QString documentsFolder() { return ostrel::sandboxedURL(QStandardPaths::DocumentsLocation).value_or(QDir::homePath()); }
+QString documentsFolder() { return ostrel::existingUserFolder(QStandardPaths::DocumentsLocation); }
 
 } // namespace
 

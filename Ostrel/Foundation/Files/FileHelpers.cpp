@@ -66,6 +66,12 @@ std::optional<QString> sandboxedURL(QStandardPaths::StandardLocation directory)
     return locations.first();
 }
 
+QString existingUserFolder(QStandardPaths::StandardLocation directory)
+{
+    const std::optional<QString> folder = sandboxedURL(directory);
+    return folder && QFileInfo(*folder).isDir() ? *folder : QDir::homePath();
+}
+
 std::optional<QStringList> allFileURLs(const QString& directory)
 {
     QSet<QString> entered;

@@ -17,6 +17,9 @@ namespace ostrel {
 
 // The user's own folder of that kind (the first the system reports); nothing when there is none.
 std::optional<QString> sandboxedURL(QStandardPaths::StandardLocation directory);
+// Where a file dialog starts: the user's own folder of that kind when it exists, otherwise
+// the home folder (a dialog given a missing folder would start in the working directory).
+QString existingUserFolder(QStandardPaths::StandardLocation directory);
 
 // Every item below the folder that is not a folder: the folder's own files in
 // name order, then those of its first subfolder (its own files before its

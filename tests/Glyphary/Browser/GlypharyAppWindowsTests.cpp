@@ -24,6 +24,7 @@
 #include <QLineEdit>
 #include <QMenuBar>
 #include <QScreen>
+#include <QSet>
 #include <QTest>
 #include <QTimer>
 #include <QToolButton>
@@ -109,6 +110,61 @@ TEST(GlypharyAppWindows, DeepLinksAndFindCommandsWithoutAWindowOpenOneFirst)
     EXPECT_EQ(app.app.mainWindows().size(), 1) << "a key window is there";
     EXPECT_TRUE(window->searchField().hasFocus());
     EXPECT_EQ(window->navigation().selectedGroup(), EntityGroup::favorites) << "search keeps the group";
+}
+
+// Alt and a letter of its title opens each menu of the bar, as on every Linux desktop;
+// titles that begin alike ("File", "Find") get different letters.
+TEST(GlypharyAppWindows, AltAndALetterOpensEachMenu)
+{
+    App app;
+    app.app.launch();
+    QMainWindow& window = *app.window(0);
+    app.app.lumbra().setPresentAssistant(false);
+    ASSERT_TRUE(testsupport::waitUntil([&] { return lumbra::AssistantSheet::shownOver(&window) == nullptr; }, 2000));
+    ASSERT_TRUE(QTest::qWaitForWindowActive(&window));
+    QSet<int> keys;
+    for (QAction* title : window.menuBar()->actions()) {
+        SCOPED_TRACE(title->text().toStdString());
+        const QKeySequence mnemonic = QKeySequence::mnemonic(title->text());
+        ASSERT_EQ(mnemonic.count(), 1) << "the title has a mnemonic";
+        const QKeyCombination combination = mnemonic[0];
+        EXPECT_EQ(combination.keyboardModifiers(), Qt::AltModifier);
+        EXPECT_FALSE(keys.contains(int(combination.key()))) << "each menu has its own letter";
+        keys.insert(int(combination.key()));
+        QTest::keyClick(window.windowHandle(), combination.key(), Qt::AltModifier);
+        EXPECT_TRUE(testsupport::waitUntil([&] { return title->menu()->isVisible(); }, 2000)) << "the menu opened";
+        title->menu()->close();
+        ASSERT_TRUE(testsupport::waitUntil([&] { return !title->menu()->isVisible(); }, 2000));
+    }
+    EXPECT_EQ(keys.size(), 5);
+}
+
+// A window opened by Ctrl+N lies down and to the right of the one it came from, so the
+// user sees it open; one that would leave the screen starts again at its top left.
+TEST(GlypharyAppWindows, ANewWindowCascadesFromTheKeyWindow)
+{
+    App app;
+    app.app.launch();
+    QMainWindow& first = *app.window(0);
+    app.app.lumbra().setPresentAssistant(false);
+    ASSERT_TRUE(testsupport::waitUntil([&] { return lumbra::AssistantSheet::shownOver(&first) == nullptr; }, 2000));
+    ASSERT_TRUE(QTest::qWaitForWindowActive(&first));
+    const QRect available = first.screen()->availableGeometry();
+    first.resize(640, 400);
+    first.move(available.topLeft() + QPoint(10, 10));
+    QTest::keyClick(first.windowHandle(), Qt::Key_N, Qt::ControlModifier);
+    ASSERT_TRUE(testsupport::waitUntil([&] { return app.app.mainWindows().size() == 2; }, 2000));
+    QMainWindow& second = *app.window(1);
+    EXPECT_GT(second.pos().x(), first.pos().x());
+    EXPECT_GT(second.pos().y(), first.pos().y());
+    EXPECT_EQ(second.pos().x() - first.pos().x(), second.pos().y() - first.pos().y());
+    EXPECT_EQ(second.size(), first.size());
+
+    ASSERT_TRUE(QTest::qWaitForWindowActive(&second));
+    second.move(available.right() - 100, available.bottom() - 100);
+    QTest::keyClick(second.windowHandle(), Qt::Key_N, Qt::ControlModifier);
+    ASSERT_TRUE(testsupport::waitUntil([&] { return app.app.mainWindows().size() == 3; }, 2000));
+    EXPECT_EQ(app.window(2)->pos(), available.topLeft());
 }
 
 TEST(GlypharyAppWindows, TheMenusCarryTheLinuxShortcuts)

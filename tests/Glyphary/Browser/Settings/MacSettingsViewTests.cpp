@@ -28,7 +28,9 @@
 #include <QAccessible>
 #include <QCheckBox>
 #include <QComboBox>
+#include <QDir>
 #include <QFile>
+#include <QFileInfo>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
@@ -56,10 +58,15 @@ public:
         suggested = suggestedPath;
         return path;
     }
-    std::optional<QString> openFileName(QWidget*, const QString&) override { return path; }
+    std::optional<QString> openFileName(QWidget*, const QString& folder) override
+    {
+        directory = folder;
+        return path;
+    }
     void showAlert(QWidget*, const QString& message, const QString& informativeText) override { alerts << message + " | " + informativeText; }
     std::optional<QString> path;
     QString suggested;
+    QString directory;
     QStringList alerts;
 };
 
@@ -359,6 +366,31 @@ TEST(MacSettingsView, InspectorPaneTogglesEachFormAndShowsExamples)
     const QString unicodes = pane->exampleLabel(Switch::displaysUnicodes)->text();
     EXPECT_TRUE(unicodes.contains("U+0041")) << unicodes.toStdString();
     EXPECT_TRUE(pane->exampleLabel(Switch::displaysSymbol)->text().startsWith("A"));
+}
+
+// Without a documents folder the file dialogs start in the home folder, never in whatever
+// folder Glyphary was started from (where a save would otherwise land).
+TEST(MacSettingsView, FavoritesDialogsStartInAnExistingFolder)
+{
+    QTemporaryDir home;
+    const QByteArray oldHome = qgetenv("HOME");
+    qputenv("HOME", home.path().toLocal8Bit());
+    Settings s;
+    s.shownFavorites();
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(&s.view));
+    s.dialogs->path = std::nullopt;
+    for (const bool withDocuments : {false, true}) {
+        SCOPED_TRACE(withDocuments ? "with Documents" : "without Documents");
+        if (withDocuments) {
+            ASSERT_TRUE(QDir(home.path()).mkpath("Documents"));
+        }
+        const QString expected = QDir(home.path()).filePath(withDocuments ? "Documents" : "");
+        userinput::clickAt(s.find<QPushButton>("exportFavorites"));
+        EXPECT_EQ(QFileInfo(s.dialogs->suggested).absolutePath().toStdString(), QDir(expected).absolutePath().toStdString());
+        userinput::clickAt(s.find<QPushButton>("importFavorites"));
+        EXPECT_EQ(QDir(s.dialogs->directory).absolutePath().toStdString(), QDir(expected).absolutePath().toStdString());
+    }
+    qputenv("HOME", oldHome);
 }
 
 TEST(MacSettingsView, FavoritesExportAndImportRoundTrip)
