@@ -67,4 +67,28 @@ void drawMonospacedDigits(QPainter& painter, const QRectF& rect, Qt::Alignment a
     painter.restore();
 }
 
+double lineWidth(const FontSpec& spec, const QString& text) { return lineWidth(spec, spec.font(), text); }
+
+double lineWidth(const FontSpec& spec, const QFont& font, const QString& text)
+{
+    return spec.monospacedDigits ? monospacedDigitsWidth(font, text) : QFontMetricsF(font).horizontalAdvance(text);
+}
+
+void drawLine(QPainter& painter, const QRectF& rect, Qt::Alignment alignment, const FontSpec& spec, const QString& text)
+{
+    drawLine(painter, rect, alignment, spec, spec.font(), text);
+}
+
+void drawLine(QPainter& painter, const QRectF& rect, Qt::Alignment alignment, const FontSpec& spec, const QFont& font, const QString& text)
+{
+    if (spec.monospacedDigits) {
+        drawMonospacedDigits(painter, rect, alignment, font, text);
+        return;
+    }
+    painter.save();
+    painter.setFont(font);
+    painter.drawText(rect, int(alignment) | Qt::TextSingleLine, text);
+    painter.restore();
+}
+
 } // namespace ostrel
