@@ -157,4 +157,16 @@ TEST(MonospacedDigits, ALineWithoutThemKeepsTheFacesOwnAdvances)
     const QFont font = plain.font();
     EXPECT_EQ(lineWidth(plain, QStringLiteral("1111 / 8")), QFontMetricsF(font).horizontalAdvance(QStringLiteral("1111 / 8")));
     EXPECT_EQ(lineWidth(plain.withMonospacedDigits(), QStringLiteral("1111 / 8")), monospacedDigitsWidth(font, QStringLiteral("1111 / 8")));
+    // In a face whose digits already share one advance the helper draws exactly what plain text drawing does.
+    const QFontMetricsF metrics(font);
+    if (metrics.horizontalAdvance(u'1') != metrics.horizontalAdvance(u'8')) GTEST_SKIP() << "the default face's digits are proportional";
+    auto drawn = [&](bool monospaced) {
+        QImage image(160, 30, QImage::Format_ARGB32_Premultiplied);
+        image.fill(Qt::white);
+        QPainter painter(&image);
+        painter.setPen(Qt::black);
+        drawLine(painter, QRectF(0, 0, 160, 30), Qt::AlignCenter, monospaced ? plain.withMonospacedDigits() : plain, QStringLiteral("Buy 4,99 / 12"));
+        return image;
+    };
+    EXPECT_EQ(drawn(true), drawn(false));
 }
