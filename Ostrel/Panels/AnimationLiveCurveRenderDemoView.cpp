@@ -6,7 +6,6 @@
 #include "Ostrel/Style/EnvironmentWatcher.h"
 #include "Ostrel/Style/FontSpec.h"
 
-#include <QLabel>
 #include <QLocale>
 #include <QPainter>
 #include <QVBoxLayout>
@@ -52,14 +51,13 @@ AnimationLiveCurveRenderDemoView::AnimationLiveCurveRenderDemoView(std::function
     m_curve = new CurveView(m_recorder, this);
     m_curve->setAccessibleName(QStringLiteral("Animation curve"));
     column->addWidget(m_curve, 0, Qt::AlignHCenter);
-    m_span = new QLabel(spanText({}), this);
+    m_span = new MonospacedDigitsLabel(spanText({}), this);
     m_span->setObjectName(QStringLiteral("animationSpan"));
     m_span->setAlignment(Qt::AlignCenter);
     m_span->setFont(FontSpec::textStyle(TextStyle::body).withMonospacedDigits().font());
     column->addWidget(m_span, 0, Qt::AlignHCenter);
     connect(m_recorder, &AnimationRecorder::dataChanged, this, [this] {
         m_span->setText(spanText(m_recorder->data()));
-        m_span->setAccessibleName(m_span->text());
         m_curve->update();
     });
     m_wrapper = recordAnimationData(this, m_recorder, std::move(animation));

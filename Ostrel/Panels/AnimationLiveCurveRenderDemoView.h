@@ -7,11 +7,10 @@
 #include "Ostrel/Panels/AnimationRecorder.h"
 #include "Ostrel/Style/AnimationSpec.h"
 #include "Ostrel/Style/Color.h"
+#include "Ostrel/Style/MonospacedDigitsLabel.h"
 
 #include <QWidget>
 #include <functional>
-
-class QLabel;
 
 namespace ostrel {
 
@@ -29,7 +28,7 @@ public:
     AnimationRecorder* animationRecorder() const { return m_recorder; }
     bool hasRecordedCurve() const;
     QWidget* curveView() const { return m_curve; }
-    QLabel* spanLabel() const { return m_span; }
+    MonospacedDigitsLabel* spanLabel() const { return m_span; }
     // The span text: seconds rounded to hundredths in the shortest decimal form ("0.0", "0.35").
     static Color curveColor(const ViewEnvironment& environment);
     static QString spanText(const QList<AnimationRecorder::Sample>& data);
@@ -37,7 +36,7 @@ public:
 private:
     AnimationRecorder* m_recorder;
     QWidget* m_curve;
-    QLabel* m_span;
+    MonospacedDigitsLabel* m_span;
     AnimationRecorderWrapper* m_wrapper;
 };
 

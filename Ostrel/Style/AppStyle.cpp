@@ -1,9 +1,10 @@
 #include "Ostrel/Style/AppStyle.h"
 
 #include "Ostrel/Style/AppColors.h"
+#include "Ostrel/Style/MonospacedDigitsLabel.h"
 #include "Ostrel/Style/TextColorBinding.h"
 
-#include <QWidget>
+#include <QLabel>
 
 namespace ostrel::AppStyle {
 namespace {
@@ -56,6 +57,13 @@ void textStyle(QWidget* widget, TextFormat format, std::optional<QFont::Weight> 
     widget->setFont(font(format, weight).font());
     // One binding per widget however often its format changes; it follows every appearance switch.
     TextColorBinding::bind(widget, foregroundColor(format));
+}
+
+QWidget* label(const QString& text, TextFormat format, std::optional<QFont::Weight> weight, QWidget* parent)
+{
+    QWidget* widget = row(format).monospacedDigits ? static_cast<QWidget*>(new MonospacedDigitsLabel(text, parent)) : new QLabel(text, parent);
+    textStyle(widget, format, weight);
+    return widget;
 }
 
 } // namespace ostrel::AppStyle

@@ -23,7 +23,11 @@ FontSpec font(TextFormat format, std::optional<QFont::Weight> weight = std::null
 Color foregroundColor(TextFormat format);
 
 // Sets the format's font on the widget, then its text colour (kept in step
-// with the widget's environment).
+// with the widget's environment). A format with monospaced digits keeps them at
+// one width only on a MonospacedDigitsLabel (label() makes the right widget).
 void textStyle(QWidget* widget, TextFormat format, std::optional<QFont::Weight> weight = std::nullopt);
+// A one-line label of the text in the format: a MonospacedDigitsLabel for the
+// formats with monospaced digits, a QLabel for the others.
+QWidget* label(const QString& text, TextFormat format, std::optional<QFont::Weight> weight = std::nullopt, QWidget* parent = nullptr);
 
 } // namespace ostrel::AppStyle

@@ -1,6 +1,7 @@
 #include "Ostrel/Style/CustomRoundButtonStyle.h"
 
 #include "Ostrel/Style/AppColors.h"
+#include "Ostrel/Style/MonospacedDigits.h"
 #include "Ostrel/Style/StyledButton.h"
 #include "Ostrel/Style/SymbolIcons.h"
 
@@ -80,16 +81,16 @@ std::optional<AnimationSpec> CustomRoundButtonStyle::hoverAnimation(const ViewEn
     return env.reduceMotion ? std::nullopt : std::optional(AnimationSpec::easeOut());
 }
 
-QSizeF buttonLabelSize(const QString& symbol, const QString& text, const QFont& font, double spacing, qreal symbolSize)
+QSizeF buttonLabelSize(const QString& symbol, const QString& text, const FontSpec& font, double spacing, qreal symbolSize)
 {
-    const QFontMetricsF metrics(font);
-    const double textWidth = text.isEmpty() ? 0 : metrics.horizontalAdvance(text);
+    const QFontMetricsF metrics(font.font());
+    const double textWidth = text.isEmpty() ? 0 : lineWidth(font, text);
     const double imageWidth = symbol.isEmpty() ? 0 : symbolSize;
     const double gap = !symbol.isEmpty() && !text.isEmpty() ? spacing : 0;
     return QSizeF(std::ceil(imageWidth + gap + textWidth), std::ceil(std::max(text.isEmpty() ? 0.0 : metrics.height(), imageWidth)));
 }
 
-void paintButtonLabel(QPainter& painter, const QRectF& rect, const QString& symbol, const QString& text, const QFont& font,
+void paintButtonLabel(QPainter& painter, const QRectF& rect, const QString& symbol, const QString& text, const FontSpec& font,
     const QColor& color, double spacing, qreal symbolSize)
 {
     const QSizeF size = buttonLabelSize(symbol, text, font, spacing, symbolSize);
@@ -101,9 +102,8 @@ void paintButtonLabel(QPainter& painter, const QRectF& rect, const QString& symb
         x += symbolSize + (text.isEmpty() ? 0 : spacing);
     }
     if (!text.isEmpty()) {
-        painter.setFont(font);
         painter.setPen(color);
-        painter.drawText(QRectF(x, rect.top(), rect.right() - x, rect.height()), Qt::AlignLeft | Qt::AlignVCenter | Qt::TextSingleLine, text);
+        drawLine(painter, QRectF(x, rect.top(), rect.right() - x, rect.height()), Qt::AlignLeft | Qt::AlignVCenter, font, text);
     }
 }
 
@@ -112,8 +112,7 @@ QSize CustomRoundButtonStyle::sizeHint(const StyledButton& button, const ViewEnv
     ButtonState state;
     state.environment = env;
     const Look l = look(m_position, state);
-    const QFont f = l.font.font();
-    const QSizeF label = buttonLabelSize(m_systemImageName.value_or(QString()), button.text(), f, l.spacing, l.font.pointSize + 2);
+    const QSizeF label = buttonLabelSize(m_systemImageName.value_or(QString()), button.text(), l.font, l.spacing, l.font.pointSize + 2);
     return QSizeF(label.width() + l.padding.left() + l.padding.right(), label.height() + l.padding.top() + l.padding.bottom()).toSize();
 }
 
@@ -129,7 +128,7 @@ void CustomRoundButtonStyle::paint(QPainter& painter, const StyledButton& button
             l.glowCentreColor.resolve(env), glow);
     painter.save();
     painter.setOpacity(l.contentOpacity);
-    paintButtonLabel(painter, bounds.marginsRemoved(l.padding), m_systemImageName.value_or(QString()), button.text(), l.font.font(),
+    paintButtonLabel(painter, bounds.marginsRemoved(l.padding), m_systemImageName.value_or(QString()), button.text(), l.font,
         l.foreground.resolve(env), l.spacing, l.font.pointSize + 2);
     painter.restore();
 }

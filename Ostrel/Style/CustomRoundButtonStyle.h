@@ -59,12 +59,13 @@ private:
 };
 
 // Draws a label row (optional symbol, then text) centred in a rectangle; shared by the button styles.
-void paintButtonLabel(QPainter& painter, const QRectF& rect, const QString& systemImageName, const QString& text, const QFont& font,
+// A font with monospaced digits keeps every digit at one width.
+void paintButtonLabel(QPainter& painter, const QRectF& rect, const QString& systemImageName, const QString& text, const FontSpec& font,
     const QColor& color, double spacing, qreal symbolSize);
 // The soft white glow that follows the pointer: a radial gradient from the
 // centre colour to clear, screened over the plate inside the mask.
 void paintPointerGlow(QPainter& painter, const QPainterPath& mask, const QPointF& centre, double diameter, const QColor& centreColor,
     double opacity);
-QSizeF buttonLabelSize(const QString& systemImageName, const QString& text, const QFont& font, double spacing, qreal symbolSize);
+QSizeF buttonLabelSize(const QString& systemImageName, const QString& text, const FontSpec& font, double spacing, qreal symbolSize);
 
 } // namespace ostrel

@@ -10,13 +10,13 @@ FontSpec FlatLinkStyle::font() { return FontSpec::textStyle(TextStyle::body); }
 
 QSize FlatLinkStyle::sizeHint(const StyledButton& button, const ViewEnvironment&) const
 {
-    return buttonLabelSize(button.systemImageName(), button.text(), font().font(), 2, 14).toSize();
+    return buttonLabelSize(button.systemImageName(), button.text(), font(), 2, 14).toSize();
 }
 
 void FlatLinkStyle::paint(QPainter& painter, const StyledButton& button, const ButtonState& state) const
 {
     // Pressed or not, the label looks the same.
-    paintButtonLabel(painter, QRectF(button.rect()), button.systemImageName(), button.text(), font().font(),
+    paintButtonLabel(painter, QRectF(button.rect()), button.systemImageName(), button.text(), font(),
         Color::system(SystemColor::primary).resolve(state.environment), 2, 14);
 }
 

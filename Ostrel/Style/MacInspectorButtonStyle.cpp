@@ -54,7 +54,7 @@ QSizePolicy::Policy MacInspectorButtonStyle::horizontalPolicy() const
 QSize MacInspectorButtonStyle::sizeHint(const StyledButton& button, const ViewEnvironment&) const
 {
     if (const auto w = width(m_widthStyle)) return QSize(int(*w), 24);
-    const QSizeF label = buttonLabelSize(button.systemImageName(), button.text(), FontSpec::system(kLabelSize).font(), 2, kSymbolSize);
+    const QSizeF label = buttonLabelSize(button.systemImageName(), button.text(), FontSpec::system(kLabelSize), 2, kSymbolSize);
     return QSize(int(label.width()) + 16, 24);
 }
 
@@ -71,7 +71,7 @@ void MacInspectorButtonStyle::paint(QPainter& painter, const StyledButton& butto
     painter.setOpacity(l.opacity * l.plateOpacity);
     painter.fillPath(roundedRectPath(frame, l.radii), l.plate.resolve(env));
     painter.restore();
-    paintButtonLabel(painter, frame.translated(0, l.labelOffsetY), button.systemImageName(), button.text(), FontSpec::system(kLabelSize).font(),
+    paintButtonLabel(painter, frame.translated(0, l.labelOffsetY), button.systemImageName(), button.text(), FontSpec::system(kLabelSize),
         l.label.resolve(env), 2, kSymbolSize);
 }
 

@@ -20,6 +20,12 @@ void forEachRun(const QString& text, Visit visit)
         i = j;
     }
 }
+bool digitsShareOneAdvance(const QFontMetricsF& metrics, double cell)
+{
+    for (char c = '0'; c <= '9'; ++c)
+        if (metrics.horizontalAdvance(QChar(c)) != cell) return false;
+    return true;
+}
 } // namespace
 
 double widestDigitAdvance(const QFont& font)
@@ -52,6 +58,12 @@ void drawMonospacedDigits(QPainter& painter, const QRectF& rect, Qt::Alignment a
     const double cell = widestDigitAdvance(font);
     painter.save();
     painter.setFont(font);
+    if (digitsShareOneAdvance(metrics, cell)) {
+        // The face's own digits already fill the cell: the text goes down as one run, at the same places.
+        painter.drawText(QPointF(x, baseline), text);
+        painter.restore();
+        return;
+    }
     forEachRun(text, [&](const QString& run, bool digits) {
         if (!digits) {
             painter.drawText(QPointF(x, baseline), run);
@@ -64,6 +76,30 @@ void drawMonospacedDigits(QPainter& painter, const QRectF& rect, Qt::Alignment a
             x += cell;
         }
     });
+    painter.restore();
+}
+
+double lineWidth(const FontSpec& spec, const QString& text) { return lineWidth(spec, spec.font(), text); }
+
+double lineWidth(const FontSpec& spec, const QFont& font, const QString& text)
+{
+    return spec.monospacedDigits ? monospacedDigitsWidth(font, text) : QFontMetricsF(font).horizontalAdvance(text);
+}
+
+void drawLine(QPainter& painter, const QRectF& rect, Qt::Alignment alignment, const FontSpec& spec, const QString& text)
+{
+    drawLine(painter, rect, alignment, spec, spec.font(), text);
+}
+
+void drawLine(QPainter& painter, const QRectF& rect, Qt::Alignment alignment, const FontSpec& spec, const QFont& font, const QString& text)
+{
+    if (spec.monospacedDigits) {
+        drawMonospacedDigits(painter, rect, alignment, font, text);
+        return;
+    }
+    painter.save();
+    painter.setFont(font);
+    painter.drawText(rect, int(alignment) | Qt::TextSingleLine, text);
     painter.restore();
 }
 

@@ -3,6 +3,8 @@
 // figures, so every digit is laid out in a cell as wide as the font's widest
 // digit (centred in it) and the other characters at their own advance. A
 // changing number therefore never shifts, whatever the font.
+#include "Ostrel/Style/FontSpec.h"
+
 #include <QFont>
 #include <QRectF>
 #include <QString>
@@ -16,5 +18,13 @@ double widestDigitAdvance(const QFont& font);
 double monospacedDigitsWidth(const QFont& font, const QString& text);
 // Draws one line in the rectangle, placed by the alignment (horizontal and vertical flags).
 void drawMonospacedDigits(QPainter& painter, const QRectF& rect, Qt::Alignment alignment, const QFont& font, const QString& text);
+
+// One line of text in a font spec: with monospaced digits asked for, measured
+// and drawn as above; otherwise at the font's own advances. `font` is the QFont
+// to use (the spec's own by default, or one derived from it, e.g. kerned).
+double lineWidth(const FontSpec& spec, const QString& text);
+double lineWidth(const FontSpec& spec, const QFont& font, const QString& text);
+void drawLine(QPainter& painter, const QRectF& rect, Qt::Alignment alignment, const FontSpec& spec, const QString& text);
+void drawLine(QPainter& painter, const QRectF& rect, Qt::Alignment alignment, const FontSpec& spec, const QFont& font, const QString& text);
 
 } // namespace ostrel

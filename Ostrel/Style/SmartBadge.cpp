@@ -1,9 +1,9 @@
 #include "Ostrel/Style/SmartBadge.h"
 
 #include "Ostrel/Foundation/Corvale.h"
+#include "Ostrel/Style/MonospacedDigits.h"
 #include "Ostrel/Style/RoundedRectPath.h"
 
-#include <QFontMetricsF>
 #include <QLocale>
 #include <QPainter>
 #include <cmath>
@@ -36,7 +36,7 @@ SmartBadge::Look SmartBadge::look(bool rowSelected, const ViewEnvironment& env)
 QSizeF SmartBadge::size(const Look& look) const
 {
     if (!isShown()) return {};
-    const double text = QFontMetricsF(look.font.font()).horizontalAdvance(m_formattedCount);
+    const double text = lineWidth(look.font, m_formattedCount);
     return {std::max(look.height, std::ceil(text) + 2 * look.horizontalPadding), look.height};
 }
 
@@ -55,9 +55,8 @@ QRectF SmartBadge::paint(QPainter& painter, const QRectF& row, const Look& look,
     painter.save();
     painter.setRenderHint(QPainter::Antialiasing);
     painter.fillPath(roundedRectPath(badge, look.cornerRadius), look.background.resolve(env));
-    painter.setFont(look.font.font());
     painter.setPen(look.textColor.resolve(env));
-    painter.drawText(badge, Qt::AlignCenter, m_formattedCount);
+    drawLine(painter, badge, Qt::AlignCenter, look.font, m_formattedCount);
     painter.restore();
     return badge;
 }

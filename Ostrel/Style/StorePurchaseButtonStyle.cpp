@@ -3,6 +3,7 @@
 #include "Ostrel/Foundation/Corvale.h"
 #include "Ostrel/Style/AppColors.h"
 #include "Ostrel/Style/CustomRoundButtonStyle.h"
+#include "Ostrel/Style/MonospacedDigits.h"
 #include "Ostrel/Style/RoundedRectPath.h"
 #include "Ostrel/Style/ShadowPainter.h"
 #include "Ostrel/Style/StorePurchaseButton.h"
@@ -127,14 +128,15 @@ QSizeF StorePurchaseButtonStyle::contentSize(const Look& l) const
 {
     const QFontMetricsF title(l.font.font());
     const double symbol = l.font.pointSize;
-    QSizeF size(title.horizontalAdvance(l.title), title.height());
+    QSizeF size(lineWidth(l.font, l.title), title.height());
     if (l.showsCheckmark) size.rwidth() += symbol + kCheckmarkSpacing;
     if (!l.suffix.isEmpty()) {
-        const QFontMetricsF suffix(kerned(l.suffixFont, l.suffixKerning));
+        const QFont suffixFont = kerned(l.suffixFont, l.suffixKerning);
+        const double suffixWidth = lineWidth(l.suffixFont, suffixFont, l.suffix);
         if (l.suffixPosition == SuffixPosition::bottom) {
-            size = QSizeF(std::max(size.width(), suffix.horizontalAdvance(l.suffix) + 4), size.height() + suffix.height() + l.suffixSpacing);
+            size = QSizeF(std::max(size.width(), suffixWidth + 4), size.height() + QFontMetricsF(suffixFont).height() + l.suffixSpacing);
         } else {
-            size.rwidth() += l.suffixSpacing + suffix.horizontalAdvance(l.suffix);
+            size.rwidth() += l.suffixSpacing + suffixWidth;
         }
     }
     return size;
@@ -215,20 +217,17 @@ void StorePurchaseButtonStyle::paint(QPainter& painter, const StyledButton& butt
         x += symbol + kCheckmarkSpacing;
     }
     painter.setPen(foreground);
-    painter.setFont(titleFont);
+    const double titleWidth = lineWidth(l.font, l.title);
+    const QFont suffixFont = kerned(l.suffixFont, l.suffixKerning);
     if (l.suffixPosition == SuffixPosition::bottom && !l.suffix.isEmpty()) {
-        painter.drawText(QRectF(content.left(), top, content.width(), titleMetrics.height()), Qt::AlignHCenter | Qt::AlignVCenter, l.title);
-        const QFont suffixFont = kerned(l.suffixFont, l.suffixKerning);
-        painter.setFont(suffixFont);
-        painter.drawText(QRectF(content.left() + 4, top + titleMetrics.height() + l.suffixSpacing, content.width() - 4, QFontMetricsF(suffixFont).height()),
-            Qt::AlignHCenter | Qt::AlignVCenter, l.suffix);
+        drawLine(painter, QRectF(content.left(), top, content.width(), titleMetrics.height()), Qt::AlignHCenter | Qt::AlignVCenter, l.font, l.title);
+        drawLine(painter, QRectF(content.left() + 4, top + titleMetrics.height() + l.suffixSpacing, content.width() - 4, QFontMetricsF(suffixFont).height()),
+            Qt::AlignHCenter | Qt::AlignVCenter, l.suffixFont, suffixFont, l.suffix);
     } else {
-        painter.drawText(QRectF(x, top, titleMetrics.horizontalAdvance(l.title) + 1, titleMetrics.height()), Qt::AlignLeft | Qt::AlignVCenter, l.title);
+        drawLine(painter, QRectF(x, top, titleWidth + 1, titleMetrics.height()), Qt::AlignLeft | Qt::AlignVCenter, l.font, l.title);
         if (!l.suffix.isEmpty()) {
-            x += titleMetrics.horizontalAdvance(l.title) + l.suffixSpacing;
-            const QFont suffixFont = kerned(l.suffixFont, l.suffixKerning);
-            painter.setFont(suffixFont);
-            painter.drawText(QRectF(x, top, content.right() - x + 4, titleMetrics.height()), Qt::AlignLeft | Qt::AlignVCenter, l.suffix);
+            x += titleWidth + l.suffixSpacing;
+            drawLine(painter, QRectF(x, top, content.right() - x + 4, titleMetrics.height()), Qt::AlignLeft | Qt::AlignVCenter, l.suffixFont, suffixFont, l.suffix);
         }
     }
     painter.restore();

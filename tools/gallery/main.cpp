@@ -6,13 +6,17 @@
 
 #include "Ostrel/Style/Animator.h"
 #include "Ostrel/Style/ViewEnvironment.h"
+#include "Ostrel/Windows/CenteredWindowOrigin.h"
+#include "Ostrel/Windows/WindowConfig.h"
 
 #include <QApplication>
 #include <QCommandLineParser>
 #include <QDir>
 #include <QGridLayout>
 #include <QLabel>
+#include <QScreen>
 #include <QScrollArea>
+#include <QScrollBar>
 #include <QStyleFactory>
 #include <QTextStream>
 
@@ -47,6 +51,29 @@ QWidget* framed(const gallery::GalleryPiece& piece, const Appearance& appearance
     layout->addWidget(content, 0, 0);
     frame->setFixedSize(piece.size + QSize(24, 24));
     return frame;
+}
+
+// A piece on the board shares the gallery's window: the helpers by which a view
+// sizes and configures the window it hosts (the about view keeps its window at
+// its own width) would shrink the whole gallery to that piece, so they go.
+void releaseHostWindow(QWidget* frame)
+{
+    for (auto* origin : frame->findChildren<CenteredWindowOrigin*>()) delete origin;
+    for (auto* config : frame->findChildren<WindowConfig*>()) delete config;
+}
+
+// Wide enough for the widest row of pieces and tall enough for the board, within the screen's free area.
+QSize initialSize(const QScrollArea& window, const QWidget& board)
+{
+    const int scrollBar = window.verticalScrollBar()->sizeHint().width();
+    const int frame = 2 * window.frameWidth();
+    QSize wanted = board.sizeHint() + QSize(frame + scrollBar, frame + scrollBar);
+    if (const QScreen* screen = window.screen()) {
+        // Room for the window manager's frame and title bar.
+        const QSize available = screen->availableGeometry().size() - QSize(16, 48);
+        wanted = wanted.boundedTo(available);
+    }
+    return wanted;
 }
 
 int writeScreenshots(const QString& folder)
@@ -106,11 +133,15 @@ int main(int argc, char** argv)
         if (parser.isSet(only) && !piece.name.contains(parser.value(only))) continue;
         grid->addWidget(new QLabel(piece.name), row, 0, Qt::AlignTop);
         column = 1;
-        for (const auto& appearance : kAppearances) grid->addWidget(framed(piece, appearance), row, column++, Qt::AlignTop | Qt::AlignLeft);
+        for (const auto& appearance : kAppearances) {
+            QWidget* frame = framed(piece, appearance);
+            releaseHostWindow(frame);
+            grid->addWidget(frame, row, column++, Qt::AlignTop | Qt::AlignLeft);
+        }
         ++row;
     }
     window.setWidget(board);
-    window.resize(1200, 800);
+    window.resize(initialSize(window, *board));
     window.show();
     return app.exec();
 }

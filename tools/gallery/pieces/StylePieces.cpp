@@ -14,7 +14,6 @@
 #include "Ostrel/Style/UUIDGradient.h"
 
 #include <QHBoxLayout>
-#include <QLabel>
 #include <QVBoxLayout>
 
 using namespace ostrel;
@@ -41,9 +40,7 @@ GALLERY_PIECE(textFormats, "text-formats", 520, 330)
     auto* layout = new QVBoxLayout(box);
     layout->setContentsMargins(0, 0, 0, 0);
     for (auto format : AppStyle::allTextFormats()) {
-        auto* label = new QLabel(AppStyle::name(format) + QStringLiteral(" 0123"));
-        AppStyle::textStyle(label, format);
-        layout->addWidget(label);
+        layout->addWidget(AppStyle::label(AppStyle::name(format) + QStringLiteral(" 0123"), format));
     }
     layout->addStretch();
     return box;
