@@ -120,6 +120,23 @@ void addViewAndFindMenus(QMenuBar* bar, GlypharyApp& app)
     QMenu* view = bar->addMenu(ostrel::localized(QStringLiteral("menu_view")));
     addItem(view, ostrel::localized(QStringLiteral("toggle_sidebar")), QKeySequence(Qt::CTRL | Qt::ALT | Qt::Key_S),
         [] { ostrel::CommandGroupItem::sendAction("toggleSidebar"); }, "toggleSidebar");
+    view->addSeparator();
+    // The toolbar's display mode and item size, with the keys Linux viewers use.
+    const struct {
+        const char* key;
+        QList<QKeySequence> shortcuts;
+        const char* slot;
+    } viewItems[] = {
+        {"display_mode_grid", {QKeySequence(Qt::CTRL | Qt::Key_1)}, "showAsGrid"},
+        {"display_mode_table", {QKeySequence(Qt::CTRL | Qt::Key_2)}, "showAsTable"},
+        {"grid_larger", {QKeySequence(Qt::CTRL | Qt::Key_Plus), QKeySequence(Qt::CTRL | Qt::Key_Equal)}, "makeItemsLarger"},
+        {"grid_smaller", {QKeySequence(Qt::CTRL | Qt::Key_Minus)}, "makeItemsSmaller"},
+    };
+    for (const auto& entry : viewItems) {
+        QAction* item = addItem(view, ostrel::localized(QString::fromLatin1(entry.key)), {}, [slot = entry.slot] { ostrel::CommandGroupItem::sendAction(slot); },
+            entry.slot);
+        item->setShortcuts(entry.shortcuts);
+    }
 
     QMenu* find = bar->addMenu(ostrel::localized(QStringLiteral("find")));
     for (const Command& command : findCommands(app)) command.addTo(find);
