@@ -70,6 +70,11 @@ void addHeader(QMenu* menu, const QString& key)
     header->setFont(font);
 }
 
+Command quitCommand()
+{
+    return {ostrel::localized(QStringLiteral("quit")), QKeySequence(Qt::CTRL | Qt::Key_Q), [] { QApplication::quit(); }, "quit", true};
+}
+
 // New window, close, settings and quit; the close command closes the window given.
 QList<Command> windowCommands(GlypharyApp& app, QWidget& window)
 {
@@ -78,7 +83,7 @@ QList<Command> windowCommands(GlypharyApp& app, QWidget& window)
         {ostrel::localized(QStringLiteral("close_window")), QKeySequence(Qt::CTRL | Qt::Key_W), [&window] { window.close(); }, "closeWindow", false},
         {withEllipsis(ostrel::localized(QStringLiteral("settings"))), QKeySequence(Qt::CTRL | Qt::Key_Comma),
             [&app] { app.openWindow(ostrel::WindowHelper::Identifier::settings()); }, "settings", true},
-        {ostrel::localized(QStringLiteral("quit")), QKeySequence(Qt::CTRL | Qt::Key_Q), [] { QApplication::quit(); }, "quit", true},
+        quitCommand(),
     };
 }
 
@@ -199,6 +204,11 @@ void GlypharyCommands::installWindowShortcuts(GlypharyApp& app, QWidget& window)
     escape->setShortcut(QKeySequence(Qt::Key_Escape));
     QObject::connect(escape, &QAction::triggered, &window, &QWidget::close);
     window.addAction(escape);
+}
+
+void GlypharyCommands::installQuitShortcut(QWidget& window)
+{
+    quitCommand().addTo(&window);
 }
 
 QString GlypharyCommands::sectionHeader(const QString& key)

@@ -27,6 +27,7 @@
 #include <QMenuBar>
 #include <QScreen>
 #include <QSet>
+#include <QSignalSpy>
 #include <QSlider>
 #include <QTest>
 #include <QTimer>
@@ -280,6 +281,31 @@ TEST(GlypharyAppWindows, FirstLaunchShowsTheAssistantAndFinishingItStoresTheCons
     EXPECT_EQ(defaults.boolValue("app.present.assistant"), std::optional<bool>(false));
 }
 
+
+// The launch assistant holds back the main window's keys while it is open, but
+// Ctrl+Q pressed on it still quits the application.
+TEST(GlypharyAppWindows, CtrlQOnTheLaunchAssistantQuits)
+{
+    App app;
+    app.app.launch();
+    QMainWindow* window = app.app.mainWindow();
+    ASSERT_TRUE(window);
+    ASSERT_TRUE(testsupport::waitUntil([&] { return lumbra::AssistantSheet::shownOver(window) != nullptr; }, 2000));
+    QPointer<lumbra::AssistantSheet> sheet = lumbra::AssistantSheet::shownOver(window);
+    ASSERT_TRUE(activated(sheet));
+    QSignalSpy quitting(QCoreApplication::instance(), &QCoreApplication::aboutToQuit);
+    QTimer::singleShot(0, sheet, [&] { QTest::keyClick(QApplication::focusWidget() ? QApplication::focusWidget() : sheet.data(), Qt::Key_Q, Qt::ControlModifier); });
+    QTimer guard;
+    guard.setSingleShot(true);
+    QObject::connect(&guard, &QTimer::timeout, [] { QCoreApplication::exit(7); });
+    guard.start(3000);
+    const bool quitOnLastClosed = QGuiApplication::quitOnLastWindowClosed();
+    QGuiApplication::setQuitOnLastWindowClosed(false);
+    EXPECT_EQ(QCoreApplication::exec(), 0) << "Ctrl+Q on the assistant quits";
+    QGuiApplication::setQuitOnLastWindowClosed(quitOnLastClosed);
+    EXPECT_EQ(quitting.count(), 1) << "the application's quit path ran";
+    app.closeAll();
+}
 
 // With only the settings or about window open the user still reaches a main
 // window: by the application's keys there, and by starting Glyphary again.
