@@ -6,6 +6,7 @@
 #include "Lumbra/Module.h"
 
 #include <QCloseEvent>
+#include <QCoreApplication>
 #include <QKeyEvent>
 #include <QTimer>
 #include <QVBoxLayout>
@@ -28,17 +29,29 @@ AssistantSheet::AssistantSheet(Lumbra& lumbra, QWidget* mainWindow)
     connect(&lumbra, &Lumbra::presentAssistantChanged, this, [this](bool present) {
         if (!present) accept();
     });
+    // The application's quit closes every window first; a refusing sheet would cancel it.
+    QCoreApplication::instance()->installEventFilter(this);
+}
+
+bool AssistantSheet::eventFilter(QObject* watched, QEvent* event)
+{
+    if (watched == QCoreApplication::instance() && event->type() == QEvent::Quit) {
+        m_quitting = true;
+        // A quit another window refused leaves the sheet as it was.
+        QTimer::singleShot(0, this, [this] { m_quitting = false; });
+    }
+    return QDialog::eventFilter(watched, event);
 }
 
 void AssistantSheet::reject()
 {
-    // Only finishing the assistant closes it.
-    if (!m_lumbra.presentAssistant()) QDialog::reject();
+    // Only finishing the assistant closes it, or the application's quit (a dialog's close rejects it).
+    if (!m_lumbra.presentAssistant() || m_quitting) QDialog::reject();
 }
 
 void AssistantSheet::closeEvent(QCloseEvent* event)
 {
-    if (m_lumbra.presentAssistant()) event->ignore();
+    if (m_lumbra.presentAssistant() && !m_quitting) event->ignore();
     else QDialog::closeEvent(event);
 }
 
@@ -59,12 +72,13 @@ AssistantSheet* AssistantSheet::shownOver(const QWidget* mainWindow)
     return nullptr;
 }
 
-void AssistantSheet::bind(Lumbra& lumbra, QWidget* mainWindow)
+void AssistantSheet::bind(Lumbra& lumbra, QWidget* mainWindow, std::function<void(AssistantSheet&)> prepare)
 {
     QPointer<QWidget> window(mainWindow);
-    auto present = [&lumbra, window](bool shown) {
+    auto present = [&lumbra, window, prepare](bool shown) {
         if (!shown || !window || shownOver(window)) return;
         auto* sheet = new AssistantSheet(lumbra, window);
+        if (prepare) prepare(*sheet);
         sheet->open();
     };
     QObject::connect(&lumbra, &Lumbra::presentAssistantChanged, mainWindow, present);

@@ -75,6 +75,31 @@ void LegalTextBrowser::paintEvent(QPaintEvent* event)
         painter.drawPath(path);
     }
     QTextBrowser::paintEvent(event);
+    if (hasFocus()) paintFocus();
+}
+
+// The focus shows as an accent outline around the box and around the link Tab moved to.
+void LegalTextBrowser::paintFocus()
+{
+    QPainter painter(viewport());
+    painter.setRenderHint(QPainter::Antialiasing);
+    painter.setPen(QPen(LumbraStyle::accentColor(this), 2));
+    if (m_frame == Frame::box) painter.drawRoundedRect(QRectF(viewport()->rect()).adjusted(1, 1, -1, -1), 5, 5);
+    const QTextCursor cursor = textCursor();
+    if (!cursor.hasSelection() || !cursor.charFormat().isAnchor()) return;
+    QTextCursor start(document());
+    start.setPosition(cursor.selectionStart());
+    QTextCursor end(document());
+    end.setPosition(cursor.selectionEnd());
+    const QRect first = cursorRect(start);
+    const QRect last = cursorRect(end);
+    // A link broken over two lines gets an outline on each line.
+    if (first.top() == last.top()) {
+        painter.drawRoundedRect(QRectF(first.topLeft(), last.bottomRight()).adjusted(-3, -1, 3, 1), 3, 3);
+    } else {
+        painter.drawRoundedRect(QRectF(first.topLeft(), QPointF(viewport()->width() - 4, first.bottom())).adjusted(-3, -1, 0, 1), 3, 3);
+        painter.drawRoundedRect(QRectF(QPointF(4, last.top()), last.bottomRight()).adjusted(0, -1, 3, 1), 3, 3);
+    }
 }
 
 } // namespace lumbra

@@ -5,6 +5,7 @@
 // spacing. As a box it sits on the content background inside a faint rounded
 // outline; in a sheet it is transparent, padded so its first and last lines
 // clear the title bar and the bottom bar while the text scrolls beneath them.
+// With the focus, the box and the link Tab moved to show an accent outline.
 #include <QTextBrowser>
 #include <optional>
 
@@ -27,6 +28,7 @@ protected:
 
 private:
     void render();
+    void paintFocus();
     std::optional<QString> m_text;
     Frame m_frame;
     QString m_html;

@@ -35,6 +35,13 @@ QPointer<MacMainView>& lastActive()
     return window;
 }
 
+// A toolbar button is a Tab stop of its own, named by its action; Space presses it.
+void takesTabFocus(QWidget& button, const QString& name)
+{
+    button.setAccessibleName(name);
+    button.setFocusPolicy(Qt::TabFocus);
+}
+
 } // namespace
 
 MacMainView::Layout& MacMainView::nextLayout()
@@ -75,7 +82,7 @@ MacMainView::MacMainView(BrowserEnvironment environment, QWidget* parent)
     });
     setGridItemSizeRawValue(ostrel::rawValue(m_gridItemSizeVC->gridItem()));
 
-    setTabOrderOfColumns(inspectorContent);
+    m_inspectorContent = inspectorContent;
     connectNavigation();
 }
 
@@ -85,7 +92,8 @@ MacInspectorView* MacMainView::buildInspector(BrowserEnvironment environment)
     auto* inspectorContent = new MacInspectorView(environment, this);
     inspectorContent->setObjectName(QStringLiteral("inspector"));
     inspectorContent->setAccessibleName(ostrel::localized(QStringLiteral("inspector")));
-    inspectorContent->setFocusPolicy(Qt::TabFocus);
+    // The inspector's own controls take the focus; the column around them is no stop of its own.
+    inspectorContent->setFocusPolicy(Qt::NoFocus);
     connect(m_navigation, &MacNavigationVC::itemSelectedChanged, inspectorContent,
         [this, inspectorContent] { inspectorContent->setItemSelected(m_navigation->itemSelected()); });
     connect(inspectorContent, &MacInspectorView::presents3DItemEditorToggled, this,
@@ -120,15 +128,37 @@ void MacMainView::buildCentralRow()
     setCentralWidget(central);
 }
 
-// Tab order: sidebar, results, inspector, search field.
-void MacMainView::setTabOrderOfColumns(QWidget* inspectorContent)
+// Tab order: sidebar, results, the inspector's controls, search field, then the toolbar's
+// controls from the inspector toggle round to the item size, and back to the sidebar.
+// The inspector's rows add their copy buttons as values need them, so the order is read each time.
+QList<QWidget*> MacMainView::tabStops() const
 {
-    auto* grid = m_detail->findChild<QWidget*>(QStringLiteral("entityGrid"));
-    auto* table = m_detail->findChild<QWidget*>(QStringLiteral("entityTable"));
-    setTabOrder(m_sidebar, grid);
-    setTabOrder(grid, table);
-    setTabOrder(table, inspectorContent);
-    setTabOrder(inspectorContent, m_searchField);
+    QList<QWidget*> stops{m_sidebar};
+    for (const char* name : {"entityGrid", "entityTable"}) stops << m_detail->findChild<QWidget*>(QString::fromLatin1(name));
+    stops << m_inspectorContent->findChildren<QWidget*>();
+    stops << m_searchField;
+    auto* toolbar = findChild<QToolBar*>(QStringLiteral("toolbar"));
+    for (const char* name : {"inspectorToggle", "displayModeGrid", "displayModeTable", "gridSmaller", "gridSizeSlider", "gridLarger"}) {
+        if (QAction* action = toolbar->findChild<QAction*>(QString::fromLatin1(name))) stops << toolbar->widgetForAction(action);
+        else stops << toolbar->findChild<QWidget*>(QString::fromLatin1(name));
+    }
+    stops.removeAll(nullptr);
+    stops.removeIf([](QWidget* stop) { return !(stop->focusPolicy() & Qt::TabFocus); });
+    return stops;
+}
+
+bool MacMainView::focusNextPrevChild(bool next)
+{
+    const QList<QWidget*> stops = tabStops();
+    const qsizetype at = stops.indexOf(QApplication::focusWidget());
+    if (at < 0) return QMainWindow::focusNextPrevChild(next);
+    for (qsizetype step = 1; step < stops.size(); ++step) {
+        QWidget* candidate = stops.at((at + (next ? step : stops.size() - step)) % stops.size());
+        if (!candidate->isVisible() || !candidate->isEnabled()) continue;
+        candidate->setFocus(next ? Qt::TabFocusReason : Qt::BacktabFocusReason);
+        return true;
+    }
+    return true;
 }
 
 // The title and the search count follow the navigation state.
@@ -171,7 +201,7 @@ void MacMainView::addDisplayModeActions(QToolBar& toolbar)
     for (QAction* action : {m_gridAction, m_tableAction}) {
         action->setCheckable(true);
         modes->addAction(action);
-        if (auto* button = toolbar.widgetForAction(action)) button->setAccessibleName(action->text());
+        if (auto* button = toolbar.widgetForAction(action)) takesTabFocus(*button, action->text());
     }
     m_gridAction->setObjectName(QStringLiteral("displayModeGrid"));
     m_tableAction->setObjectName(QStringLiteral("displayModeTable"));
@@ -206,9 +236,9 @@ void MacMainView::addGridSizeControls(QToolBar& toolbar)
     QAction* larger = toolbar.addAction(ostrel::SymbolIcons::icon(QStringLiteral("plus.magnifyingglass")), ostrel::localized(QStringLiteral("grid_larger")));
     larger->setObjectName(QStringLiteral("gridLarger"));
     for (QAction* action : {smaller, larger})
-        if (auto* button = toolbar.widgetForAction(action)) button->setAccessibleName(action->text());
-    connect(smaller, &QAction::triggered, this, [this] { m_gridItemSizeVC->increaseGridItemSize(-1); });
-    connect(larger, &QAction::triggered, this, [this] { m_gridItemSizeVC->increaseGridItemSize(1); });
+        if (auto* button = toolbar.widgetForAction(action)) takesTabFocus(*button, action->text());
+    connect(smaller, &QAction::triggered, this, &MacMainView::makeItemsSmaller);
+    connect(larger, &QAction::triggered, this, &MacMainView::makeItemsLarger);
     connect(m_sizeSlider, &QSlider::valueChanged, this, [this](int value) { setGridItemSizeRawValue(value); });
 
 }
@@ -245,7 +275,7 @@ void MacMainView::addInspectorToggle(QToolBar& toolbar)
     m_inspectorAction = toolbar.addAction(ostrel::SymbolIcons::icon(QStringLiteral("sidebar.left")), ostrel::localized(QStringLiteral("toggle_inspector")));
     m_inspectorAction->setObjectName(QStringLiteral("inspectorToggle"));
     m_inspectorAction->setCheckable(true);
-    if (auto* button = toolbar.widgetForAction(m_inspectorAction)) button->setAccessibleName(m_inspectorAction->text());
+    if (auto* button = toolbar.widgetForAction(m_inspectorAction)) takesTabFocus(*button, m_inspectorAction->text());
     connect(m_inspectorAction, &QAction::toggled, this, &MacMainView::setShowsInspector);
 }
 
@@ -276,6 +306,14 @@ void MacMainView::toggleSidebar()
 {
     m_sidebar->setVisible(!m_sidebar->isVisible());
 }
+
+void MacMainView::showAsGrid() { m_gridAction->trigger(); }
+
+void MacMainView::showAsTable() { m_tableAction->trigger(); }
+
+void MacMainView::makeItemsLarger() { m_gridItemSizeVC->increaseGridItemSize(1); }
+
+void MacMainView::makeItemsSmaller() { m_gridItemSizeVC->increaseGridItemSize(-1); }
 
 void MacMainView::setGridItemSizeRawValue(int rawValue)
 {

@@ -62,17 +62,23 @@ public:
 public slots:
     // View > Show or Hide Sidebar.
     void toggleSidebar();
+    // The View menu's display mode and grid size items.
+    void showAsGrid();
+    void showAsTable();
+    void makeItemsLarger();
+    void makeItemsSmaller();
 
 protected:
     void changeEvent(QEvent* event) override;
     void closeEvent(QCloseEvent* event) override;
+    bool focusNextPrevChild(bool next) override;
     bool eventFilter(QObject* watched, QEvent* event) override;
 
 private:
     MacInspectorView* buildInspector(BrowserEnvironment environment);
     void buildInspectorColumn(MacInspectorView* inspectorContent, int rememberedWidth);
     void buildCentralRow();
-    void setTabOrderOfColumns(QWidget* inspectorContent);
+    QList<QWidget*> tabStops() const;
     void connectNavigation();
     void buildToolbar();
     void addDisplayModeActions(QToolBar& toolbar);
@@ -87,6 +93,7 @@ private:
     MacSidebar* m_sidebar;
     MacDetailView* m_detail;
     ostrel::MacInspectorWrapper* m_inspector;
+    QWidget* m_inspectorContent = nullptr;
     QSplitter* m_splitter;
     ostrel::MacGridItemSizeVC* m_gridItemSizeVC;
     QLineEdit* m_searchField = nullptr;

@@ -101,7 +101,9 @@ void GlypharyApp::launch()
 {
     openWindow(WindowHelper::Identifier::main());
     // The launch assistant sits over the first main window whenever Lumbra asks for it.
-    if (QMainWindow* window = mainWindow()) lumbra::AssistantSheet::bind(*m_lumbra, window);
+    // Its window modality holds back the main window's keys: Ctrl+Q quits from the sheet as well.
+    if (QMainWindow* window = mainWindow())
+        lumbra::AssistantSheet::bind(*m_lumbra, window, [](lumbra::AssistantSheet& sheet) { GlypharyCommands::installQuitShortcut(sheet); });
     appLogger().debug(QStringLiteral("AppDelegate applicationDidFinishLaunching"));
 }
 

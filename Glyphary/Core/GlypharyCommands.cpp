@@ -70,6 +70,11 @@ void addHeader(QMenu* menu, const QString& key)
     header->setFont(font);
 }
 
+Command quitCommand()
+{
+    return {ostrel::localized(QStringLiteral("quit")), QKeySequence(Qt::CTRL | Qt::Key_Q), [] { QApplication::quit(); }, "quit", true};
+}
+
 // New window, close, settings and quit; the close command closes the window given.
 QList<Command> windowCommands(GlypharyApp& app, QWidget& window)
 {
@@ -78,7 +83,7 @@ QList<Command> windowCommands(GlypharyApp& app, QWidget& window)
         {ostrel::localized(QStringLiteral("close_window")), QKeySequence(Qt::CTRL | Qt::Key_W), [&window] { window.close(); }, "closeWindow", false},
         {withEllipsis(ostrel::localized(QStringLiteral("settings"))), QKeySequence(Qt::CTRL | Qt::Key_Comma),
             [&app] { app.openWindow(ostrel::WindowHelper::Identifier::settings()); }, "settings", true},
-        {ostrel::localized(QStringLiteral("quit")), QKeySequence(Qt::CTRL | Qt::Key_Q), [] { QApplication::quit(); }, "quit", true},
+        quitCommand(),
     };
 }
 
@@ -120,6 +125,23 @@ void addViewAndFindMenus(QMenuBar* bar, GlypharyApp& app)
     QMenu* view = bar->addMenu(ostrel::localized(QStringLiteral("menu_view")));
     addItem(view, ostrel::localized(QStringLiteral("toggle_sidebar")), QKeySequence(Qt::CTRL | Qt::ALT | Qt::Key_S),
         [] { ostrel::CommandGroupItem::sendAction("toggleSidebar"); }, "toggleSidebar");
+    view->addSeparator();
+    // The toolbar's display mode and item size, with the keys Linux viewers use.
+    const struct {
+        const char* key;
+        QList<QKeySequence> shortcuts;
+        const char* slot;
+    } viewItems[] = {
+        {"display_mode_grid", {QKeySequence(Qt::CTRL | Qt::Key_1)}, "showAsGrid"},
+        {"display_mode_table", {QKeySequence(Qt::CTRL | Qt::Key_2)}, "showAsTable"},
+        {"grid_larger", {QKeySequence(Qt::CTRL | Qt::Key_Plus), QKeySequence(Qt::CTRL | Qt::Key_Equal)}, "makeItemsLarger"},
+        {"grid_smaller", {QKeySequence(Qt::CTRL | Qt::Key_Minus)}, "makeItemsSmaller"},
+    };
+    for (const auto& entry : viewItems) {
+        QAction* item = addItem(view, ostrel::localized(QString::fromLatin1(entry.key)), {}, [slot = entry.slot] { ostrel::CommandGroupItem::sendAction(slot); },
+            entry.slot);
+        item->setShortcuts(entry.shortcuts);
+    }
 
     QMenu* find = bar->addMenu(ostrel::localized(QStringLiteral("find")));
     for (const Command& command : findCommands(app)) command.addTo(find);
@@ -182,6 +204,11 @@ void GlypharyCommands::installWindowShortcuts(GlypharyApp& app, QWidget& window)
     escape->setShortcut(QKeySequence(Qt::Key_Escape));
     QObject::connect(escape, &QAction::triggered, &window, &QWidget::close);
     window.addAction(escape);
+}
+
+void GlypharyCommands::installQuitShortcut(QWidget& window)
+{
+    quitCommand().addTo(&window);
 }
 
 QString GlypharyCommands::sectionHeader(const QString& key)

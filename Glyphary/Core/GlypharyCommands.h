@@ -21,6 +21,8 @@ public:
     // The File and Find menus' keys (new window, close, settings, quit, search, search all)
     // and Escape to close, for a window without a menu bar: the settings and about windows.
     static void installWindowShortcuts(GlypharyApp& app, QWidget& window);
+    // Only the quit key, for a window that must not open or close others: the launch assistant.
+    static void installQuitShortcut(QWidget& window);
     // The maker's developer identifier for the more-apps item.
     static QString developerIdentifier() { return QStringLiteral("glyphary"); }
     // A section header of the Help menu: the key's text in capitals, shown as an inactive item.

@@ -102,6 +102,8 @@ QVBoxLayout* MacInspectorView::buildColumnPage()
     scroll->setObjectName(QStringLiteral("column"));
     scroll->setWidgetResizable(true);
     scroll->setFrameShape(QFrame::NoFrame);
+    // The column's controls take the focus (it follows them in view); the column itself is no stop.
+    scroll->setFocusPolicy(Qt::NoFocus);
     scroll->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
     auto* content = new QWidget(scroll);
     auto* column = new QVBoxLayout(content);
@@ -142,8 +144,10 @@ void MacInspectorView::buildPreviewOverlay()
     m_threeDSegment = symbolButton(m_overlay, QStringLiteral("previewMode3D"), QStringLiteral("view.3d"));
     m_flatSegment->setAccessibleName(ostrel::localized(QStringLiteral("preview_mode_flat")));
     m_threeDSegment->setAccessibleName(ostrel::localized(QStringLiteral("preview_mode_3d")));
+    // One Tab stop, the chosen mode; the arrow keys move to the other mode and choose it.
     for (auto* segment : {m_flatSegment, m_threeDSegment}) {
         segment->setCheckable(true);
+        segment->setAutoExclusive(true);
         segment->setAccessibleDescription(ostrel::localized(QStringLiteral("preview_mode")));
     }
     auto* segments = new QButtonGroup(m_overlay);

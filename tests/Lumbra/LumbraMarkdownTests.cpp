@@ -2,7 +2,15 @@
 // rich text it becomes; and where their links go.
 #include "Lumbra/InlineMarkdown.h"
 #include "Lumbra/LegalTextBrowser.h"
+#include "Lumbra/LumbraStyle.h"
 #include "Platform/UrlOpener.h"
+
+#include <QApplication>
+#include <QImage>
+#include <QPushButton>
+#include <QTest>
+#include <QTextCursor>
+#include <QVBoxLayout>
 
 #include <gtest/gtest.h>
 
@@ -70,4 +78,46 @@ TEST(LegalTextBrowser, LinksOpenThroughTheUrlOpener)
     EXPECT_FALSE(text.openLinks()) << "the view itself never follows a link";
     lumbra::LegalTextBrowser absent(std::nullopt, lumbra::LegalTextBrowser::Frame::sheet);
     EXPECT_TRUE(absent.toPlainText().isEmpty());
+}
+
+namespace {
+
+// Pixels of the grab in exactly the accent colour.
+int accentPixels(QWidget& widget)
+{
+    const QImage image = widget.grab().toImage();
+    const QRgb accent = lumbra::LumbraStyle::accentColor(&widget).rgb();
+    int count = 0;
+    for (int y = 0; y < image.height(); ++y)
+        for (int x = 0; x < image.width(); ++x) count += (image.pixel(x, y) & 0xffffff) == (accent & 0xffffff);
+    return count;
+}
+
+} // namespace
+
+// Tab moves into the terms box and on to its link; each shows the focus in an accent outline.
+TEST(LegalTextBrowser, TabShowsTheFocusOnTheBoxAndOnItsLink)
+{
+    QWidget window;
+    auto* layout = new QVBoxLayout(&window);
+    auto* before = new QPushButton(QStringLiteral("Before"), &window);
+    auto* text = new lumbra::LegalTextBrowser(QStringLiteral("Read the terms, then see [the wiki](https://example.org/wiki) for more."),
+        lumbra::LegalTextBrowser::Frame::box, &window);
+    layout->addWidget(before);
+    layout->addWidget(text);
+    window.resize(420, 200);
+    window.show();
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(&window));
+    before->setFocus();
+    const int unfocused = accentPixels(*text);
+
+    QTest::keyClick(before, Qt::Key_Tab);
+    ASSERT_EQ(QApplication::focusWidget(), text);
+    const int boxFocused = accentPixels(*text);
+    EXPECT_GT(boxFocused, unfocused + 200) << "an outline around the box";
+
+    QTest::keyClick(text, Qt::Key_Tab);
+    ASSERT_EQ(QApplication::focusWidget(), text) << "Tab moves to the link inside the text first";
+    ASSERT_TRUE(text->textCursor().charFormat().isAnchor());
+    EXPECT_GT(accentPixels(*text), boxFocused + 40) << "an outline around the focused link";
 }

@@ -1,8 +1,10 @@
 #include "BrowserTestSupport.h"
 
 #include "Glyphary/Browser/MacMainView.h"
+#include "Glyphary/Browser/MacSidebar.h"
 #include "Glyphary/Browser/MacNavigationVC.h"
 #include "Glyphary/Core/GlypharyApp.h"
+#include "Ostrel/Foundation/Corvale.h"
 #include "Ostrel/Foundation/StringCoding.h"
 #include "Ostrel/Windows/WindowHelper.h"
 #include "Lumbra/AssistantSheet.h"
@@ -25,6 +27,8 @@
 #include <QMenuBar>
 #include <QScreen>
 #include <QSet>
+#include <QSignalSpy>
+#include <QSlider>
 #include <QTest>
 #include <QTimer>
 #include <QToolButton>
@@ -194,6 +198,58 @@ TEST(GlypharyAppWindows, TheMenusCarryTheLinuxShortcuts)
     EXPECT_TRUE(menuAction(window, "acknowledgements")) << "the bundle has an acknowledgements text";
 }
 
+namespace {
+
+// Brings the window up and waits until it takes the keyboard.
+bool activated(QWidget* window)
+{
+    if (!window) return false;
+    window->activateWindow();
+    return testsupport::waitUntil([window] { return QApplication::activeWindow() == window; });
+}
+
+} // namespace
+
+// The View menu shows the results as a grid or a table and sizes the grid's items,
+// by the keys Linux viewers use, in whatever widget of the window has the focus.
+TEST(GlypharyAppWindows, TheViewMenuSwitchesTheDisplayModeAndTheItemSizeByKeys)
+{
+    App app;
+    app.app.newMainWindow();
+    MacMainView* window = app.window(0);
+    ASSERT_TRUE(activated(window));
+    auto* slider = window->findChild<QSlider*>("gridSizeSlider");
+    ASSERT_TRUE(slider);
+    for (QWidget* focus : {static_cast<QWidget*>(&window->sidebar()), static_cast<QWidget*>(&window->searchField())}) {
+        focus->setFocus();
+        QTest::keyClick(QApplication::focusWidget(), Qt::Key_2, Qt::ControlModifier);
+        EXPECT_EQ(window->detail().displayMode(), glyphary::MacDetailView::DisplayMode::table) << "Ctrl+2";
+        QTest::keyClick(QApplication::focusWidget(), Qt::Key_1, Qt::ControlModifier);
+        EXPECT_EQ(window->detail().displayMode(), glyphary::MacDetailView::DisplayMode::grid) << "Ctrl+1";
+        const int size = slider->value();
+        QTest::keyClick(QApplication::focusWidget(), Qt::Key_Minus, Qt::ControlModifier);
+        EXPECT_EQ(slider->value(), size - 1) << "Ctrl+-";
+        QTest::keyClick(QApplication::focusWidget(), Qt::Key_Plus, Qt::ControlModifier);
+        EXPECT_EQ(slider->value(), size) << "Ctrl++";
+        QTest::keyClick(QApplication::focusWidget(), Qt::Key_Equal, Qt::ControlModifier);
+        EXPECT_EQ(slider->value(), size + 1) << "Ctrl+= (the plus key without Shift)";
+        QTest::keyClick(QApplication::focusWidget(), Qt::Key_Minus, Qt::ControlModifier);
+    }
+    // The items carry the toolbar buttons' names, in every language.
+    const std::vector<std::pair<const char*, const char*>> items{
+        {"showAsGrid", "display_mode_grid"}, {"showAsTable", "display_mode_table"}, {"makeItemsLarger", "grid_larger"}, {"makeItemsSmaller", "grid_smaller"}};
+    for (const auto& [name, key] : items) {
+        QAction* item = menuAction(*window, name);
+        ASSERT_TRUE(item) << name;
+        EXPECT_EQ(item->text(), ostrel::localized(QString::fromLatin1(key))) << name;
+        for (const char* language : {"en", "de", "fr", "es", "it"}) {
+            const QString text = ostrel::localized(QString::fromLatin1(key), ostrel::Corvale::LocalizationTable::common, nullptr, {}, QString::fromLatin1(language));
+            EXPECT_FALSE(text.isEmpty() || text == QString::fromLatin1(key) || text.contains("not_localized")) << name << " " << language;
+        }
+    }
+    app.closeAll();
+}
+
 // A first launch with fresh settings shows the launch assistant over the main
 // window; going through it closes it and stores the consent.
 TEST(GlypharyAppWindows, FirstLaunchShowsTheAssistantAndFinishingItStoresTheConsent)
@@ -225,17 +281,31 @@ TEST(GlypharyAppWindows, FirstLaunchShowsTheAssistantAndFinishingItStoresTheCons
     EXPECT_EQ(defaults.boolValue("app.present.assistant"), std::optional<bool>(false));
 }
 
-namespace {
 
-// Brings the window up and waits until it takes the keyboard.
-bool activated(QWidget* window)
+// The launch assistant holds back the main window's keys while it is open, but
+// Ctrl+Q pressed on it still quits the application.
+TEST(GlypharyAppWindows, CtrlQOnTheLaunchAssistantQuits)
 {
-    if (!window) return false;
-    window->activateWindow();
-    return testsupport::waitUntil([window] { return QApplication::activeWindow() == window; });
+    App app;
+    app.app.launch();
+    QMainWindow* window = app.app.mainWindow();
+    ASSERT_TRUE(window);
+    ASSERT_TRUE(testsupport::waitUntil([&] { return lumbra::AssistantSheet::shownOver(window) != nullptr; }, 2000));
+    QPointer<lumbra::AssistantSheet> sheet = lumbra::AssistantSheet::shownOver(window);
+    ASSERT_TRUE(activated(sheet));
+    QSignalSpy quitting(QCoreApplication::instance(), &QCoreApplication::aboutToQuit);
+    QTimer::singleShot(0, sheet, [&] { QTest::keyClick(QApplication::focusWidget() ? QApplication::focusWidget() : sheet.data(), Qt::Key_Q, Qt::ControlModifier); });
+    QTimer guard;
+    guard.setSingleShot(true);
+    QObject::connect(&guard, &QTimer::timeout, [] { QCoreApplication::exit(7); });
+    guard.start(3000);
+    const bool quitOnLastClosed = QGuiApplication::quitOnLastWindowClosed();
+    QGuiApplication::setQuitOnLastWindowClosed(false);
+    EXPECT_EQ(QCoreApplication::exec(), 0) << "Ctrl+Q on the assistant quits";
+    QGuiApplication::setQuitOnLastWindowClosed(quitOnLastClosed);
+    EXPECT_EQ(quitting.count(), 1) << "the application's quit path ran";
+    app.closeAll();
 }
-
-} // namespace
 
 // With only the settings or about window open the user still reaches a main
 // window: by the application's keys there, and by starting Glyphary again.

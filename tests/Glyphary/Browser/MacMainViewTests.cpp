@@ -22,7 +22,11 @@
 #include "TextRecorder.h"
 #include "Virelo/SoundPlayer.h"
 
+#include <QAbstractButton>
+#include <QAbstractSlider>
 #include <QAccessible>
+#include <QAction>
+#include <QToolButton>
 #include <QApplication>
 #include <QClipboard>
 #include <QHeaderView>
@@ -478,15 +482,76 @@ TEST(MacMainView, TabGoesSidebarResultsInspectorSearchFieldAndTheContextMenuCopi
 {
     Window window;
     QWidget* inspector = window.view->findChild<QWidget*>("inspector");
-    const QList<QWidget*> wanted{&window.view->sidebar(), &window.grid(), inspector, &window.view->searchField()};
+    QWidget* toolbar = window.view->findChild<QWidget*>("toolbar");
+    // A letter shows the preview's Flat/3D segment and the 3D editor button.
+    window.view->navigation().setSelectedGroup(EntityGroup::basicLatin);
+    window.view->detail().focusResults();
+    for (int step = 0; step < 40 && !window.view->navigation().itemSelected()->canShowIn3D(); ++step) QTest::keyClick(&window.grid(), Qt::Key_Right);
+    ASSERT_TRUE(window.view->navigation().itemSelected()->canShowIn3D());
+    // The region each stop belongs to, named as the README's keyboard line names them.
+    const auto region = [&](QWidget* focused) -> QString {
+        if (!focused) return "none";
+        if (focused == &window.view->sidebar()) return "sidebar";
+        if (focused == &window.grid()) return "results";
+        if (focused == &window.view->searchField()) return "search field";
+        if (inspector->isAncestorOf(focused)) return "inspector";
+        if (toolbar->isAncestorOf(focused)) return "toolbar";
+        return focused->objectName();
+    };
     window.view->sidebar().setFocus();
-    QList<QWidget*> order{&window.view->sidebar()};
-    for (int step = 0; step < 20 && order.size() < wanted.size(); ++step) {
+    QStringList regions{"sidebar"};
+    QList<QWidget*> stops{&window.view->sidebar()};
+    for (int step = 0; step < 40; ++step) {
         QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
         QWidget* focused = QApplication::focusWidget();
-        if (wanted.contains(focused) && !order.contains(focused)) order << focused;
+        if (focused == &window.view->sidebar()) break;
+        ASSERT_FALSE(stops.contains(focused)) << "Tab came back to " << region(focused).toStdString() << " before the sidebar";
+        stops << focused;
+        if (regions.last() != region(focused)) regions << region(focused);
     }
-    EXPECT_EQ(order, wanted);
+    EXPECT_EQ(regions, QStringList({"sidebar", "results", "inspector", "search field", "toolbar"}));
+    // Every stop is a control that shows its focus, never the inspector's containers.
+    for (QWidget* stop : stops) {
+        EXPECT_TRUE(qobject_cast<QAbstractButton*>(stop) || qobject_cast<QAbstractSlider*>(stop) || qobject_cast<QLineEdit*>(stop)
+            || qobject_cast<QAbstractItemView*>(stop)) << "an invisible stop: " << stop->metaObject()->className() << " " << stop->objectName().toStdString();
+    }
+    const auto stopNamed = [&](const char* name) {
+        return std::find_if(stops.begin(), stops.end(), [&](QWidget* stop) {
+            const auto* button = qobject_cast<QToolButton*>(stop);
+            return stop->objectName() == name || (button && button->defaultAction() && button->defaultAction()->objectName() == name);
+        }) != stops.end();
+    };
+    for (const char* name : {"previewModeFlat", "arkit", "valueButton", "inspectorToggle", "displayModeGrid", "displayModeTable",
+             "gridSmaller", "gridSizeSlider", "gridLarger"})
+        EXPECT_TRUE(stopNamed(name)) << name << " is reached by Tab";
+    // Shift+Tab walks the same stops backwards.
+    QList<QWidget*> back;
+    for (qsizetype step = 0; step < stops.size(); ++step) {
+        QTest::keyClick(QApplication::focusWidget(), Qt::Key_Backtab, Qt::ShiftModifier);
+        back.prepend(QApplication::focusWidget());
+    }
+    EXPECT_EQ(back, stops);
+
+    // The preview's segment is one stop; Right and Left choose the other mode.
+    auto* flat = window.view->findChild<QToolButton*>("previewModeFlat");
+    auto* threeD = window.view->findChild<QToolButton*>("previewMode3D");
+    while (QApplication::focusWidget() != flat && QApplication::focusWidget() != threeD) QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
+    QTest::keyClick(QApplication::focusWidget(), Qt::Key_Right);
+    EXPECT_EQ(QApplication::focusWidget(), threeD);
+    EXPECT_TRUE(threeD->isChecked());
+    EXPECT_EQ(window.model->glyphPreviewMode(), glyphary::Model::GlyphPreviewMode::threeDimensional);
+    QTest::keyClick(QApplication::focusWidget(), Qt::Key_Left);
+    EXPECT_EQ(QApplication::focusWidget(), flat);
+    EXPECT_EQ(window.model->glyphPreviewMode(), glyphary::Model::GlyphPreviewMode::flat);
+
+    // Space presses the focused toolbar button.
+    QWidget* tableButton = *std::find_if(stops.begin(), stops.end(), [](QWidget* stop) {
+        auto* button = qobject_cast<QToolButton*>(stop);
+        return button && button->defaultAction() && button->defaultAction()->objectName() == "displayModeTable";
+    });
+    while (QApplication::focusWidget() != tableButton) QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
+    QTest::keyClick(tableButton, Qt::Key_Space);
+    EXPECT_EQ(window.view->detail().displayMode(), MacDetailView::DisplayMode::table);
 
     // Arrows move the table's selection too.
     window.view->navigation().setSelectedGroup(EntityGroup::glypharyEmojis);
