@@ -179,7 +179,11 @@ bool AtomicFileWriter::copy(const QString& source, const QString& path, QString*
         return false;
     }
     const bool ok = replaceFile(path, [in](Sink& sink, int* code) {
-        QByteArray buffer(1 << 20, Qt::Uninitialized);
+        // 64 KiB at a time: the page cache keeps a written file in pieces the size of each
+        // write, and a process that maps the file later (SQLite maps the catalogue copy) is
+        // given a whole piece on each touch, so 1 MiB writes made a later start hold 4 MB
+        // of the catalogue instead of the few hundred kB its queries read.
+        QByteArray buffer(64 << 10, Qt::Uninitialized);
         for (;;) {
             const ssize_t got = ::read(in, buffer.data(), size_t(buffer.size()));
             if (got < 0) {
