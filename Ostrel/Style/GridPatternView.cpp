@@ -115,8 +115,8 @@ void GridPatternView::setAnimationValue(bool value)
     const bool reduce = m_watcher->environment().reduceMotion;
     for (auto level : {Level::primary, Level::secondary, Level::tertiary, Level::quaternary}) {
         const auto& motion = m_animations[size_t(level)];
-        const std::optional<AnimationSpec> spec = motion ? Animator::unlessReducedMotion(*motion, reduce) : std::nullopt;
-        Animator::animate(this, QString::fromLatin1(label(level)), m_progress[size_t(level)], value ? 1.0 : 0.0, spec,
+        const std::optional<AnimationSpec> levelMotion = motion ? Animator::unlessReducedMotion(*motion, reduce) : std::nullopt;
+        Animator::animate(this, QString::fromLatin1(label(level)), m_progress[size_t(level)], value ? 1.0 : 0.0, levelMotion,
             [this, level](const QVariant& v) {
                 m_progress[size_t(level)] = v.toDouble();
                 update();

@@ -53,14 +53,14 @@ QSizeF MacCustomToggle::size(ControlSize controlSize)
 
 const AnimationSpec& MacCustomToggle::turnOnAnimation()
 {
-    static const AnimationSpec spec = AnimationSpec::interpolatingSpring(0.035, 20, 0.9, 4.8);
-    return spec;
+    static const AnimationSpec curve = AnimationSpec::interpolatingSpring(0.035, 20, 0.9, 4.8);
+    return curve;
 }
 
 const AnimationSpec& MacCustomToggle::turnOffAnimation()
 {
-    static const AnimationSpec spec = AnimationSpec::timingCurve(0.34, 1.56, 0.64, 1.0, 0.3);
-    return spec;
+    static const AnimationSpec curve = AnimationSpec::timingCurve(0.34, 1.56, 0.64, 1.0, 0.3);
+    return curve;
 }
 
 MacCustomToggle::Look MacCustomToggle::look(bool isOn, bool isHovering, const ViewEnvironment& env)

@@ -79,21 +79,21 @@ void drawMonospacedDigits(QPainter& painter, const QRectF& rect, Qt::Alignment a
     painter.restore();
 }
 
-double lineWidth(const FontSpec& spec, const QString& text) { return lineWidth(spec, spec.font(), text); }
+double lineWidth(const FontSpec& fontSpec, const QString& text) { return lineWidth(fontSpec, fontSpec.font(), text); }
 
-double lineWidth(const FontSpec& spec, const QFont& font, const QString& text)
+double lineWidth(const FontSpec& fontSpec, const QFont& font, const QString& text)
 {
-    return spec.monospacedDigits ? monospacedDigitsWidth(font, text) : QFontMetricsF(font).horizontalAdvance(text);
+    return fontSpec.monospacedDigits ? monospacedDigitsWidth(font, text) : QFontMetricsF(font).horizontalAdvance(text);
 }
 
-void drawLine(QPainter& painter, const QRectF& rect, Qt::Alignment alignment, const FontSpec& spec, const QString& text)
+void drawLine(QPainter& painter, const QRectF& rect, Qt::Alignment alignment, const FontSpec& fontSpec, const QString& text)
 {
-    drawLine(painter, rect, alignment, spec, spec.font(), text);
+    drawLine(painter, rect, alignment, fontSpec, fontSpec.font(), text);
 }
 
-void drawLine(QPainter& painter, const QRectF& rect, Qt::Alignment alignment, const FontSpec& spec, const QFont& font, const QString& text)
+void drawLine(QPainter& painter, const QRectF& rect, Qt::Alignment alignment, const FontSpec& fontSpec, const QFont& font, const QString& text)
 {
-    if (spec.monospacedDigits) {
+    if (fontSpec.monospacedDigits) {
         drawMonospacedDigits(painter, rect, alignment, font, text);
         return;
     }

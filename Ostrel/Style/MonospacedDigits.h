@@ -19,12 +19,12 @@ double monospacedDigitsWidth(const QFont& font, const QString& text);
 // Draws one line in the rectangle, placed by the alignment (horizontal and vertical flags).
 void drawMonospacedDigits(QPainter& painter, const QRectF& rect, Qt::Alignment alignment, const QFont& font, const QString& text);
 
-// One line of text in a font spec: with monospaced digits asked for, measured
+// One line of text in a FontSpec: with monospaced digits asked for, measured
 // and drawn as above; otherwise at the font's own advances. `font` is the QFont
-// to use (the spec's own by default, or one derived from it, e.g. kerned).
-double lineWidth(const FontSpec& spec, const QString& text);
-double lineWidth(const FontSpec& spec, const QFont& font, const QString& text);
-void drawLine(QPainter& painter, const QRectF& rect, Qt::Alignment alignment, const FontSpec& spec, const QString& text);
-void drawLine(QPainter& painter, const QRectF& rect, Qt::Alignment alignment, const FontSpec& spec, const QFont& font, const QString& text);
+// to use (the FontSpec's own font by default, or one derived from it, e.g. kerned).
+double lineWidth(const FontSpec& fontSpec, const QString& text);
+double lineWidth(const FontSpec& fontSpec, const QFont& font, const QString& text);
+void drawLine(QPainter& painter, const QRectF& rect, Qt::Alignment alignment, const FontSpec& fontSpec, const QString& text);
+void drawLine(QPainter& painter, const QRectF& rect, Qt::Alignment alignment, const FontSpec& fontSpec, const QFont& font, const QString& text);
 
 } // namespace ostrel

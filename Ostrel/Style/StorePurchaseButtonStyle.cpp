@@ -21,9 +21,9 @@ namespace {
 constexpr const char* kCheckmark = "checkmark";
 constexpr double kCheckmarkSpacing = 2;
 
-QFont kerned(const FontSpec& spec, double kerning)
+QFont kerned(const FontSpec& fontSpec, double kerning)
 {
-    QFont font = spec.font();
+    QFont font = fontSpec.font();
     if (kerning != 0) font.setLetterSpacing(QFont::AbsoluteSpacing, kerning);
     return font;
 }
